@@ -37,7 +37,8 @@ void RenderAll(const char* instrumentsFile, const std::filesystem::path& folder,
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        fmt::print(stderr, "Usage: kelpnook-synth INSTRUMENTS FOLDER SCORE...\nWrites FOLDER/NAME.wav for each score.\n");
+        fmt::print(stderr,
+                   "Usage: kelpnook-synth INSTRUMENTS FOLDER SCORE...\nWrites FOLDER/NAME.wav for each score.\n");
         return 2;
     }
     try {
