@@ -1,0 +1,32 @@
+# Fails when a file includes one from a layer above its own. Run with `cmake -P`.
+cmake_minimum_required(VERSION 3.25)
+
+get_filename_component(source_root ${CMAKE_CURRENT_LIST_DIR}/../src ABSOLUTE)
+
+# The framework and the game's folders share a layer.
+function(layer_of path result)
+    if(path MATCHES "^engine/")
+        set(${result} 0 PARENT_SCOPE)
+    elseif(path MATCHES "^device/")
+        set(${result} 1 PARENT_SCOPE)
+    elseif(path MATCHES "^app/")
+        set(${result} 3 PARENT_SCOPE)
+    else()
+        set(${result} 2 PARENT_SCOPE)
+    endif()
+endfunction()
+
+file(GLOB_RECURSE files RELATIVE ${source_root} ${source_root}/*.h ${source_root}/*.cpp)
+foreach(file IN LISTS files)
+    layer_of(${file} own_layer)
+    file(STRINGS ${source_root}/${file} lines REGEX "^#include \"")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" included "${line}")
+        layer_of(${included} included_layer)
+        if(included MATCHES "\\.\\./" OR NOT included MATCHES "/")
+            message(SEND_ERROR "src/${file} includes ${included}: write the path from src/")
+        elseif(included_layer GREATER own_layer)
+            message(SEND_ERROR "src/${file} includes ${included}, which is in a layer above it")
+        endif()
+    endforeach()
+endforeach()
