@@ -135,7 +135,8 @@ TEST_F(PreferencesTest, AFailedFlushSaysSoOnceKeepsTheOldFileAndIsTriedAgain) {
 
 TEST_F(PreferencesTest, AFolderThatIsTakenOrUnusableIsRefused) {
     SaveCoins(12);
-    EXPECT_THAT([&] { Preferences().Open(folder.Path()); }, ThrowsMessage<std::exception>(HasSubstr("already running")));
+    EXPECT_THAT([&] { Preferences().Open(folder.Path()); },
+                ThrowsMessage<std::exception>(HasSubstr("already running")));
     EXPECT_THAT([&] { Preferences().Open(file / "data"); }, ThrowsMessage<std::exception>(HasSubstr("Cannot save")));
 }
 

@@ -1,5 +1,7 @@
 #include "engine/base/Json.h"
 
+#include "engine/base/Strings.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -198,14 +200,21 @@ std::string Json::DumpPretty() const {
 }
 
 void Json::AppendQuoted(std::string& out, std::string_view text) {
-    const auto needsEscape = [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < ' '; };
+    const auto isAscii = [](char c) { return (c & 0x80) == 0; };
+    const auto isPlain = [&](char c) { return isAscii(c) && c >= ' ' && c != '"' && c != '\\'; };
     out += '"';
     while (!text.empty()) {
-        const std::size_t plain = std::ranges::find_if(text, needsEscape) - text.begin();
+        const std::size_t plain = std::ranges::find_if_not(text, isPlain) - text.begin();
         out.append(text.substr(0, plain));
-        if (plain == text.size()) break;
-        AppendEscape(out, text[plain]);
-        text.remove_prefix(plain + 1);
+        text.remove_prefix(plain);
+        if (text.empty()) break;
+        if (isAscii(text.front())) {
+            AppendEscape(out, text.front());
+            text.remove_prefix(1);
+        } else {
+            // Malformed bytes are replaced, since one of them would make the whole document unreadable.
+            Strings::AppendUtf8(out, Strings::TakeCodePoint(text));
+        }
     }
     out += '"';
 }
