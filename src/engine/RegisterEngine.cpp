@@ -1,0 +1,8 @@
+#include "engine/RegisterEngine.h"
+
+#include "engine/assets/Registry.h"
+#include "engine/assets/TextAsset.h"
+
+void RegisterEngine(Registry& registry) {
+    registry.AddFileType(".txt", &TextAsset::FromFile);
+}

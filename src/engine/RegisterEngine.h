@@ -1,0 +1,6 @@
+#pragma once
+
+class Registry;
+
+/// Registers the types, file kinds and services of every folder of the engine.
+void RegisterEngine(Registry& registry);
