@@ -34,8 +34,12 @@ class [[nodiscard]] Routine {
 public:
     struct promise_type {
         promise_type() = default;
-        template <class... Args>
-        promise_type(const Object& self, const Args&...) : self(self.GetObjectId()) {}
+        /// The compiler passes a method's object first. g++ 12 deduces a type for it that no trait sees through, so the
+        /// test is on its address.
+        template <class First, class... Rest>
+        promise_type([[maybe_unused]] First&& first, Rest&&...) {
+            if constexpr (std::is_convertible_v<decltype(&first), const Object*>) self = (&first)->GetObjectId();
+        }
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
