@@ -1,4 +1,6 @@
 #pragma once
 
-/// Makes every component and asset type known by name. Each folder has one register function, and this calls them all.
-void RegisterAllTypes();
+class Registry;
+
+/// What every folder of the program has registered. It is filled on first use.
+const Registry& GameRegistry();

@@ -3,6 +3,7 @@
 #include "device/DataFolder.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/object/AppState.h"
 
 #include <cmath>
 #include <utility>
@@ -135,4 +136,8 @@ void Preferences::Update(double elapsedSeconds) {
     if (!changed) return;
     waitedSeconds += elapsedSeconds;
     if (waitedSeconds >= kFlushDelaySeconds) Flush();
+}
+
+Preferences& Prefs() {
+    return Service<Preferences>();
 }
