@@ -3,13 +3,14 @@
 #include "engine/base/Math.h"
 #include "engine/render/Mask.h"
 
-#include <memory>
 #include <span>
 
 class Batch;
 class Sprite;
 class TextureCache;
 struct GlyphShape;
+struct Region;
+struct Vertex;
 
 /// How a picture with grey levels covers an area: the dark parts first, as `threshold` goes from 0 to 1.
 struct Sweep {
@@ -68,6 +69,10 @@ private:
     /// Screen pixels in one local unit, along each local axis.
     Vec2 PixelsPerUnit() const;
     bool IsVisible(const Rect& rect, Color color) const;
+    /// Maps `part` of the region, in fractions, onto `rect`.
+    void DrawRegion(const Region& region, const Rect& part, const Affine& toScreen, const Rect& rect, Color tint);
+    /// Fills the band between two rows of points, in screen pixels.
+    void FillBand(std::span<const Vertex> left, std::span<const Vertex> right);
 
     Batch& batch;
     TextureCache& textures;

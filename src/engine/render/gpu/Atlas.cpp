@@ -1,0 +1,119 @@
+#include "engine/render/gpu/Atlas.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+namespace {
+
+constexpr int kPageSide = 4096;
+/// A bitmap that would take more than one such part of a page is not packed.
+constexpr int kPartsOfPage = 16;
+/// Each bitmap has a rim, so that filtering never reaches its neighbours.
+constexpr int kRim = 1;
+constexpr int kWhiteSide = 4;
+constexpr std::int64_t kIdleFrames = 600;
+constexpr std::size_t kIdleSinglesBytes = 96 << 20;
+
+/// Rounds up in steps of an eighth to a quarter, so that bitmaps of about one height share a shelf.
+int ShelfHeight(int height) {
+    const int step = std::max(8, static_cast<int>(std::bit_floor(static_cast<unsigned>(height))) / 4);
+    return (height + step - 1) / step * step;
+}
+
+/// Finds the first gap of `length` between `begin` and `end` in a row of spans, dropping those in it that have not
+/// been used since `keepSince`.
+template <class Span>
+Span* Claim(std::vector<Span>& spans, int begin, int end, int length, std::int64_t keepSince) {
+    auto first = spans.begin();
+    for (auto span = first; span != spans.end() && span->start < begin + length; ++span) {
+        if (!span->UsedSince(keepSince)) continue;
+        begin = span->start + span->length;
+        first = span + 1;
+    }
+    if (begin + length > end) return nullptr;
+    const auto last = std::find_if(first, spans.end(), [&](const Span& span) { return span.start >= begin + length; });
+    return &*spans.insert(spans.erase(first, last), Span{begin, length});
+}
+
+}  // namespace
+
+bool Atlas::Shelf::UsedSince(std::int64_t since) const {
+    return std::ranges::any_of(slots, [&](const Slot& slot) { return slot.UsedSince(since); });
+}
+
+Atlas::Atlas(Gpu& gpu) : gpu(gpu), pageSide(std::min(kPageSide, gpu.LargestTextureSide())) {}
+
+void Atlas::NextFrame() {
+    ++frame;
+    TrimSingles();
+    const auto isBusy = [&](const Shelf& shelf) { return shelf.UsedSince(frame - kIdleFrames); };
+    if (pages.size() > 1 && std::ranges::none_of(pages.back().shelves, isBusy)) pages.pop_back();
+}
+
+int Atlas::LargestSide() const {
+    return std::min(2 * kPageSide, gpu.LargestTextureSide()) - 2 * kRim;
+}
+
+std::size_t Atlas::Bytes() const {
+    std::size_t bytes = 0;
+    for (const Page& page : pages) bytes += page.texture.Bytes();
+    for (const Single& single : singles) bytes += single.texture.Bytes();
+    return bytes;
+}
+
+std::weak_ptr<Region> Atlas::Add(const Bitmap& bitmap) {
+    const Bitmap padded = bitmap.Extruded();
+    const bool isLarge = padded.Width() > pageSide || padded.Height() > pageSide / 4 ||
+                         padded.Width() * padded.Height() > pageSide * pageSide / kPartsOfPage;
+    if (isLarge) {
+        Single& single = singles.emplace_back(gpu.CreateTexture(padded.Size()));
+        return single.region = Upload(single.texture, 0, 0, padded);
+    }
+    // Filling the early pages first, at the cost of idle regions, keeps the picture in few draw calls.
+    for (Page& page : pages) {
+        for (const std::int64_t keepSince : {std::numeric_limits<std::int64_t>::min(), frame - kIdleFrames, frame - 1}) {
+            if (auto region = AddToPage(page, padded, keepSince)) return region;
+        }
+    }
+    return AddToPage(AddPage(), padded, frame);
+}
+
+Atlas::Page& Atlas::AddPage() {
+    Page& page = pages.emplace_back(gpu.CreateTexture({pageSide, pageSide}));
+    page.texture.Upload(0, 0, Bitmap({kWhiteSide, kWhiteSide}, Pixel::From(kWhite)));
+    page.texture.whiteUv = Vec2(kWhiteSide * 0.5f / pageSide);
+    return page;
+}
+
+std::shared_ptr<Region> Atlas::AddToPage(Page& page, const Bitmap& padded, std::int64_t keepSince) {
+    const auto addTo = [&](Shelf& shelf) -> std::shared_ptr<Region> {
+        Slot* slot = Claim(shelf.slots, 0, pageSide, padded.Width(), keepSince);
+        if (!slot) return nullptr;
+        return slot->region = Upload(page.texture, slot->start, shelf.start, padded);
+    };
+    const int height = ShelfHeight(padded.Height());
+    for (Shelf& shelf : page.shelves) {
+        if (shelf.length < height || shelf.length > height * 3 / 2) continue;
+        if (auto region = addTo(shelf)) return region;
+    }
+    Shelf* shelf = Claim(page.shelves, kWhiteSide, pageSide, height, keepSince);
+    return shelf ? addTo(*shelf) : nullptr;
+}
+
+std::shared_ptr<Region> Atlas::Upload(Texture& texture, int left, int top, const Bitmap& padded) const {
+    texture.Upload(left, top, padded);
+    const PixelSize size{padded.Width() - 2 * kRim, padded.Height() - 2 * kRim};
+    const Vec2 whole = texture.Size().ToVec2();
+    const Rect uv{Vec2(left + kRim, top + kRim + size.height) / whole, Vec2(size.width, -size.height) / whole};
+    return std::make_shared<Region>(Region{&texture, uv, size, frame});
+}
+
+void Atlas::TrimSingles() {
+    singles.sort([](const Single& a, const Single& b) { return a.region->lastUsed > b.region->lastUsed; });
+    std::size_t idleBytes = 0;
+    std::erase_if(singles, [&](const Single& single) {
+        if (single.region->lastUsed < frame - 1) idleBytes += single.texture.Bytes();
+        return idleBytes > kIdleSinglesBytes;
+    });
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/render/gpu/Gpu.h"
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <vector>
+
+/// Where a bitmap lies on the device.
+struct Region {
+    const Texture* texture = nullptr;
+    /// `min` is the bitmap's lower left corner. Textures count from the top, so the height is negative.
+    Rect uv;
+    PixelSize size;
+    /// Whoever draws the region sets this to `Atlas::Frame()`, which keeps it.
+    std::int64_t lastUsed = 0;
+};
+
+/// Packs bitmaps on the shelves of large textures. Room is taken back from what has not been drawn lately, and a page
+/// is added only when the picture on the screen needs it. Very large bitmaps get a texture to themselves.
+class Atlas {
+public:
+    explicit Atlas(Gpu& gpu);
+
+    /// Starts the next frame, and frees what has long been idle.
+    void NextFrame();
+    std::int64_t Frame() const { return frame; }
+    /// The longest side that `Add` takes.
+    int LargestSide() const;
+    std::size_t Bytes() const;
+
+    /// The region lasts at least to the end of the frame; it expires when its room is taken back.
+    std::weak_ptr<Region> Add(const Bitmap& bitmap);
+
+private:
+    struct Slot {
+        int start = 0;
+        int length = 0;
+        std::shared_ptr<Region> region;
+
+        bool UsedSince(std::int64_t since) const { return region->lastUsed >= since; }
+    };
+    struct Shelf {
+        int start = 0;
+        int length = 0;
+        std::vector<Slot> slots;
+
+        bool UsedSince(std::int64_t since) const;
+    };
+    struct Page {
+        Texture texture;
+        std::vector<Shelf> shelves;
+    };
+    struct Single {
+        Texture texture;
+        std::shared_ptr<Region> region;
+    };
+
+    Page& AddPage();
+    /// Null when the page has no room even without what was last used before `keepSince`.
+    std::shared_ptr<Region> AddToPage(Page& page, const Bitmap& padded, std::int64_t keepSince);
+    std::shared_ptr<Region> Upload(Texture& texture, int left, int top, const Bitmap& padded) const;
+    void TrimSingles();
+
+    Gpu& gpu;
+    int pageSide;
+    std::int64_t frame = 0;
+    std::list<Page> pages;
+    std::list<Single> singles;
+};
