@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/text/RichText.h"
 #include "engine/text/TextStyle.h"
 
 #include <limits>
@@ -11,14 +12,6 @@
 #include <string_view>
 
 class Painter;
-
-/// A <link=id>text</link> span.
-struct TextLink {
-    std::string id;
-    std::string text;
-    int firstCharacter = 0;
-    int characterCount = 0;
-};
 
 /// A UTF-8 text shaped, wrapped and aligned in a box. It needs no window.
 ///
