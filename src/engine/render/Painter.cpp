@@ -67,6 +67,10 @@ void Painter::PopClip() {
     batch.PopClip();
 }
 
+void Painter::PopAllClips() {
+    batch.PopAllClips();
+}
+
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint) {
     if (!IsVisible(rect, tint)) return;
     const Picture& picture = sprite.Source();

@@ -33,12 +33,16 @@ public:
     Rect Viewport() const;
     const Affine& Transform() const { return transform; }
     void SetTransform(const Affine& localToScreen) { transform = localToScreen; }
+    /// How the world maps to the screen for the drawable at work, should it draw in world coordinates.
+    const Affine& WorldTransform() const { return worldTransform; }
+    void SetWorldTransform(const Affine& worldToScreen) { worldTransform = worldToScreen; }
 
     /// Until the matching `PopClip`, draws only within `rect`, or as `mask` allows. Both are in local coordinates, and
     /// they nest.
     void PushClip(const Rect& rect);
     void PushClip(const Mask& mask);
     void PopClip();
+    void PopAllClips();
 
     /// Stretches the whole sprite over `rect`.
     void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint = kWhite);
@@ -77,4 +81,5 @@ private:
     Batch& batch;
     TextureCache& textures;
     Affine transform;
+    Affine worldTransform;
 };

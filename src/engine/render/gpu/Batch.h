@@ -30,6 +30,7 @@ public:
     /// `mask` is in screen pixels.
     void PushClip(const Mask& mask);
     void PopClip();
+    void PopAllClips() { clips.clear(); }
 
     /// With no texture the shape is plain colour.
     void Add(const Texture* shapeTexture, std::span<const Vertex> shape);
