@@ -62,7 +62,7 @@ Mask::Polygon RoundedOutline(const Rect& rect, float radius) {
     radius = std::max(0.0f, std::min({radius, rect.size.x / 2, rect.size.y / 2}));
     Mask::Polygon outline;
     float startDegrees = 180;
-    for (const Vec2 center : Corners({rect.min + radius, rect.size - 2 * radius})) {
+    for (const Vec2& center : Corners({rect.min + radius, rect.size - 2 * radius})) {
         for (int step = 0; step <= kSegmentsPerCorner; ++step) {
             const float angle = (startDegrees + 90.0f * step / kSegmentsPerCorner) * kRadiansPerDegree;
             outline.push_back(center + Vec2(std::cos(angle), std::sin(angle)) * radius);

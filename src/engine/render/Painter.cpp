@@ -137,13 +137,13 @@ void Painter::FillRect(const Rect& rect, Color color) {
 void Painter::FillPolygon(std::span<const Vec2> corners, Color color) {
     std::vector<Vertex> shape;
     shape.reserve(corners.size());
-    for (const Vec2 corner : corners) shape.push_back({transform.Point(corner), {}, color});
+    for (const Vec2& corner : corners) shape.push_back({transform.Point(corner), {}, color});
     batch.Add(nullptr, shape);
 }
 
 void Painter::DrawLine(std::span<const Vec2> points, float width, Color start, Color end) {
     std::vector<Vec2> path;
-    for (const Vec2 point : points) path.push_back(transform.Point(point));
+    for (const Vec2& point : points) path.push_back(transform.Point(point));
     path.erase(std::unique(path.begin(), path.end()), path.end());
     if (path.size() < 2) return;
 
@@ -176,7 +176,7 @@ void Painter::FillAround(const Rect& hole, float cornerRadius, float feather, Co
     }
     const auto ring = [&](const Rect& rect, float radius, Color ringColor) {
         std::vector<Vertex> points;
-        for (const Vec2 point : RoundedOutline(rect, radius)) points.push_back({transform.Point(point), {}, ringColor});
+        for (const Vec2& point : RoundedOutline(rect, radius)) points.push_back({transform.Point(point), {}, ringColor});
         points.push_back(points.front());
         return points;
     };

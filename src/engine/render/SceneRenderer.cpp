@@ -26,7 +26,7 @@ SceneRenderer::~SceneRenderer() = default;
 
 Bitmap SceneRenderer::Capture(const View& view) {
     if (!window) {
-        ownWindow = std::make_unique<Window>(WindowOptions{.offscreen = true});
+        ownWindow = std::make_unique<Window>(WindowOptions{.size = {1, 1}, .offscreen = true});
         window = ownWindow.get();
     }
     const PixelSize size{RoundToInt(view.size.x), RoundToInt(view.size.y)};

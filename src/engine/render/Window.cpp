@@ -13,7 +13,6 @@
 namespace {
 
 constexpr PixelSize kSmallestWindow{480, 270};
-constexpr PixelSize kOffscreenWindow{16, 16};
 constexpr int kUsualRefreshRate = 60;
 
 [[noreturn]] void FailToOpen() {
@@ -45,11 +44,10 @@ bool FellBackOnNoDisplay() {
 
 std::shared_ptr<SDL_Window> Open(const WindowOptions& options) {
     if (!options.offscreen && FellBackOnNoDisplay()) throw std::runtime_error("cannot open a window: no display");
-    const PixelSize size = options.offscreen ? kOffscreenWindow : options.size;
     Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          size.width, size.height, flags);
+                                          options.size.width, options.size.height, flags);
     if (!window) FailToOpen();
     if (!options.offscreen) SDL_SetWindowMinimumSize(window, kSmallestWindow.width, kSmallestWindow.height);
     return {window, SDL_DestroyWindow};

@@ -15,7 +15,7 @@ struct WindowOptions {
     /// In the desktop's points; a HiDPI display gives more pixels.
     PixelSize size{1280, 720};
     bool fullscreen = false;
-    /// Shows nothing and needs no display: only for `Capture`.
+    /// Shows nothing and needs no display.
     bool offscreen = false;
 };
 

@@ -18,7 +18,7 @@ float TwiceSignedArea(const Mask::Polygon& polygon) {
 Rect BoundsOf(const Mask& mask) {
     std::optional<Rect> bounds;
     for (const Mask::Polygon& piece : mask.pieces) {
-        for (const Vec2 point : piece) bounds = bounds.value_or(Rect{point}).Union({point});
+        for (const Vec2& point : piece) bounds = bounds.value_or(Rect{point}).Union({point});
     }
     return bounds.value_or(Rect{});
 }
