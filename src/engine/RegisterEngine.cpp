@@ -2,7 +2,9 @@
 
 #include "engine/assets/Registry.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/render/RegisterRender.h"
 
 void RegisterEngine(Registry& registry) {
     registry.AddFileType(".txt", &TextAsset::FromFile);
+    RegisterRender(registry);
 }

@@ -88,8 +88,8 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color tint, flo
     const float units = std::min({unitsPerPixel, room.x, room.y});
     const Region& region = textures.Find(sprite.Source(), ScaleToRasterize(PixelsPerUnit() * units));
 
-    const std::array<Vec2, 4> edges{rect.min, rect.min + border.leftBottom * units, rect.Max() - border.rightTop * units,
-                                    rect.Max()};
+    const std::array<Vec2, 4> edges{rect.min, rect.min + border.leftBottom * units,
+                                    rect.Max() - border.rightTop * units, rect.Max()};
     const std::array<Vec2, 4> cuts{Vec2(0), border.leftBottom / sprite.Size(), 1.0f - border.rightTop / sprite.Size(),
                                    Vec2(1)};
     const auto cell = [](const std::array<Vec2, 4>& lines, int column, int row) {
@@ -131,7 +131,8 @@ void Painter::DrawFilled(const Sprite& sprite, const Rect& rect, const Fill& fil
 
 void Painter::FillRect(const Rect& rect, Color color) {
     if (!IsVisible(rect, color)) return;
-    FillPolygon(std::array{rect.min, Vec2(rect.Max().x, rect.min.y), rect.Max(), Vec2(rect.min.x, rect.Max().y)}, color);
+    FillPolygon(std::array{rect.min, Vec2(rect.Max().x, rect.min.y), rect.Max(), Vec2(rect.min.x, rect.Max().y)},
+                color);
 }
 
 void Painter::FillPolygon(std::span<const Vec2> corners, Color color) {
@@ -176,7 +177,8 @@ void Painter::FillAround(const Rect& hole, float cornerRadius, float feather, Co
     }
     const auto ring = [&](const Rect& rect, float radius, Color ringColor) {
         std::vector<Vertex> points;
-        for (const Vec2& point : RoundedOutline(rect, radius)) points.push_back({transform.Point(point), {}, ringColor});
+        for (const Vec2& point : RoundedOutline(rect, radius))
+            points.push_back({transform.Point(point), {}, ringColor});
         points.push_back(points.front());
         return points;
     };
@@ -212,7 +214,8 @@ void Painter::DrawGlyph(const GlyphShape& glyph, Vec2 pen, Color color) {
     if (!IsVisible({pen - glyph.size - glyph.spread, Vec2(3 * glyph.size + 2 * glyph.spread)}, color)) return;
 
     const Vec2 scale = PixelsPerUnit();
-    const bool fitsPixels = IsUpright(transform) && transform.x.x > 0 && std::abs(transform.y.y / scale.x - 1) < 1e-4f &&
+    const bool fitsPixels = IsUpright(transform) && transform.x.x > 0 &&
+                            std::abs(transform.y.y / scale.x - 1) < 1e-4f &&
                             glyph.size * scale.y <= kLargestGlyphPixels && textures.IsSteadyTextScale(scale.y);
     GlyphRaster raster{glyph};
     Affine toScreen{.origin = transform.Point(pen)};

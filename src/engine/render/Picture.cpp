@@ -83,7 +83,8 @@ Bitmap Picture::Rasterize(PixelSize pixels) const {
     if (!IsDrawing()) return bitmap.Resized(pixels);
 
     // The later of two attributes wins. Stretching to whole pixels leaves no half-covered edge to show as a seam.
-    std::string sizing = fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", pixels.width, pixels.height);
+    std::string sizing =
+        fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", pixels.width, pixels.height);
     if (Attribute("viewBox").empty()) sizing += fmt::format(R"( viewBox="0 0 {} {}")", size.x, size.y);
     const std::string sized = std::string(svg).insert(rootEnd, sizing);
     std::optional<Bitmap> drawn = Bitmap::Decode(std::string_view(sized).substr(rootBegin - kRootTag.size()));

@@ -94,7 +94,8 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view text, std::size_t f
     std::vector<ShapedGlyph> glyphs;
     for (unsigned i = 0; i < length; ++i) {
         const hb_glyph_position_t& at = positions[i];
-        glyphs.push_back({infos[i].codepoint, infos[i].cluster, Vec2(at.x_offset, at.y_offset) / em, at.x_advance / em});
+        glyphs.push_back(
+            {infos[i].codepoint, infos[i].cluster, Vec2(at.x_offset, at.y_offset) / em, at.x_advance / em});
     }
     return glyphs;
 }

@@ -42,7 +42,8 @@ struct Measurement {
 
 struct TextLayout::State {
     void Shape() {
-        shaped = ShapedText(style.richText ? RichText::Parse(source, style.fontSize) : RichText::Plain(source), style.font);
+        shaped =
+            ShapedText(style.richText ? RichText::Parse(source, style.fontSize) : RichText::Plain(source), style.font);
         linkColors.assign(shaped.Text().links.size(), std::nullopt);
         sprites.clear();
         for (const std::string& name : shaped.Text().sprites) sprites.push_back(Sprite::FindInline(name));
@@ -95,7 +96,8 @@ struct TextLayout::State {
         const float em = line.scale * fontSize;
         float pen = (box.x - line.width * fontSize) * Anchor(style.alignment).x;
         const auto place = [&](int index, float width) {
-            placed[index] = {{{pen, top - em * kLineHeight}, {width, em * kLineHeight}}, top - em * ShapedText::kAscent};
+            placed[index] = {{{pen, top - em * kLineHeight}, {width, em * kLineHeight}},
+                             top - em * ShapedText::kAscent};
             pen += width;
         };
         for (const int index : shaped.VisualOrder(line)) place(index, shaped.CellAt(index).advance * fontSize);
@@ -261,8 +263,9 @@ void TextLayout::Draw(Painter& painter, Vec2 origin, const TextPaint& paint) con
     if (paint.outlineWidth > 0) {
         // The outline lies under the whole letter and would show through a fading one, so it fades faster.
         const Color outline = paint.outlineColor.WithAlpha(paint.outlineColor.a * paint.color.a * paint.color.a);
-        state->ForEachInked(paint.maxVisibleCharacters,
-                            [&](int index) { state->DrawCharacter(painter, origin, index, paint.outlineWidth, outline); });
+        state->ForEachInked(paint.maxVisibleCharacters, [&](int index) {
+            state->DrawCharacter(painter, origin, index, paint.outlineWidth, outline);
+        });
     }
     state->ForEachInked(paint.maxVisibleCharacters, [&](int index) {
         if (state->shaped.Text().styles[index].sprite) {

@@ -83,11 +83,10 @@ TEST_F(PainterTest, FillsAndHolesCoverTheirShare) {
         Fill fill;
         int x, y;
     };
-    for (const auto& [fill, x, y] : {Case{{FillMethod::Horizontal, 0.3f}, 5, 50},
-                                     Case{{FillMethod::Vertical, 0.3f, true}, 50, 95},
-                                     Case{{FillMethod::Radial, 0.25f}, 90, 90},
-                                     Case{{FillMethod::Radial, 0.375f, true}, 10, 90},
-                                     Case{{FillMethod::Radial, 0.75f, false, 90}, 90, 10}}) {
+    for (const auto& [fill, x, y] :
+         {Case{{FillMethod::Horizontal, 0.3f}, 5, 50}, Case{{FillMethod::Vertical, 0.3f, true}, 50, 95},
+          Case{{FillMethod::Radial, 0.25f}, 90, 90}, Case{{FillMethod::Radial, 0.375f, true}, 10, 90},
+          Case{{FillMethod::Radial, 0.75f, false, 90}, 90, 10}}) {
         for (const bool isHole : {false, true}) {
             const Bitmap picture = Paint([&](Painter& painter) {
                 painter.PushClip({Mask::Of(kSquare, fill).pieces, isHole});
@@ -120,7 +119,9 @@ TEST_F(PainterTest, ASweepCoversDarkPartsFirstAndAHoleSparesItsInside) {
     Bitmap ramp({256, 1});
     for (int x = 0; x < 256; ++x) ramp.At(x, 0) = Pixel::From({x / 255.0f, x / 255.0f, x / 255.0f});
     const auto shape = Sprite::FromBitmap(ramp);
-    const auto swept = [&](Sweep sweep) { return Paint([&](Painter& p) { p.DrawSweep(*shape, kSquare, sweep, kWhite); }); };
+    const auto swept = [&](Sweep sweep) {
+        return Paint([&](Painter& p) { p.DrawSweep(*shape, kSquare, sweep, kWhite); });
+    };
     EXPECT_EQ(CountInked(swept({0})), 0);
     EXPECT_EQ(CountInked(swept({1})), 10000);
     EXPECT_EQ(swept({0.5f}).At(10, 50), kInk);

@@ -19,12 +19,9 @@ float WidthOf(std::string_view text) {
 
 TEST(TextLayout, BreaksAtSpacesAndLineEndsAndSplitsOnlyWordsThatCannotFit) {
     const Vec2 box(WidthOf("salmon roll"), 500);
-    const std::pair<std::string_view, int> cases[]{{"", 1},
-                                                   {"salmon roll", 1},
-                                                   {"salmon roll   ", 1},
-                                                   {"salmon roll salmon roll", 2},
-                                                   {"a\n\nb<br>", 4},
-                                                   {"salmonrollsalmon", 2}};
+    const std::pair<std::string_view, int> cases[]{
+        {"", 1},           {"salmon roll", 1},     {"salmon roll   ", 1}, {"salmon roll salmon roll", 2},
+        {"a\n\nb<br>", 4}, {"salmonrollsalmon", 2}};
     for (const auto& [text, lines] : cases) EXPECT_EQ(Laid(text, {}, box).LineCount(), lines) << text;
     EXPECT_EQ(Laid("salmon roll salmon roll", {.wrap = false}, box).LineCount(), 1);
     EXPECT_EQ(Laid("abc", {}, {0, 0}).LineCount(), 3);

@@ -72,7 +72,8 @@ std::weak_ptr<Region> Atlas::Add(const Bitmap& bitmap) {
     }
     // Filling the early pages first, at the cost of idle regions, keeps the picture in few draw calls.
     for (Page& page : pages) {
-        for (const std::int64_t keepSince : {std::numeric_limits<std::int64_t>::min(), frame - kIdleFrames, frame - 1}) {
+        for (const std::int64_t keepSince :
+             {std::numeric_limits<std::int64_t>::min(), frame - kIdleFrames, frame - 1}) {
             if (auto region = AddToPage(page, padded, keepSince)) return region;
         }
     }
