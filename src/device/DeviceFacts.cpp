@@ -36,13 +36,11 @@ float BatteryLevel() {
 
 }  // namespace
 
-DeviceFacts DeviceFacts::OfThisMachine() {
-    DeviceFacts facts;
-    ReadSystem(facts);
-    ReadLocale(facts);
-    facts.batteryLevel = BatteryLevel();
-    facts.systemMemoryMegabytes = SDL_GetSystemRAM();
-    return facts;
+void DeviceFacts::ReadThisMachine() {
+    ReadSystem(*this);
+    ReadLocale(*this);
+    batteryLevel = BatteryLevel();
+    systemMemoryMegabytes = SDL_GetSystemRAM();
 }
 
 std::string LoadOrMakeDeviceIdentifier(const std::filesystem::path& dataFolder, Random random) {

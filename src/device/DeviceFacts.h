@@ -21,8 +21,8 @@ struct DeviceFacts {
     int systemMemoryMegabytes = 4096;
     bool networkReachable = true;
 
-    /// The facts of the real machine, but for the identifier.
-    static DeviceFacts OfThisMachine();
+    /// Takes the facts of the real machine, and leaves the identifier.
+    void ReadThisMachine();
 };
 
 /// The identifier kept in the data folder. It is drawn at the first launch, so it tells nothing about the machine.

@@ -103,8 +103,8 @@ bool Window::IsMinimized() const {
     return parts->Has(SDL_WINDOW_MINIMIZED);
 }
 
-Vec2 Window::ToScreen(Vec2 windowPoint) const {
-    return Vec2(windowPoint.x, parts->SizeInPoints().y - windowPoint.y) * parts->PixelsPerPoint();
+Vec2 Window::SizeInPoints() const {
+    return parts->SizeInPoints();
 }
 
 void Window::SetIcon(const Bitmap& icon) {

@@ -41,8 +41,8 @@ public:
     /// Call before each frame.
     void Sync(Screen& screen);
     bool IsMinimized() const;
-    /// From a mouse event's coordinates to screen pixels with the origin lower left.
-    Vec2 ToScreen(Vec2 windowPoint) const;
+    /// In the units of a mouse event's coordinates.
+    Vec2 SizeInPoints() const;
     void SetIcon(const Bitmap& icon);
     /// Call when SDL reports that the render device was reset.
     void DropTextures();

@@ -1,0 +1,95 @@
+#include "app/driver/Sight.h"
+
+#include <unordered_map>
+
+#include "engine/base/Strings.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+/// Works out, for one moment, where on the screen each object is.
+class Survey {
+public:
+    Survey() {
+        for (const DrawItem& item : DrawOrder()) {
+            if (item.screenBounds) Mark(*item.drawable, *item.screenBounds);
+        }
+        VisitChildren(WorldRoot(), "");
+    }
+
+    /// With `components` and `tappable` still to fill in.
+    std::vector<SeenObject> seen;
+
+private:
+    void Mark(Component& showing, const Rect& bounds) {
+        const Rect inView = bounds.Intersection(Service<Screen>().Bounds());
+        if (inView.IsEmpty()) return;
+        SeenObject& mark = marks[&showing.Owner()];
+        mark.rect = inView;
+        if (const auto* text = FindField(showing, "text").As<std::string>()) mark.text = *text;
+        const auto* sprite = FindField(showing, "sprite").As<Ref<Sprite>>();
+        if (sprite && *sprite) mark.sprite = (*sprite)->AssetPath();
+    }
+
+    /// Gives the rectangle around all that the children show.
+    std::optional<Rect> VisitChildren(const GameObject& parent, const std::string& prefix) {
+        std::optional<Rect> around;
+        // Hidden namesakes count too, so that a path does not change when a sibling is shown.
+        std::unordered_map<std::string_view, int> namesakes;
+        for (const auto& child : parent.OwnedChildren()) {
+            const int earlier = namesakes[child->Name()]++;
+            if (!child->ActiveInHierarchy()) continue;
+            const std::string path = prefix + child->Name() + (earlier > 0 ? fmt::format("[{}]", earlier) : "");
+            if (const std::optional<Rect> rect = Visit(*child, path)) around = around ? around->Union(*rect) : rect;
+        }
+        return around;
+    }
+
+    std::optional<Rect> Visit(GameObject& object, const std::string& path) {
+        const std::size_t slot = seen.size();
+        const auto mark = marks.find(&object);
+        const bool showsItself = mark != marks.end();
+        seen.push_back(showsItself ? mark->second : SeenObject{});
+        const std::optional<Rect> below = VisitChildren(object, path + '/');
+        if (!showsItself && !below) {
+            seen.pop_back();
+            return std::nullopt;
+        }
+        SeenObject& entry = seen[slot];
+        entry.object = &object;
+        entry.path = path;
+        if (!showsItself) entry.rect = *below;
+        return below ? entry.rect.Union(*below) : entry.rect;
+    }
+
+    std::unordered_map<const GameObject*, SeenObject> marks;
+};
+
+bool EndsInNames(std::string_view path, std::string_view ending) {
+    if (ending.empty() || path == ending) return true;
+    return path.ends_with(ending) && path[path.size() - ending.size() - 1] == '/';
+}
+
+}  // namespace
+
+std::vector<SeenObject> Sight::Matching(std::string_view pathEnding) {
+    std::vector<SeenObject> matches = Survey().seen;
+    std::erase_if(matches, [&](const SeenObject& seen) { return !EndsInNames(seen.path, pathEnding); });
+    for (SeenObject& seen : matches) {
+        for (const auto& component : seen.object->OwnedComponents()) {
+            seen.components.push_back(component->GetTypeInfo().name);
+        }
+    }
+    return matches;
+}
+
+bool Sight::ShowsText(std::string_view part) {
+    return std::ranges::any_of(
+        Survey().seen, [&](const SeenObject& seen) { return seen.text && Strings::Contains(*seen.text, part); });
+}
+
+std::string Sight::WhyNotTappable(const SeenObject& seen) {
+    return fmt::format("nothing takes a tap at \"{}\"", seen.path);
+}

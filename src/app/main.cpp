@@ -1,0 +1,34 @@
+#include <CLI/CLI.hpp>
+
+#include <random>
+
+#include "app/WindowedGame.h"
+#include "device/DataFolder.h"
+
+int main(int argc, char** argv) try {
+    LaunchOptions options{.dataFolder = DefaultDataFolder()};
+    std::string size = "1280x720";
+    bool fullscreen = false;
+    bool checkContent = false;
+
+    CLI::App flags("Kelpnook: cook for a harbour town, and build up two restaurants.", "kelpnook");
+    flags.set_version_flag("--version", "Kelpnook " KELPNOOK_VERSION);
+    flags.add_option("--data-dir", options.dataFolder, "Where the game is saved")->type_name("DIR");
+    flags.add_option("--size", size, "The size of the window")->type_name("WxH")->capture_default_str();
+    flags.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    flags.add_flag("--check-content", checkContent, "Load every asset, print what is wrong, and exit");
+    flags.add_option("--scene", options.scene, "Start on this scene")->type_name("NAME");
+    flags.add_option("--assets", options.assetOverlays, "Lay this folder over the assets")
+        ->check(CLI::ExistingDirectory);
+    CLI11_PARSE(flags, argc, argv);
+
+    if (checkContent) return CheckContent(options.assetOverlays) ? EXIT_SUCCESS : EXIT_FAILURE;
+    std::random_device entropy;
+    options.seed = std::uint64_t{entropy()} << 32 | entropy();
+    options.size = ParseScreenSize(size);
+    PlayInWindow(options, fullscreen);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "kelpnook: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

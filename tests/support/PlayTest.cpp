@@ -1,0 +1,55 @@
+#include "support/PlayTest.h"
+
+#include "app/Registration.h"
+#include "device/DataFolder.h"
+#include "engine/base/Strings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kLinesShownOnFailure = 30;
+
+}  // namespace
+
+fs::path FixtureFolder(std::string_view name) {
+    const fs::path fixture = FindAssetsFolder().parent_path() / "tests/fixtures" / name;
+    if (!fs::is_directory(fixture)) throw std::runtime_error("there is no fixture " + fixture.string());
+    return fixture;
+}
+
+PlayTest::PlayTest() : registry(GameRegistry()) {
+    game.options.dataFolder = folder.Path() / "data";
+    game.options.assetOverlays = {folder.Path() / "assets"};
+    game.options.registry = &registry;
+    game.options.beforeStart = [this] {
+        for (const auto& step : startSteps) step();
+    };
+}
+
+void PlayTest::TearDown() {
+    if (game.IsRunning()) game.Quit();
+    for (const std::string& fault : game.Faults()) ADD_FAILURE() << "fault: " << fault;
+    if (!HasFailure()) return;
+    const std::vector<std::string> lines = game.TakeLog();
+    const auto last = std::span(lines).last(std::min(lines.size(), kLinesShownOnFailure));
+    fmt::print("The log ended:\n  {}\n", Strings::Join(last, "\n  "));
+}
+
+void PlayTest::UseFixture(std::string_view name) {
+    // The test's own assets stay on top.
+    game.options.assetOverlays.insert(game.options.assetOverlays.end() - 1, FixtureFolder(name));
+}
+
+void PlayTest::AddAsset(const fs::path& file, std::string_view contents) {
+    folder.Write("assets" / file, contents);
+}
+
+void PlayTest::BeforeStart(std::function<void()> step) {
+    startSteps.push_back(std::move(step));
+}
+
+void PlayTest::Launch(std::string scene) {
+    game.options.scene = std::move(scene);
+    game.Launch();
+}

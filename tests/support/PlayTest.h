@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "app/driver/Driver.h"
+#include "engine/assets/Registry.h"
+#include "support/TemporaryFolder.h"
+
+using namespace std::chrono_literals;
+
+/// Plays the real game through the driver, in a data folder of its own. Any fault fails the test.
+///
+///     TEST_F(ShopPlay, SaysSoWhenTheLinkFails) {
+///         UseFixture("shop");
+///         BeforeStart([] { Service<StandIns>().Tell("Links", Outcome::Fail); });
+///         Launch("ShopOnly");
+///         game.Tap("Support");
+///         game.Until([&] { return game.SeesText("Sorry"); }, 2s);
+///     }
+///
+/// While the game runs, a test can also reach it as its own code does: `Prefs()`, `FindObjectOfType<T>()` and so on.
+class PlayTest : public testing::Test {
+protected:
+    PlayTest();
+    /// Quits the game, so that what goes wrong on quitting counts too.
+    void TearDown() override;
+
+    /// Lays tests/fixtures/NAME, which is laid out like assets/, over the shipped assets.
+    void UseFixture(std::string_view name);
+    /// Adds one asset for this test alone: `AddAsset("scenes/Lone.json", R"({...})")`.
+    void AddAsset(const std::filesystem::path& file, std::string_view contents);
+    /// The game's registry, to which a test may add components of its own before it launches.
+    Registry& Types() { return registry; }
+    /// Adds a step that runs at each launch, before any of the game's code.
+    void BeforeStart(std::function<void()> step);
+    /// Starts on the named scene, or where a player starts. `game.Relaunch()` starts on the same one.
+    void Launch(std::string scene = {});
+
+    const std::filesystem::path& DataPath() const { return game.options.dataFolder; }
+
+private:
+    TemporaryFolder folder;
+    Registry registry;
+    std::vector<std::function<void()>> startSteps;
+
+protected:
+    Driver game;
+};
+
+/// tests/fixtures/NAME
+std::filesystem::path FixtureFolder(std::string_view name);
