@@ -8,7 +8,7 @@ add_executable(kelpnook-synth tools/synth/main.cpp)
 target_link_libraries(kelpnook-synth PRIVATE synth)
 
 set(sound_folder ${PROJECT_BINARY_DIR}/generated/sound)
-set(instruments ${PROJECT_SOURCE_DIR}/assets/sound/instruments.txt)
+set(instruments ${PROJECT_SOURCE_DIR}/assets/sound/instruments.kit)
 file(GLOB scores CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/sound/*.score)
 
 # The folder is emptied first, so that the sound of a deleted score does not linger.

@@ -7,4 +7,9 @@
 void RegisterEngine(Registry& registry) {
     registry.AddFileType(".txt", &TextAsset::FromFile);
     RegisterRender(registry);
-}
+#include "engine/audio/RegisterAudio.h"
+
+    void RegisterEngine(Registry & registry) {
+        registry.AddFileType(".txt", &TextAsset::FromFile);
+        RegisterAudio(registry);
+    }
