@@ -1,0 +1,56 @@
+#include "core/hub/Marrow.h"
+
+#include "core/hub/Singleton.h"
+#include "core/time/NTimeManager.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ContentName.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/base/Strings.h"
+
+namespace {
+
+const ContentName kGameVersion{"asset", "GameVersion"};
+
+void SaveIfDirty() {}
+
+}  // namespace
+
+void Marrow::Describe(Schema<Marrow>& s) {
+    s.Field("timeManager", &Marrow::timeManager);
+}
+
+Ref<Marrow> Marrow::Instance() {
+    return FindCached<Marrow>();
+}
+
+Ref<PopupNavigationController> Marrow::PopUp() {
+    return Tool(&Marrow::popUpManager);
+}
+
+void Marrow::SetCameraDrag(Ref<::CameraDrag> drag) {
+    if (const Ref<Marrow> hub = Instance()) hub->cameraDrag = drag;
+}
+
+void Marrow::OnStart() {
+    const Ref<TextAsset> version = Assets().Load<TextAsset>(kGameVersion);
+    Log::Info("{}", version ? Strings::Trim(version->text) : "");
+    InitManagers();
+}
+
+void Marrow::InitManagers() {
+    if (!popUpManager) {
+        Log::Warning("<color=red>MARROW: PopupNavigationController not set on Marrow template.</color>");
+    }
+}
+
+void Marrow::OnAppFocus(bool focus) {
+    if (!focus) SaveIfDirty();
+}
+
+void Marrow::OnAppPause(bool pause) {
+    if (pause) SaveIfDirty();
+}
+
+void Marrow::OnAppQuit() {
+    SaveIfDirty();
+}
