@@ -1,8 +1,10 @@
 #include "app/Registration.h"
 
+#include "core/RegisterCore.h"
 #include "device/RegisterDevice.h"
 #include "engine/RegisterEngine.h"
 #include "engine/assets/Registry.h"
+#include "promo/RegisterPromo.h"
 
 namespace {
 
@@ -11,6 +13,8 @@ Registry RegisterEveryFolder() {
     Registry registry;
     RegisterEngine(registry);
     RegisterDevice(registry);
+    RegisterCore(registry);
+    RegisterPromo(registry);
     return registry;
 }
 

@@ -1,5 +1,6 @@
 #include "device/RegisterDevice.h"
 
+#include "device/AttributionSdk.h"
 #include "device/Clipboard.h"
 #include "device/DataFolder.h"
 #include "device/DeviceFacts.h"
@@ -21,6 +22,7 @@ void ProvideIfMissing() {
 }
 
 void StartDevice() {
+    ProvideIfMissing<AttributionSdk, LocalAttributionSdk>();
     ProvideIfMissing<Clipboard, LocalClipboard>();
     ProvideIfMissing<Links, LocalLinks>();
 

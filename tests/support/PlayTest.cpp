@@ -1,7 +1,9 @@
 #include "support/PlayTest.h"
 
 #include "app/Registration.h"
+#include "core/hub/Marrow.h"
 #include "device/DataFolder.h"
+#include "device/Preferences.h"
 #include "engine/base/Strings.h"
 
 namespace fs = std::filesystem;
@@ -9,6 +11,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kLinesShownOnFailure = 30;
+
+void AnswerAsReturningAdult() {
+    for (const auto& [key, answer] : {std::pair{"PlayerAge", 30}, {"HasShownGDPR", 1}, {"ConsentAnswer", 1}}) {
+        if (!Prefs().HasKey(key)) Prefs().SetInt(key, answer);
+    }
+}
 
 }  // namespace
 
@@ -52,4 +60,14 @@ void PlayTest::BeforeStart(std::function<void()> step) {
 void PlayTest::Launch(std::string scene) {
     game.options.scene = std::move(scene);
     game.Launch();
+}
+
+void PlayTest::LaunchIntoGame() {
+    startSteps.insert(startSteps.begin(), AnswerAsReturningAdult);
+    Launch();
+    UntilInGame();
+}
+
+void PlayTest::UntilInGame() {
+    game.Until([] { return bool(Marrow::Instance()); });
 }

@@ -37,7 +37,12 @@ float EasingCurves::GetEaseValue(List ease, float value) {
 }
 
 EasingCurves::Function EasingCurves::GetEaseFunc(List ease) {
-    static constexpr std::array kFunctions{Linear, Quadratic, Clerp, Spring, EaseInQuad, EaseOutQuad, EaseInOutQuad, EaseInCubic, EaseOutCubic, EaseInOutCubic, EaseInQuart, EaseOutQuart, EaseInOutQuart, EaseInQuint, EaseOutQuint, EaseInOutQuint, EaseInSine, EaseOutSine, EaseInOutSine, EaseInExpo, EaseOutExpo, EaseInOutExpo, EaseInCirc, EaseOutCirc, EaseInOutCirc, EaseInBounce, EaseOutBounce, EaseInOutBounce, EaseInBack, EaseOutBack, EaseInOutBack, EaseInElastic, EaseOutElastic, EaseInOutElastic};
+    static constexpr std::array kFunctions{
+        Linear,        Quadratic,      Clerp,          Spring,        EaseInQuad,     EaseOutQuad,     EaseInOutQuad,
+        EaseInCubic,   EaseOutCubic,   EaseInOutCubic, EaseInQuart,   EaseOutQuart,   EaseInOutQuart,  EaseInQuint,
+        EaseOutQuint,  EaseInOutQuint, EaseInSine,     EaseOutSine,   EaseInOutSine,  EaseInExpo,      EaseOutExpo,
+        EaseInOutExpo, EaseInCirc,     EaseOutCirc,    EaseInOutCirc, EaseInBounce,   EaseOutBounce,   EaseInOutBounce,
+        EaseInBack,    EaseOutBack,    EaseInOutBack,  EaseInElastic, EaseOutElastic, EaseInOutElastic};
     const auto index = static_cast<std::size_t>(ease);
     return index < kFunctions.size() ? kFunctions[index] : nullptr;
 }
