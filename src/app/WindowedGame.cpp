@@ -12,6 +12,7 @@
 #include "device/Links.h"
 #include "engine/Engine.h"
 #include "engine/assets/ContentName.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/base/Files.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
@@ -79,6 +80,7 @@ private:
         Service<DeviceFacts>().ReadThisMachine();
         Provide<Clipboard, DesktopClipboard>();
         Provide<Links, DesktopLinks>();
+        Service<AudioPlayer>().OpenDevice();
     }
 
     void Handle(const SDL_Event& event) {

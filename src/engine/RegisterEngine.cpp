@@ -2,14 +2,11 @@
 
 #include "engine/assets/Registry.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/RegisterAudio.h"
 #include "engine/render/RegisterRender.h"
 
 void RegisterEngine(Registry& registry) {
     registry.AddFileType(".txt", &TextAsset::FromFile);
     RegisterRender(registry);
-#include "engine/audio/RegisterAudio.h"
-
-    void RegisterEngine(Registry & registry) {
-        registry.AddFileType(".txt", &TextAsset::FromFile);
-        RegisterAudio(registry);
-    }
+    RegisterAudio(registry);
+}
