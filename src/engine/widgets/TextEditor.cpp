@@ -10,10 +10,6 @@ bool ContinuesCharacter(char byte) {
     return (byte & 0xc0) == 0x80;
 }
 
-int CharacterCount(std::string_view text) {
-    return static_cast<int>(text.size() - std::ranges::count_if(text, ContinuesCharacter));
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -61,6 +57,10 @@ std::string TextEditor::Shown(std::string_view text, ContentType contentType) {
     std::string dots;
     for (int i = CharacterCount(text); i > 0; --i) dots += kPasswordDot;
     return dots;
+}
+
+int TextEditor::CharacterCount(std::string_view text) {
+    return static_cast<int>(text.size() - std::ranges::count_if(text, ContinuesCharacter));
 }
 
 std::size_t TextEditor::Next(std::string_view text, std::size_t offset) {

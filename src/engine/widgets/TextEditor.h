@@ -27,6 +27,7 @@ public:
 
     /// `text` as a field of this type displays it.
     static std::string Shown(std::string_view text, ContentType contentType);
+    static int CharacterCount(std::string_view text);
     /// The start of the character after, or before, the one at `offset`.
     static std::size_t Next(std::string_view text, std::size_t offset);
     static std::size_t Previous(std::string_view text, std::size_t offset);

@@ -16,7 +16,7 @@ TEST(Arrangement, ARowGathersItsItemsOrSharesOutTheSpareRoom) {
 }
 
 TEST(Arrangement, AColumnRunsDownFromTheTop) {
-    const Line column{.isRow = false, .padding = {2, 4, 2, 0}, .spacing = 6, .align = {0, 1}, .stretch = true};
+    const Line column{.isRow = false, .padding = {2, 0, 2, 4}, .spacing = 6, .align = {0, 1}, .stretch = true};
     const std::vector<Item> items{{{20, 10}}, {{30, 20}}};
     EXPECT_THAT(column.Arrange(items, {50, 100}), ElementsAre(Rect{{2, 86}, {46, 10}}, Rect{{2, 60}, {46, 20}}));
 }

@@ -9,7 +9,7 @@
 namespace Arrangement {
 
 struct Padding {
-    float left = 0, top = 0, right = 0, bottom = 0;
+    float left = 0, bottom = 0, right = 0, top = 0;
 
     Vec2 Total() const { return {left + right, top + bottom}; }
     bool operator==(const Padding&) const = default;
@@ -35,6 +35,7 @@ struct Line {
 
     Vec2 SizeFor(std::span<const Item> items) const;
     std::vector<Rect> Arrange(std::span<const Item> items, Vec2 area) const;
+    bool operator==(const Line&) const = default;
 };
 
 /// Fills row by row from the upper left; with `rows` set, column by column. With neither count set, a row holds as
@@ -49,6 +50,7 @@ struct Grid {
 
     Vec2 SizeFor(int count, float width) const;
     std::vector<Rect> Arrange(int count, Vec2 area) const;
+    bool operator==(const Grid&) const = default;
 
 private:
     /// Columns and rows in use.

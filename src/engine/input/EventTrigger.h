@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/input/Pointer.h"
+
+/// Raises its object's pointer calls as events, for a listener that stands on another object.
+/// It takes all of them, so none bubbles past it.
+class EventTrigger : public Component,
+                     public PointerDownHandler,
+                     public PointerUpHandler,
+                     public PointerClickHandler,
+                     public BeginDragHandler,
+                     public DragHandler,
+                     public EndDragHandler {
+public:
+    void OnPointerDown(const PointerEvent& event) override { onPointerDown.Raise(event); }
+    void OnPointerUp(const PointerEvent& event) override { onPointerUp.Raise(event); }
+    void OnPointerClick(const PointerEvent& event) override { onPointerClick.Raise(event); }
+    void OnBeginDrag(const PointerEvent& event) override { onBeginDrag.Raise(event); }
+    void OnDrag(const PointerEvent& event) override { onDrag.Raise(event); }
+    void OnEndDrag(const PointerEvent& event) override { onEndDrag.Raise(event); }
+
+    Event<const PointerEvent&> onPointerDown, onPointerUp, onPointerClick, onBeginDrag, onDrag, onEndDrag;
+};
