@@ -47,15 +47,15 @@ void Control::Affect(WidgetState& state) const {
         state.tint = state.tint * disabledTint;
         state.spriteOverride = disabledSprite.Get();
     }
-    const float squash = Squash();
+    const float squash = state.drawing ? Squash() : 0;
     if (squash == 0 || !Owner().Rectangle()) return;
     const Vec2 centre = Owner().Rectangle()->LocalRect().Center();
     const Vec2 scale = LerpUnclamped(Vec2(1), pressedScale, squash);
-    state.drawnToScreen = state.drawnToScreen * Affine::Compose(centre - centre * scale, 0, scale);
+    state.toScreen = state.toScreen * Affine::Compose(centre - centre * scale, 0, scale);
 }
 
 void Control::PlaySound() const {
-    if (sound) PLAYSOUND;
+    PlayInterfaceSound(sound);
 }
 
 float Control::Squash() const {

@@ -1,7 +1,6 @@
 #include "engine/widgets/Dropdown.h"
 
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 

@@ -1,6 +1,6 @@
 #include "engine/widgets/ScrollView.h"
 
-#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/layout/Layout.h"
 
 namespace {

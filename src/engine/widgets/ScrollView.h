@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/input/Pointer.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/widgets/ScrollAxis.h"
 
 /// Moves `content` within its parent, the viewport, by drag, glide and wheel. A `ClipMask` on the viewport hides the

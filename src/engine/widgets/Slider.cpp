@@ -1,7 +1,6 @@
 #include "engine/widgets/Slider.h"
 
 #include "engine/scene/RectTransform.h"
-#include "engine/widgets/Canvas.h"
 
 void Slider::Describe(Schema<Slider>& s) {
     s.Extends<Control>();

@@ -1,12 +1,10 @@
 #include "engine/widgets/TextField.h"
 
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Text.h"
 
 namespace {
 
 constexpr double kBlinkSeconds = 1;
-constexpr float kCaretMargin = 2;
 
 }  // namespace
 
@@ -110,8 +108,8 @@ void TextField::ShowValue() {
     if (placeholder) placeholder->SetEnabled(text.empty());
     if (!label) return;
     label->text = TextEditor::Shown(text, contentType);
-    label->style.richText = false;
-    label->style.wrap = multiline;
+    label->richText = false;
+    label->wrap = multiline;
 
     const int caretCharacter = TextEditor::CharacterCount(std::string_view(text).substr(0, caret));
     const bool blinksOn = std::fmod(Time::Real() - caretMovedAt, kBlinkSeconds) < kBlinkSeconds / 2;
@@ -126,7 +124,7 @@ void TextField::KeepCaretInView(int caretCharacter) {
         const Rect box = object.Rectangle()->LocalRect();
         const Rect mark = label->CaretRect(caretCharacter);
         const Vec2 forward = glm::max(box.min - mark.min, Vec2(0));
-        const Vec2 back = glm::min(box.Max() - mark.Max() - Vec2(kCaretMargin, 0), Vec2(0));
+        const Vec2 back = glm::min(box.Max() - mark.Max(), Vec2(0));
         slide = {back.x + forward.x, multiline ? back.y + forward.y : 0};
     }
     object.SetAnchoredPosition(slide);
