@@ -4,9 +4,11 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/render/RegisterRender.h"
+#include "engine/widgets/RegisterWidgets.h"
 
 void RegisterEngine(Registry& registry) {
     registry.AddFileType(".txt", &TextAsset::FromFile);
     RegisterRender(registry);
     RegisterAudio(registry);
+    RegisterWidgets(registry);
 }

@@ -11,10 +11,10 @@ void Dropdown::Describe(Schema<Dropdown>& s) {
     s.Field("label", &Dropdown::label).Required();
     s.Field("list", &Dropdown::list).Required();
     s.Field("row", &Dropdown::row).Required();
+    s.Field("blocker", &Dropdown::blocker);
     s.Field("maxListHeight", &Dropdown::maxListHeight);
     s.Field("onValueChanged", &Dropdown::onValueChanged);
     s.Action("SetValue", &Dropdown::SetValue);
-    s.Action("Close", &Dropdown::Close);
 }
 
 void Dropdown::SetOptions(std::vector<std::string> texts) {
@@ -53,6 +53,7 @@ void Dropdown::Close() {
 }
 
 void Dropdown::OnCreate() {
+    if (blocker) blocker->onClick.Add(this, &Dropdown::Close);
     SetValueWithoutNotify(value);
 }
 

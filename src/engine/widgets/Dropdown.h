@@ -43,6 +43,8 @@ private:
     Ref<RectTransform> list;
     /// The inactive pattern of a row, with a text below it and a child "Chosen" that marks the present value.
     Ref<Button> row;
+    /// Optional: covers the screen behind the list, and closes it.
+    Ref<Button> blocker;
     float maxListHeight = 320;
 
     std::vector<Ref<GameObject>> rows;
