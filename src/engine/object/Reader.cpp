@@ -8,6 +8,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Registry.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ShallowestNamed.h"
 
 namespace {
 
@@ -18,20 +19,6 @@ std::string_view TakeUntil(std::string_view& text, char separator) {
     const std::string_view head = text.substr(0, text.find(separator));
     text.remove_prefix(std::min(head.size() + 1, text.size()));
     return head;
-}
-
-/// The descendants of `root` called `name` that lie the fewest levels down.
-std::vector<GameObject*> ShallowestNamed(GameObject& root, std::string_view name) {
-    std::vector<GameObject*> level{&root};
-    std::vector<GameObject*> found;
-    while (found.empty() && !level.empty()) {
-        for (GameObject* parent : std::exchange(level, {})) {
-            for (const auto& child : parent->OwnedChildren()) {
-                (child->Name() == name ? found : level).push_back(child.get());
-            }
-        }
-    }
-    return found;
 }
 
 }  // namespace
