@@ -1,5 +1,7 @@
 #include "engine/RegisterEngine.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/assets/Registry.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/RegisterAudio.h"
@@ -8,6 +10,7 @@
 
 void RegisterEngine(Registry& registry) {
     registry.AddFileType(".txt", &TextAsset::FromFile);
+    registry.Add<Animator, AnimatorController, AnimationClip>();
     RegisterRender(registry);
     RegisterAudio(registry);
     RegisterWidgets(registry);

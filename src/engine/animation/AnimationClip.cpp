@@ -72,15 +72,15 @@ GameObject* ClipPath::Resolve(GameObject& from) const {
 void Codec<std::vector<Track>>::Read(std::vector<Track>& tracks, const Json& json, Reader& reader) {
     if (!json.IsObject()) return reader.Expected(json, "an object of tracks");
     for (const auto& [name, keys] : json.Entries()) {
-        Track track{.name = name, .place = keys.place};
+        Track& track = tracks.emplace_back();
+        track.name = name;
+        track.place = keys.place;
         std::string_view text = name;
         track.target.path = ClipPath::TakeFrom(text);
         Codec<Curve>::Read(track.curve, keys, reader);
-        if (!ParseProperty(text, track)) {
-            reader.Problem(keys, "expected a track such as \"Icon:Image.color\", found \"" + name + '"');
-        } else if (!track.curve.Keys().empty()) {
-            tracks.push_back(std::move(track));
-        }
+        const bool parsed = ParseProperty(text, track);
+        if (!parsed) reader.Problem(keys, "expected a track such as \"Icon:Image.color\", found \"" + name + '"');
+        if (!parsed || track.curve.Keys().empty()) tracks.pop_back();
     }
 }
 

@@ -15,9 +15,11 @@ constexpr float kShortestClipSeconds = 0.001f;
 void CheckEvents(ContentCheck& check, const AnimationClip& clip, GameObject& animated) {
     for (const ClipEvent& event : clip.events) {
         GameObject* target = event.path.Resolve(animated);
-        const std::vector<BoundAction> actions = target ? FindActions(*target, event.action) : std::vector<BoundAction>();
+        const std::vector<BoundAction> actions =
+            target ? FindActions(*target, event.action) : std::vector<BoundAction>();
         if (actions.empty() && !event.path.optional) {
-            check.Problem(event.place, fmt::format("nothing in {} has the action \"{}\"", animated.Path(), event.action));
+            check.Problem(event.place,
+                          fmt::format("nothing in {} has the action \"{}\"", animated.Path(), event.action));
         }
         if (actions.empty() || event.argument.IsNull()) continue;
         const ActionInfo& action = *actions.front().info;

@@ -15,7 +15,7 @@ constexpr int kMostStopsPerFrame = 64;
 struct LatePoses {
     LatePoses() {
         App::On(Phase::Layout).Add([this] {
-            for (std::size_t i = 0; i < waiting.size(); ++i) Callback<>(waiting[i])();
+            for (std::size_t i = 0; i < waiting.size(); ++i) waiting[i]();
             waiting.clear();
         });
     }
@@ -43,7 +43,8 @@ void Animator::TakeTransitions() {
         if (head.chosen && head.chosen->trigger) parameters[*head.chosen->trigger] = 0;
     }
     for (int layer = 0; HasLayer(layer); ++layer) {
-        if (const AnimatorTransition* transition = playheads[layer].chosen) Enter(layer, transition->to, transition->fade);
+        if (const AnimatorTransition* transition = playheads[layer].chosen)
+            Enter(layer, transition->to, transition->fade);
     }
 }
 

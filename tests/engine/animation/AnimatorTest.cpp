@@ -110,7 +110,8 @@ TEST_F(AnimatorTest, TriggersLatchAndAreTakenInTheOrderOfSetting) {
 }
 
 TEST_F(AnimatorTest, LeavingAStateTellsWhetherItFinished) {
-    Load(R"({"states": {"open": {"length": 1, "next": "shown"}, "shown": {}, "close": {"length": 1, "next": "shown"}}})");
+    Load(
+        R"({"states": {"open": {"length": 1, "next": "shown"}, "shown": {}, "close": {"length": 1, "next": "shown"}}})");
     Leap(0.6f);
     animator->Play("open");
     Leap(0.6f);
