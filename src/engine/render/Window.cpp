@@ -10,6 +10,10 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 constexpr PixelSize kSmallestWindow{480, 270};
@@ -82,7 +86,16 @@ struct Window::Parts {
     std::optional<TextureCache> textures{std::in_place, gpu};
 };
 
-Window::Window(const WindowOptions& options) : parts(std::make_unique<Parts>(options)) {}
+Window::Window(const WindowOptions& options) {
+#ifdef __SANITIZE_ADDRESS__
+    // SDL and the OpenGL driver never free a few of the blocks that they take to start and to draw a first shape.
+    const __lsan::ScopedDisabler notOurLeaks;
+#endif
+    parts = std::make_unique<Parts>(options);
+    // A device that cannot draw fails here rather than in the middle of the game.
+    Capture({1, 1}, [](Painter& painter) { painter.FillRect(painter.Viewport(), kBlack); });
+    DropTextures();
+}
 
 Window::~Window() = default;
 

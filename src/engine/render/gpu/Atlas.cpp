@@ -6,18 +6,18 @@
 
 namespace {
 
-constexpr int kPageSide = 4096;
-/// A bitmap that would take more than one such part of a page is not packed.
-constexpr int kPartsOfPage = 16;
+constexpr int kFirstPageSide = 4096;
+constexpr int kLargestPageSide = 8192;
+constexpr int kLargestPackedArea = 1024 * 1024;
 /// Each bitmap has a rim, so that filtering never reaches its neighbours.
 constexpr int kRim = 1;
 constexpr int kWhiteSide = 4;
 constexpr std::int64_t kIdleFrames = 600;
 constexpr std::size_t kIdleSinglesBytes = 96 << 20;
 
-/// Rounds up in steps of an eighth to a quarter, so that bitmaps of about one height share a shelf.
+/// Rounds up by an eighth at most, so that bitmaps of about one height share a shelf.
 int ShelfHeight(int height) {
-    const int step = std::max(8, static_cast<int>(std::bit_floor(static_cast<unsigned>(height))) / 4);
+    const int step = std::max(8, static_cast<int>(std::bit_floor(static_cast<unsigned>(height))) / 8);
     return (height + step - 1) / step * step;
 }
 
@@ -42,17 +42,21 @@ bool Atlas::Shelf::UsedSince(std::int64_t since) const {
     return std::ranges::any_of(slots, [&](const Slot& slot) { return slot.UsedSince(since); });
 }
 
-Atlas::Atlas(Gpu& gpu) : gpu(gpu), pageSide(std::min(kPageSide, gpu.LargestTextureSide())) {}
+Atlas::Atlas(Gpu& gpu) : gpu(gpu) {
+    const int side = std::min(kFirstPageSide, gpu.LargestTextureSide());
+    pageSize = {side, side};
+}
 
 void Atlas::NextFrame() {
     ++frame;
     TrimSingles();
+    if (pages.size() > 1) GrowPages();
     const auto isBusy = [&](const Shelf& shelf) { return shelf.UsedSince(frame - kIdleFrames); };
     if (pages.size() > 1 && std::ranges::none_of(pages.back().shelves, isBusy)) pages.pop_back();
 }
 
 int Atlas::LargestSide() const {
-    return std::min(2 * kPageSide, gpu.LargestTextureSide()) - 2 * kRim;
+    return std::min(kLargestPageSide, gpu.LargestTextureSide()) - 2 * kRim;
 }
 
 std::size_t Atlas::Bytes() const {
@@ -64,8 +68,8 @@ std::size_t Atlas::Bytes() const {
 
 std::weak_ptr<Region> Atlas::Add(const Bitmap& bitmap) {
     const Bitmap padded = bitmap.Extruded();
-    const bool isLarge = padded.Width() > pageSide || padded.Height() > pageSide / 4 ||
-                         padded.Width() * padded.Height() > pageSide * pageSide / kPartsOfPage;
+    const bool isLarge = padded.Width() > pageSize.width || padded.Height() > pageSize.height / 4 ||
+                         padded.Width() * padded.Height() > kLargestPackedArea;
     if (isLarge) {
         Single& single = singles.emplace_back(gpu.CreateTexture(padded.Size()));
         return single.region = Upload(single.texture, 0, 0, padded);
@@ -81,25 +85,29 @@ std::weak_ptr<Region> Atlas::Add(const Bitmap& bitmap) {
 }
 
 Atlas::Page& Atlas::AddPage() {
-    Page& page = pages.emplace_back(gpu.CreateTexture({pageSide, pageSide}));
+    Page& page = pages.emplace_back(gpu.CreateTexture(pageSize));
     page.texture.Upload(0, 0, Bitmap({kWhiteSide, kWhiteSide}, Pixel::From(kWhite)));
-    page.texture.whiteUv = Vec2(kWhiteSide * 0.5f / pageSide);
+    page.texture.whiteUv = kWhiteSide * 0.5f / pageSize.ToVec2();
     return page;
 }
 
 std::shared_ptr<Region> Atlas::AddToPage(Page& page, const Bitmap& padded, std::int64_t keepSince) {
     const auto addTo = [&](Shelf& shelf) -> std::shared_ptr<Region> {
-        Slot* slot = Claim(shelf.slots, 0, pageSide, padded.Width(), keepSince);
+        Slot* slot = Claim(shelf.slots, 0, pageSize.width, padded.Width(), keepSince);
         if (!slot) return nullptr;
         return slot->region = Upload(page.texture, slot->start, shelf.start, padded);
     };
     const int height = ShelfHeight(padded.Height());
-    for (Shelf& shelf : page.shelves) {
-        if (shelf.length < height || shelf.length > height * 3 / 2) continue;
-        if (auto region = addTo(shelf)) return region;
-    }
-    Shelf* shelf = Claim(page.shelves, kWhiteSide, pageSide, height, keepSince);
-    return shelf ? addTo(*shelf) : nullptr;
+    const auto addToShelfUpTo = [&](int tallest) -> std::shared_ptr<Region> {
+        for (Shelf& shelf : page.shelves) {
+            if (shelf.length < height || shelf.length > tallest) continue;
+            if (auto region = addTo(shelf)) return region;
+        }
+        return nullptr;
+    };
+    if (auto region = addToShelfUpTo(height * 5 / 4)) return region;
+    if (Shelf* shelf = Claim(page.shelves, kWhiteSide, pageSize.height, height, keepSince)) return addTo(*shelf);
+    return addToShelfUpTo(height * 3);
 }
 
 std::shared_ptr<Region> Atlas::Upload(Texture& texture, int left, int top, const Bitmap& padded) const {
@@ -108,6 +116,13 @@ std::shared_ptr<Region> Atlas::Upload(Texture& texture, int left, int top, const
     const Vec2 whole = texture.Size().ToVec2();
     const Rect uv{Vec2(left + kRim, top + kRim + size.height) / whole, Vec2(size.width, -size.height) / whole};
     return std::make_shared<Region>(Region{&texture, uv, size, frame});
+}
+
+void Atlas::GrowPages() {
+    int& shorterSide = pageSize.height <= pageSize.width ? pageSize.height : pageSize.width;
+    if (2 * shorterSide > std::min(kLargestPageSide, gpu.LargestTextureSide())) return;
+    shorterSide *= 2;
+    pages.clear();
 }
 
 void Atlas::TrimSingles() {

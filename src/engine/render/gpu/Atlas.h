@@ -17,8 +17,9 @@ struct Region {
     std::int64_t lastUsed = 0;
 };
 
-/// Packs bitmaps on the shelves of large textures. Room is taken back from what has not been drawn lately, and a page
-/// is added only when the picture on the screen needs it. Very large bitmaps get a texture to themselves.
+/// Packs bitmaps on the shelves of large textures. Room is taken back from what has not been drawn lately. Only when
+/// the picture on the screen needs more does the page grow, and at its largest another is added. Very large bitmaps get
+/// a texture to themselves.
 class Atlas {
 public:
     explicit Atlas(Gpu& gpu);
@@ -61,10 +62,12 @@ private:
     /// Null when the page has no room even without what was last used before `keepSince`.
     std::shared_ptr<Region> AddToPage(Page& page, const Bitmap& padded, std::int64_t keepSince);
     std::shared_ptr<Region> Upload(Texture& texture, int left, int top, const Bitmap& padded) const;
+    /// Starts afresh with pages of twice the area, if they may be that large.
+    void GrowPages();
     void TrimSingles();
 
     Gpu& gpu;
-    int pageSide;
+    PixelSize pageSize;
     std::int64_t frame = 0;
     std::list<Page> pages;
     std::list<Single> singles;

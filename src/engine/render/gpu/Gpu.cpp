@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <array>
 #include <stdexcept>
 
 namespace {
 
 constexpr int kTextureSideWithoutLimit = 4096;
+/// In pixels. SDL's software renderer overflows on the texture coordinates of larger triangles.
+constexpr float kLongestSoftwareEdge = 200;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("cannot {}: {}", what, SDL_GetError()));
@@ -24,6 +27,30 @@ void DivideByAlpha(Bitmap& bitmap) {
         const float alpha = pixel.a;
         pixel = Pixel::From({pixel.r / alpha, pixel.g / alpha, pixel.b / alpha, alpha / 255});
     }
+}
+
+GpuVertex Midway(const GpuVertex& a, const GpuVertex& b) {
+    const auto mean = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>((x + y) / 2); };
+    const Pixel color{mean(a.color.r, b.color.r), mean(a.color.g, b.color.g), mean(a.color.b, b.color.b),
+                      mean(a.color.a, b.color.a)};
+    return {(a.position + b.position) * 0.5f, color, (a.uv + b.uv) * 0.5f};
+}
+
+/// Halves the longest edge until all are short. Neighbours split a shared edge alike, so no cracks open.
+void AppendSplit(std::array<GpuVertex, 3> corners, const Rect& target, std::vector<GpuVertex>& out) {
+    const auto edge = [&](int i) { return glm::distance(corners[i].position, corners[(i + 1) % 3].position); };
+    const Rect bounds = Rect::FromCorners(corners[0].position, corners[1].position).Union({corners[2].position});
+    if (bounds.Intersection(target).IsEmpty()) return;
+    const int longest = std::ranges::max({0, 1, 2}, {}, edge);
+    if (!std::isfinite(edge(longest))) return;
+    if (edge(longest) <= kLongestSoftwareEdge) {
+        out.insert(out.end(), corners.begin(), corners.end());
+        return;
+    }
+    std::ranges::rotate(corners, corners.begin() + longest);
+    const GpuVertex middle = Midway(corners[0], corners[1]);
+    AppendSplit({corners[0], middle, corners[2]}, target, out);
+    AppendSplit({middle, corners[1], corners[2]}, target, out);
 }
 
 }  // namespace
@@ -43,6 +70,7 @@ Gpu::Gpu(SDL_Window* window, bool waitForDisplay) {
     SDL_GetRendererInfo(created, &info);
     largestTextureSide = std::min(info.max_texture_width, info.max_texture_height);
     if (largestTextureSide <= 0) largestTextureSide = kTextureSideWithoutLimit;
+    isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     waitsForDisplay = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
@@ -68,6 +96,17 @@ Texture Gpu::CreateTexture(PixelSize size, int access) {
 }
 
 void Gpu::DrawTriangles(const Texture* texture, std::span<const GpuVertex> vertices, std::span<const int> indices) {
+    std::vector<GpuVertex> split;
+    if (isSoftware) {
+        SDL_Rect viewport{};
+        SDL_RenderGetViewport(renderer.get(), &viewport);
+        for (; indices.size() >= 3; indices = indices.subspan(3)) {
+            AppendSplit({vertices[indices[0]], vertices[indices[1]], vertices[indices[2]]},
+                        {{0, 0}, {viewport.w, viewport.h}}, split);
+        }
+        vertices = split;
+        indices = {};
+    }
     static_assert(sizeof(GpuVertex) == sizeof(SDL_Vertex));
     SDL_RenderGeometry(renderer.get(), texture ? texture->handle.get() : nullptr,
                        reinterpret_cast<const SDL_Vertex*>(vertices.data()), static_cast<int>(vertices.size()),

@@ -62,4 +62,5 @@ private:
     std::shared_ptr<SDL_Renderer> renderer;
     int largestTextureSide = 0;
     bool waitsForDisplay = false;
+    bool isSoftware = false;
 };

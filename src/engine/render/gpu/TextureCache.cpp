@@ -16,7 +16,7 @@ constexpr float kSmallestStandIn = 0.55f;
 constexpr float kLargestStandIn = 3;
 /// On a coarse screen a sprite that sits between pixels would blur, so it is rasterised at twice its size.
 constexpr float kCoarseScreenScale = 1.3f;
-constexpr float kLargestDoubledArea = 400 * 400;
+constexpr float kLargestDoubledArea = 200 * 200;
 /// No picture is rasterised with more pixels than a square of this side has.
 constexpr float kLargestRasterSide = 4096;
 
