@@ -5,6 +5,7 @@
 #include "engine/RegisterEngine.h"
 #include "engine/assets/Registry.h"
 #include "promo/RegisterPromo.h"
+#include "save/RegisterSave.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ Registry RegisterEveryFolder() {
     Registry registry;
     RegisterEngine(registry);
     RegisterDevice(registry);
+    RegisterSave(registry);
     RegisterCore(registry);
     RegisterPromo(registry);
     return registry;

@@ -38,7 +38,8 @@ using PersistentTypeData::TypeData;
 /// What can be written to a variable: `int`, `float`, `double`, `bool`, `DateTime`, any text, or a record.
 /// Enumerations and other numbers must be cast, since they would count as records and their writes would vanish.
 template <class T>
-concept WritableValue = std::is_class_v<T> || PersistentTypeData::GetEnumFromType<T>() != TypeData::Null;
+concept WritableValue = std::is_class_v<T> || PersistentTypeData::GetEnumFromType<T>()
+!= TypeData::Null;
 
 /// What can be read from one: the same, with text as `std::string`.
 template <class T>
