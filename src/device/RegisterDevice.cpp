@@ -5,6 +5,7 @@
 #include "device/DataFolder.h"
 #include "device/DeviceFacts.h"
 #include "device/Links.h"
+#include "device/LocalDialogs.h"
 #include "device/Preferences.h"
 #include "device/Settings.h"
 #include "device/StandIns.h"
@@ -22,11 +23,14 @@ void ProvideIfMissing() {
 }
 
 void StartDevice() {
+    App::On(Phase::Input).Add(&Service<StandIns>(), &StandIns::Update);
+
     ProvideIfMissing<AttributionSdk, LocalAttributionSdk>();
     ProvideIfMissing<Clipboard, LocalClipboard>();
     ProvideIfMissing<Links, LocalLinks>();
+    ProvideIfMissing<NativeDialogs, LocalDialogs>();
 
-    App::On(Phase::Input).Add(&Service<StandIns>(), &StandIns::Update);
+    Prefs().onFlushFailed = [](const std::string& why) { Service<NativeDialogs>().ShowToast(why, ToastLength::Long); };
     App::On(Phase::FrameEnd).Add([] { Prefs().Update(Time::UnscaledDelta()); });
     App::On(Phase::Flush).Add([] { Prefs().Flush(); });
 }
@@ -34,6 +38,7 @@ void StartDevice() {
 }  // namespace
 
 void RegisterDevice(Registry& registry) {
+    registry.Add<DialogView>();
     registry.AtStartup(StartDevice);
 }
 

@@ -3,9 +3,13 @@
 #include <unordered_map>
 
 #include "engine/base/Strings.h"
+#include "engine/input/Collider.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/HitTest.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/widgets/Canvas.h"
 
 namespace {
 
@@ -15,6 +19,9 @@ public:
     Survey() {
         for (const DrawItem& item : DrawOrder()) {
             if (item.screenBounds) Mark(*item.drawable, *item.screenBounds);
+            if (const auto* canvas = dynamic_cast<const Canvas*>(item.drawable)) {
+                canvas->VisitGraphics(std::bind_front(&Survey::MarkGraphic, this));
+            }
         }
         VisitChildren(WorldRoot(), "");
     }
@@ -23,11 +30,20 @@ public:
     std::vector<SeenObject> seen;
 
 private:
+    void MarkGraphic(const Graphic& graphic, const WidgetState& state) {
+        // A clear image that takes taps is a tap area or a blocker, and matters to the player as much as a picture.
+        const bool paints = state.tint.a > 0 && graphic.color.a > 0;
+        if (!paints && !(graphic.raycastTarget && state.takesTaps)) return;
+        const Rect bounds = state.toScreen.Bounds(graphic.LocalRect());
+        Mark(const_cast<Graphic&>(graphic), state.clip ? bounds.Intersection(*state.clip) : bounds);
+    }
+
     void Mark(Component& showing, const Rect& bounds) {
         const Rect inView = bounds.Intersection(Service<Screen>().Bounds());
         if (inView.IsEmpty()) return;
         SeenObject& mark = marks[&showing.Owner()];
-        mark.rect = inView;
+        // Of a picture and a collider on one object, the collider is where a tap must go.
+        if (mark.rect.IsEmpty() || dynamic_cast<Collider*>(&showing)) mark.rect = inView;
         if (const auto* text = FindField(showing, "text").As<std::string>()) mark.text = *text;
         const auto* sprite = FindField(showing, "sprite").As<Ref<Sprite>>();
         if (sprite && *sprite) mark.sprite = (*sprite)->AssetPath();
@@ -72,12 +88,21 @@ bool EndsInNames(std::string_view path, std::string_view ending) {
     return path.ends_with(ending) && path[path.size() - ending.size() - 1] == '/';
 }
 
+bool IsTappable(const SeenObject& seen) {
+    if (!EventSystem::Current()) return false;
+    const Ref<GameObject> receiver = HitTest::TapReceiverAt(seen.rect.Center());
+    if (!receiver) return false;
+    return receiver == seen.object || receiver == FindHandler<PointerClickHandler>(seen.object) ||
+           receiver == FindHandler<PointerDownHandler>(seen.object);
+}
+
 }  // namespace
 
 std::vector<SeenObject> Sight::Matching(std::string_view pathEnding) {
     std::vector<SeenObject> matches = Survey().seen;
     std::erase_if(matches, [&](const SeenObject& seen) { return !EndsInNames(seen.path, pathEnding); });
     for (SeenObject& seen : matches) {
+        seen.tappable = IsTappable(seen);
         for (const auto& component : seen.object->OwnedComponents()) {
             seen.components.push_back(component->GetTypeInfo().name);
         }
@@ -91,5 +116,9 @@ bool Sight::ShowsText(std::string_view part) {
 }
 
 std::string Sight::WhyNotTappable(const SeenObject& seen) {
+    if (!EventSystem::Current()) return "nothing can be tapped, as no EventSystem is shown";
+    if (const Ref<GameObject> receiver = HitTest::TapReceiverAt(seen.rect.Center())) {
+        return fmt::format("a tap at \"{}\" would go to \"{}\"", seen.path, receiver->Path());
+    }
     return fmt::format("nothing takes a tap at \"{}\"", seen.path);
 }

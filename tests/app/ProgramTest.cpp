@@ -1,0 +1,113 @@
+// The built program, run as a player or a script would run it.
+
+#include <csignal>
+#include <thread>
+
+#include "device/DataFolder.h"
+#include "engine/base/Files.h"
+#include "engine/base/NumberText.h"
+#include "support/ChildProcess.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+std::string Program() {
+    return ExecutableFolder() / "kelpnook";
+}
+
+/// An X server of the test's own, whose screen is kept in a file.
+class VirtualDisplay {
+public:
+    static constexpr PixelSize kSize{1280, 720};
+
+    VirtualDisplay() {
+        // It prints its number once it is ready, perhaps after some warnings.
+        for (std::string line; name.empty() && !(line = server.ReadLine()).empty();) {
+            if (const std::optional<int> number = NumberText::ParseInt(line)) name = fmt::format(":{}", *number);
+        }
+        if (name.empty()) throw std::runtime_error("Xvfb did not start: " + server.Output());
+    }
+
+    ChildProcess Run(std::vector<std::string> command) const {
+        command.insert(command.begin(), {"env", "DISPLAY=" + name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+        return ChildProcess(std::move(command));
+    }
+
+    /// Whether the screen comes to show `expected`, within the rounding of two ways to draw it.
+    bool ComesToShow(const Bitmap& expected) const {
+        constexpr double kLargestShareOff = 0.001;
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (ShareUnlike(expected) > kLargestShareOff) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(50ms);
+        }
+        return true;
+    }
+
+private:
+    double ShareUnlike(const Bitmap& expected) const {
+        constexpr int kLevelsOff = 8;
+        // The file ends with the rows from the top, in blue, green, red and a spare byte.
+        const std::string dump = ReadFile(folder.Path() / "Xvfb_screen0").value();
+        const auto* shown = reinterpret_cast<const std::uint8_t*>(dump.data() + dump.size());
+        shown -= expected.Rows().size_bytes();
+        int unlike = 0;
+        for (const Pixel pixel : expected.Rows()) {
+            unlike +=
+                std::max({abs(shown[0] - pixel.b), abs(shown[1] - pixel.g), abs(shown[2] - pixel.r)}) > kLevelsOff;
+            shown += sizeof(Pixel);
+        }
+        return static_cast<double>(unlike) / static_cast<double>(expected.Rows().size());
+    }
+
+    TemporaryFolder folder;
+    ChildProcess server{{"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", kSize.width, kSize.height),
+                         "-fbdir", folder.Path(), "-nocursor", "-nolisten", "tcp", "-noreset"}};
+    std::string name;
+};
+
+using ProgramTest = PlayTest;
+
+TEST_F(ProgramTest, ARealWindowAndARealClickGiveTheDriversPictures) {
+    UseFixture("harbour");
+    Launch("Harbour");
+    const Bitmap before = game.Capture();
+    const Vec2 button = game.See("Open Shop").rect.Center();
+    game.Tap("Open Shop");
+    game.Wait(2s);
+    const Bitmap after = game.Capture();
+    ASSERT_FALSE(before == after);
+    game.Quit();
+
+    const VirtualDisplay display;
+    ChildProcess window =
+        display.Run({Program(), "--data-dir", DataPath(), "--assets", FixtureFolder("harbour"), "--scene", "Harbour"});
+    ASSERT_TRUE(display.ComesToShow(before));
+    const std::string x = std::to_string(RoundToInt(button.x));
+    const std::string y = std::to_string(VirtualDisplay::kSize.height - RoundToInt(button.y));
+    ASSERT_EQ(display.Run({"xdotool", "mousemove", x, y, "click", "1"}).Wait(), 0);
+    EXPECT_TRUE(display.ComesToShow(after));
+
+    window.Signal(SIGTERM);
+    EXPECT_EQ(window.Wait(), 0) << window.Output();
+    EXPECT_THAT(window.Output(), testing::Not(HasSubstr("fault")));
+}
+
+TEST_F(ProgramTest, ASecondInstanceOnOneFolderIsRefused) {
+    const FolderLock first(DataPath());
+    ChildProcess second({Program(), "--data-dir", DataPath()});
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(second.Output(), HasSubstr("already running"));
+}
+
+TEST_F(ProgramTest, TheContentCheckNamesABadPlaceAndFails) {
+    const TemporaryFolder overlay;
+    overlay.Write("scenes/Bad.json", "{\"children\": [\n{\"components\": {\"Kraken\": {}}}]}");
+    ChildProcess check({"env", "-u", "DISPLAY", Program(), "--check-content", "--assets", overlay.Path()});
+    EXPECT_EQ(check.Wait(), 1);
+    EXPECT_THAT(check.Output(), testing::ContainsRegex("scenes/Bad.json:2: [^\n]*Kraken"));
+}
+
+}  // namespace
