@@ -98,6 +98,20 @@ TEST_F(SceneRendererTest, ACaptureShowsMirroredChildrenAndMasksOverTheBackground
     EXPECT_EQ(Bitmap::Decode(picture.EncodePng()), picture);
 }
 
+class SceneFileDrawingTest : public EngineTest {};
+
+TEST_F(SceneFileDrawingTest, DrawsLinesAndTextsWithInlineSprites) {
+    WriteAsset("art/inline/7.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#00ff00"/></svg>)");
+    LoadScene(R"([
+        {"position": [0, 2], "components": {"WorldText": {"text": "12<sprite=7>", "color": "#ff0000", "fontSize": 40}}},
+        {"position": [5, 5], "components": {"LineRenderer": {"points": [[-1, 0], [1, 0]], "useWorldSpace": true}}}])");
+    const Bitmap picture = Service<SceneRenderer>().Capture();
+    const Bitmap label = picture.Cropped(*DrawOrder().front().screenBounds);
+    EXPECT_THAT(label.Rows(), testing::Contains(Pixel{255, 0, 0, 255}));
+    EXPECT_THAT(label.Rows(), testing::Contains(Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(picture.At(700, 360), Pixel::From(kWhite));
+}
+
 class SpriteFileTest : public EngineTest {};
 
 TEST_F(SpriteFileTest, ABadPictureIsOneFaultThatNamesItsFile) {
