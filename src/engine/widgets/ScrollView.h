@@ -4,7 +4,7 @@
 
 #include "engine/input/Pointer.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/widgets/ScrollAxis.h"
+#include "engine/widgets/mechanics/ScrollAxis.h"
 
 /// Moves `content` within its parent, the viewport, by drag, glide and wheel. A `ClipMask` on the viewport hides the
 /// rest. While disabled it does not scroll.

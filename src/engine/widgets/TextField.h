@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Control.h"
-#include "engine/widgets/TextEditor.h"
+#include "engine/widgets/mechanics/TextEditor.h"
 
 class Text;
 

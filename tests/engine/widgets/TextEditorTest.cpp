@@ -1,4 +1,4 @@
-#include "engine/widgets/TextEditor.h"
+#include "engine/widgets/mechanics/TextEditor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/widgets/ScrollAxis.h"
+#include "engine/widgets/mechanics/ScrollAxis.h"
 
 #include "engine/base/Math.h"
 
