@@ -6,6 +6,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/render/RegisterRender.h"
+#include "engine/text/localization/RegisterStrings.h"
 #include "engine/widgets/RegisterWidgets.h"
 
 void RegisterEngine(Registry& registry) {
@@ -14,4 +15,5 @@ void RegisterEngine(Registry& registry) {
     RegisterRender(registry);
     RegisterAudio(registry);
     RegisterWidgets(registry);
+    RegisterStrings(registry);
 }
