@@ -6,6 +6,7 @@
 #include "engine/assets/Registry.h"
 #include "promo/RegisterPromo.h"
 #include "save/RegisterSave.h"
+#include "ui/localization/RegisterLocalization.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ Registry RegisterEveryFolder() {
     RegisterEngine(registry);
     RegisterDevice(registry);
     RegisterSave(registry);
+    RegisterLocalization(registry);
     RegisterCore(registry);
     RegisterPromo(registry);
     return registry;

@@ -12,12 +12,16 @@
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/Toggle.h"
 #include "support/PointerTest.h"
+#include "ui/localization/LocalizeMarrowText.h"
 
 using testing::ElementsAre;
 
 class Widgets : public PointerTest {
 protected:
-    Widgets() { assetRoots = AssetRoots(); }
+    Widgets() {
+        assetRoots = AssetRoots();
+        registry.Add<LocalizeMarrowTextCanvas>();
+    }
 
     void ShowOnCanvas(std::string_view objects) {
         Show(fmt::format(R"({{"name": "UI", "components": {{"Canvas": {{}}, "CanvasGroup": {{}}, "ToggleGroup": {{}}}},
