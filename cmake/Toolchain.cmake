@@ -34,10 +34,11 @@ function(kelpnook_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Only third-party headers are precompiled, so editing one of ours rebuilds just the files that include it.
+# Of our own headers only the scene core is precompiled: nearly every file includes it, and it seldom changes.
 function(kelpnook_precompile target)
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
         <ranges> <set> <span> <string> <unordered_map> <unordered_set> <variant> <vector>
-        <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp> ${ARGN})
+        <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp>
+        <engine/App.h> <engine/assets/AssetStore.h> <engine/assets/Registry.h> <engine/scene/RectTransform.h> ${ARGN})
 endfunction()
