@@ -58,7 +58,7 @@ void VariableRef::Read(const Json& json, Reader& reader, std::optional<TypeData>
     } catch (const ConversionError&) {
         return reader.Expected(json, "a variable's GUID or \"Collection:Name\"");
     }
-    if (ContentCheck* check = Assets().Check()) check->NoteName(NameKind(type), index, json.place);
+    if (ContentCheck* check = Assets().Check()) check->NoteName(NameKind(type), json.AsString(), json.place);
 }
 
 VariableBase* VariableRef::Resolve() const {

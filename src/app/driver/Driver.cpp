@@ -1,12 +1,12 @@
 #include "app/driver/Driver.h"
 
 #include "app/Registration.h"
-#include "app/driver/SavedVariables.h"
 #include "device/Preferences.h"
 #include "engine/Engine.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
+#include "save/SaveManager.h"
 
 namespace {
 
@@ -19,6 +19,13 @@ constexpr std::uint64_t kSeedStepPerLaunch = std::uint64_t{1} << 32;
 std::int64_t FramesIn(Driver::Duration length) {
     constexpr double kRoundingSlack = 1e-6;
     return static_cast<std::int64_t>(std::ceil(length.seconds * Driver::kFramesPerSecond - kRoundingSlack));
+}
+
+VariableBase& VariableNamed(std::string_view name) {
+    const std::optional<Guid> id = Guid::Parse(name);
+    VariableBase* found = id ? SaveManager::GetPersistentVariableBase(*id) : SaveManager::GetPersistentVariableBase(name);
+    if (!found) throw DriverError(fmt::format("there is no saved variable \"{}\"", name));
+    return *found;
 }
 
 }  // namespace
@@ -185,14 +192,12 @@ Json Driver::Pref(std::string_view key) const {
 
 std::string Driver::Var(std::string_view name) const {
     RequireRunning();
-    const std::optional<std::string> text = SavedVariables::Read(name);
-    if (!text) throw DriverError(fmt::format("there is no saved variable \"{}\"", name));
-    return *text;
+    return VariableNamed(name).Value();
 }
 
 void Driver::SetVar(std::string_view name, std::string_view text) {
-    Var(name);
-    SavedVariables::Write(name, text);
+    RequireRunning();
+    VariableNamed(name).SetValueText(std::string(text));
 }
 
 std::vector<std::string> Driver::TakeLog() {
