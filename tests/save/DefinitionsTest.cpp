@@ -13,7 +13,8 @@ class Definitions : public EngineTest {
 protected:
     Definitions() {
         RegisterSave(registry);
-        WriteAsset("tables/SaveManager/CollectionsNew.json", *ReadFile("assets/tables/SaveManager/CollectionsNew.json"));
+        WriteAsset("tables/SaveManager/CollectionsNew.json",
+                   *ReadFile("assets/tables/SaveManager/CollectionsNew.json"));
         WriteAsset("tables/SaveManager/System.json", R"({"collection": "System", "variables": {"Level": 0}})");
         WriteCollections(R"({"collection": "Album", "variables": {"Pages": 2}})");
     }
@@ -36,7 +37,8 @@ TEST_F(Definitions, DerivedVariablesFollowThoseWrittenByHand) {
     EXPECT_EQ(SaveManager::GetPersistentVariable("Aardvark:Since", DateTime()), DateTime(2020, 1, 2));
     EXPECT_EQ(SaveManager::GetPersistentVariableBase("Album:gull")->Owner(), VarOwner::InventoryManager);
     // Players' saves hold these GUIDs.
-    EXPECT_EQ(SaveManager::GetPersistentVariableBase("Album:Pages")->StringIdVariable(), "PINNED");
+    EXPECT_EQ(SaveManager::GetPersistentVariableBase("Album:Pages")->StringIdVariable(),
+              "66cd2aff-fac4-48ab-aae3-786084a1f8ec");
 }
 
 TEST_F(Definitions, TheCheckReportsMistakesWithTheirPlace) {
@@ -49,12 +51,13 @@ TEST_F(Definitions, TheCheckReportsMistakesWithTheirPlace) {
         "F": {"description": "nothing"},
         "G:H": 0}},
         {"collection": "System", "variables": {"Level": 5}}])");
-    EXPECT_THAT(Problems(), ElementsAre(HasSubstr("Album.json:3: Album:B has the GUID of Album:A"),
-                                        HasSubstr(":4: the default of Album:C"), HasSubstr(":5: the default of Album:D"),
-                                        HasSubstr(":6: expected a GUID"), HasSubstr(":7: Album:F needs a type"),
-                                        HasSubstr(":8: expected a name without a colon"),
-                                        HasSubstr(":9: System:Level is defined twice")));
-    EXPECT_EQ(SaveManager::GetPersistentVariable("Album:B", 0), 1);
+    EXPECT_THAT(
+        Problems(),
+        ElementsAre(HasSubstr("Album.json:3: Album:B has the GUID of Album:A"), HasSubstr(":4: the default of Album:C"),
+                    HasSubstr(":5: the default of Album:D"), HasSubstr(":6: expected a GUID"),
+                    HasSubstr(":7: Album:F needs a type"), HasSubstr(":8: expected a name without a colon"),
+                    HasSubstr(":9: System:Level is defined twice")));
+    EXPECT_EQ(SaveManager::GetPersistentVariable("11111111-aaaa-4bbb-8ccc-000000000001", 0), 1);
     EXPECT_EQ(SaveManager::GetPersistentVariable("System:Level", -1), 0);
 }
 

@@ -184,9 +184,10 @@ TEST_F(Saving, AnOldSaveIsMigratedOnceAndCanBePutBack) {
     EXPECT_EQ(Stored(), '[' + Record(R"("42")", kIntId) + ']');
     EXPECT_EQ(Prefs().GetString("OldCollection"), old);
     EXPECT_FALSE(SaveManager::CheckCollection());
-    EXPECT_THAT(TakeLog(),
-                IsSupersetOf({"The Collection \"Lost:A\" don't exist in NewCollection File (Or not parse Guid assigned)",
-                              "The Variable \"Old:B\" don't exist in NewCollection File (Or not parse Guid assigned)"}));
+    EXPECT_THAT(
+        TakeLog(),
+        IsSupersetOf({"The Collection \"Lost:A\" don't exist in NewCollection File (Or not parse Guid assigned)",
+                      "The Variable \"Old:B\" don't exist in NewCollection File (Or not parse Guid assigned)"}));
 
     Load("[]");
     EXPECT_THAT(logLines, IsEmpty());

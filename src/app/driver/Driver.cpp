@@ -23,7 +23,8 @@ std::int64_t FramesIn(Driver::Duration length) {
 
 VariableBase& VariableNamed(std::string_view name) {
     const std::optional<Guid> id = Guid::Parse(name);
-    VariableBase* found = id ? SaveManager::GetPersistentVariableBase(*id) : SaveManager::GetPersistentVariableBase(name);
+    VariableBase* found =
+        id ? SaveManager::GetPersistentVariableBase(*id) : SaveManager::GetPersistentVariableBase(name);
     if (!found) throw DriverError(fmt::format("there is no saved variable \"{}\"", name));
     return *found;
 }
