@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/flowchart/Flowchart.h"
+
+class NInteractionControllerBase;
+
+/// The game's flowchart: it knows the activity that it serves, and stops its children with itself.
+class MarrowFlowchart : public Flowchart {
+public:
+    static void Describe(Schema<MarrowFlowchart>& s);
+    static constexpr std::string_view kEntryBlock = "Init";
+
+    /// Runs the entry block, if there is one, of the child named "Flowchart_<id>". Empty when there is no such child.
+    Ref<Flowchart> ExecuteFlowchartById(int id);
+    void StopAllBlocks() override;
+
+    const std::vector<Ref<Flowchart>>& ChildFlowcharts() const { return childFlowcharts; }
+    Ref<NInteractionControllerBase> OwnerController() const { return ownerController; }
+    void SetInteractionController(Ref<NInteractionControllerBase> owner) { ownerController = owner; }
+
+private:
+    std::vector<Ref<Flowchart>> childFlowcharts;
+    Ref<NInteractionControllerBase> ownerController;
+};
