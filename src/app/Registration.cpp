@@ -7,6 +7,7 @@
 #include "promo/RegisterPromo.h"
 #include "save/RegisterSave.h"
 #include "ui/localization/RegisterLocalization.h"
+#include "ui/popups/RegisterPopups.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ Registry RegisterEveryFolder() {
     RegisterSave(registry);
     RegisterLocalization(registry);
     RegisterCore(registry);
+    RegisterPopups(registry);
     RegisterPromo(registry);
     return registry;
 }

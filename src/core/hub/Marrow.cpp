@@ -6,6 +6,8 @@
 #include "engine/assets/ContentName.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Strings.h"
+#include "ui/popups/PopupNavigationController.h"
+#include "ui/transitions/TransitionController.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ void SaveIfDirty() {}
 }  // namespace
 
 void Marrow::Describe(Schema<Marrow>& s) {
+    s.Field("popUpManager", &Marrow::popUpManager);
+    s.Field("transitionManager", &Marrow::transitionManager);
     s.Field("timeManager", &Marrow::timeManager);
 }
 
@@ -24,6 +28,8 @@ Ref<Marrow> Marrow::Instance() {
 }
 
 Ref<PopupNavigationController> Marrow::PopUp() {
+    const Ref<Marrow> hub = Instance();
+    if (hub && !hub->popUpManager) hub->popUpManager = FindObjectOfType<PopupNavigationController>();
     return Tool(&Marrow::popUpManager);
 }
 
@@ -38,7 +44,9 @@ void Marrow::OnStart() {
 }
 
 void Marrow::InitManagers() {
-    if (!popUpManager) {
+    if (popUpManager) {
+        popUpManager->Init();
+    } else {
         Log::Warning("<color=red>MARROW: PopupNavigationController not set on Marrow template.</color>");
     }
 }

@@ -1,18 +1,11 @@
 #include "ui/popups/ModalPopup.h"
 
-#include "core/hub/Marrow.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "ui/audio/ToolAudioManager.h"
 
 namespace {
 
 constexpr double kSecondsBetweenClosePresses = 0.3;
-
-void PlaySound(const std::string& name) {
-    const Ref<ToolAudioManager> audio = Marrow::AudioManager();
-    if (audio && !name.empty()) audio->PlaySoundOneShotByName(name, true);
-}
 
 }  // namespace
 
@@ -20,14 +13,13 @@ void ModalPopup::Describe(Schema<ModalPopup>& s) {
     s.Field("_acceptButton", &ModalPopup::_acceptButton);
     s.Field("_title", &ModalPopup::_title);
     s.Field("_message", &ModalPopup::_message);
-    s.Field("openSFX", &ModalPopup::openSFX).Names("sound");
-    s.Field("closeSFX", &ModalPopup::closeSFX).Names("sound");
+    s.Field("openSFX", &ModalPopup::openSFX);
+    s.Field("closeSFX", &ModalPopup::closeSFX);
     s.Action("OnAcceptButton", &ModalPopup::OnAcceptButton);
 }
 
 void ModalPopup::OnShown() {
     NavigationItem::OnShown();
-    PlaySound(openSFX);
 }
 
 void ModalPopup::OnStart() {
@@ -36,7 +28,6 @@ void ModalPopup::OnStart() {
 
 void ModalPopup::Close() {
     NavigationItem::Close();
-    PlaySound(closeSFX);
 }
 
 void ModalPopup::OnAcceptButton() {

@@ -38,7 +38,8 @@ void NavigationItem::OnShown() {
 }
 
 void NavigationItem::CheckContent(ContentCheck& check) {
-    if (const Ref<Animator> animator = GetComponent<Animator>()) animator->ExpectStates(check, {kOpenState, kCloseState});
+    if (const Ref<Animator> animator = GetComponent<Animator>())
+        animator->ExpectStates(check, {kOpenState, kCloseState});
 }
 
 void NavigationItem::Open() {

@@ -77,7 +77,7 @@ Ref<NavigationItem> PopupNavigationController::CopyTemplate(TypeTest test, std::
         return {};
     }
     for (const Ref<NavigationItem>& candidate : original->GetComponents<NavigationItem>()) {
-        if (!test(*candidate)) continue;
+        if (!test.Matches(*candidate)) continue;
         const Ref<NavigationItem> popup = Instantiate(candidate, &Owner());
         popup->memoryType = MemoryPopupType::Disposable;
         popup->controller = this;

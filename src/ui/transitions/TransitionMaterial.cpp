@@ -22,11 +22,6 @@ std::vector<Rect> Tiles(const Rect& screen, Vec2 repeats) {
     return tiles;
 }
 
-Color Faded(Color color, float share) {
-    color.a *= share;
-    return color;
-}
-
 }  // namespace
 
 void TransitionMaterial::Texture::Describe(Schema<Texture>& s) {
@@ -58,10 +53,10 @@ void TransitionMaterial::Draw(Painter& painter) const {
             painter.DrawSweep(*transitionTexture.sprite, tile, {threshold, fadeBorder, negative}, cover);
         }
     } else {
-        painter.FillRect(screen, Faded(cover, threshold));
+        painter.FillRect(screen, cover.WithAlpha(cover.a * threshold));
     }
 
     if (!patternTexture.sprite || threshold <= cutoff) return;
-    const Color tint = Faded(kWhite, std::pow((threshold - cutoff) / (1 - cutoff), kPatternLateness));
+    const Color tint = kWhite.WithAlpha(std::pow((threshold - cutoff) / (1 - cutoff), kPatternLateness));
     for (const Rect& tile : Tiles(screen, patternTexture.scale)) painter.DrawSprite(*patternTexture.sprite, tile, tint);
 }
