@@ -5,6 +5,7 @@
 #include "device/DataFolder.h"
 #include "device/DeviceFacts.h"
 #include "device/Links.h"
+#include "device/LocalConsentSdk.h"
 #include "device/LocalDialogs.h"
 #include "device/Preferences.h"
 #include "device/Settings.h"
@@ -27,6 +28,7 @@ void StartDevice() {
 
     ProvideIfMissing<AttributionSdk, LocalAttributionSdk>();
     ProvideIfMissing<Clipboard, LocalClipboard>();
+    ProvideIfMissing<ConsentSdk, LocalConsentSdk>();
     ProvideIfMissing<Links, LocalLinks>();
     ProvideIfMissing<NativeDialogs, LocalDialogs>();
 
@@ -39,6 +41,7 @@ void StartDevice() {
 
 void RegisterDevice(Registry& registry) {
     registry.Add<DialogView>();
+    registry.Add<LocalConsentForm>();
     registry.AtStartup(StartDevice);
 }
 

@@ -2,7 +2,10 @@
 
 #include "engine/assets/Registry.h"
 #include "engine/scene/Scenes.h"
+#include "promo/privacy/AgeGate.h"
+#include "promo/privacy/AgeGateNumpad.h"
 #include "promo/privacy/CCPA.h"
+#include "promo/privacy/GDPRPopUp.h"
 
 namespace {
 
@@ -14,5 +17,6 @@ void OnFirstSceneLoaded(const LoadedScene&) {
 }  // namespace
 
 void RegisterPromo(Registry& registry) {
+    registry.Add<AgeGate, AgeGateNumpad, GDPRPopUp>();
     registry.AtStartup([] { Scenes::Get().OnSceneLoaded.Add(OnFirstSceneLoaded); });
 }

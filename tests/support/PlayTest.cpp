@@ -2,6 +2,7 @@
 
 #include "app/Registration.h"
 #include "core/hub/Marrow.h"
+#include "core/startup/SplashScreenController.h"
 #include "device/DataFolder.h"
 #include "device/Preferences.h"
 #include "engine/base/Strings.h"
@@ -69,5 +70,5 @@ void PlayTest::LaunchIntoGame() {
 }
 
 void PlayTest::UntilInGame() {
-    game.Until([] { return bool(Marrow::Instance()); });
+    game.Until([] { return Marrow::Instance() && !FindObjectOfType<SplashScreenController>(); });
 }

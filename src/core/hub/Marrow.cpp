@@ -8,12 +8,11 @@
 #include "engine/base/Strings.h"
 #include "ui/popups/PopupNavigationController.h"
 #include "ui/transitions/TransitionController.h"
+#include "save/SaveManager.h"
 
 namespace {
 
 const ContentName kGameVersion{"asset", "GameVersion"};
-
-void SaveIfDirty() {}
 
 }  // namespace
 
@@ -52,13 +51,13 @@ void Marrow::InitManagers() {
 }
 
 void Marrow::OnAppFocus(bool focus) {
-    if (!focus) SaveIfDirty();
+    if (!focus) SaveManager::SerializeIfDirty();
 }
 
 void Marrow::OnAppPause(bool pause) {
-    if (pause) SaveIfDirty();
+    if (pause) SaveManager::SerializeIfDirty();
 }
 
 void Marrow::OnAppQuit() {
-    SaveIfDirty();
+    SaveManager::SerializeIfDirty();
 }

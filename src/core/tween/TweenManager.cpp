@@ -1,5 +1,7 @@
 #include "core/tween/TweenManager.h"
 
+#include "engine/animation/Curve.h"
+
 namespace {
 
 PerApp<Ref<GameObject>> root;
@@ -44,6 +46,11 @@ std::shared_ptr<Tween> TweenManager::Create(Tween::Config config, Easings::All e
                                             Tween::Handler finishCallback) {
     return Create(std::move(config), Easings::Functions().at(easeType), std::move(updateCallback),
                   std::move(finishCallback));
+}
+
+std::shared_ptr<Tween> TweenManager::Create(Tween::Config config, const Curve& animationCurve, Tween::Handler updateCallback, Tween::Handler finishCallback) {
+    const auto ease = [animationCurve](float progress) { return animationCurve.Evaluate(progress); };
+    return Create(std::move(config), ease, std::move(updateCallback), std::move(finishCallback));
 }
 
 std::shared_ptr<Tween> TweenManager::Delay(Ref<GameObject> reference, std::string id, float time, bool useUnscaledTime,

@@ -4,6 +4,8 @@
 #include "core/tween/Tween.h"
 #include "engine/scene/Component.h"
 
+class Curve;
+
 /// Keeps every tween by its unique id and advances them once a frame. It puts itself in the world on first use.
 class TweenManager : public Component {
 public:
@@ -12,6 +14,8 @@ public:
                                          Tween::Handler updateCallback, Tween::Handler finishCallback = {});
     static std::shared_ptr<Tween> Create(Tween::Config config, Easings::All easeType, Tween::Handler updateCallback,
                                          Tween::Handler finishCallback = {});
+    static std::shared_ptr<Tween> Create(Tween::Config config, const Curve& animationCurve, Tween::Handler updateCallback,
+ Tween::Handler finishCallback = {});
     static std::shared_ptr<Tween> Delay(Ref<GameObject> reference, std::string id, float time, bool useUnscaledTime,
                                         Tween::Handler finishCallback);
 
