@@ -6,9 +6,9 @@
 #include "engine/assets/ContentName.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Strings.h"
+#include "save/SaveManager.h"
 #include "ui/popups/PopupNavigationController.h"
 #include "ui/transitions/TransitionController.h"
-#include "save/SaveManager.h"
 
 namespace {
 

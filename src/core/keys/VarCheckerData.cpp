@@ -48,7 +48,8 @@ std::vector<VarCheckerDataMember> MakeBuiltIns() {
     for (const char* key : {"IOSNormal", "AndroidNormal", "IOSCoppa", "AndroidCoppa"}) {
         framework.AddVariable(fmt::format("Bramwell_{}", key), "00000000");
     }
-    for (const char* key : {"Alder_IOS", "Alder_Android"}) framework.AddVariable(key, "alder-0000000000000000~0000000000");
+    for (const char* key : {"Alder_IOS", "Alder_Android"})
+        framework.AddVariable(key, "alder-0000000000000000~0000000000");
     framework.AddVariable("Project_ID", "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx");
     framework.AddVariable("ShareURL", "https://marrowick.example");
     framework.AddVariable("IDGame", "0");

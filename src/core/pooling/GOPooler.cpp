@@ -94,7 +94,8 @@ int GOPooler::GetPoolIdx(std::string_view tag) const {
 
 Ref<GameObject> GOPooler::CreatePoolInstance(const Pool& pool) {
     Ref<GameObject> original;
-    if (!pool.templates.empty()) original = pool.templates.size() == 1 ? pool.templates[0] : Chance().Pick(pool.templates);
+    if (!pool.templates.empty())
+        original = pool.templates.size() == 1 ? pool.templates[0] : Chance().Pick(pool.templates);
     if (!original) {
         Log::Fault("the pool \"{}\" has no template to copy", pool.tag);
         return {};

@@ -44,5 +44,6 @@ TimeSpan TimerUtils::TimeUntil(DateTime targetTime) {
 }
 
 double TimerUtils::GetPercentageRemainingTime(DateTime startDate, DateTime endDate) {
-    return (NTimeManager::CurrentTime() - startDate).TotalMilliseconds() / (endDate - startDate).TotalMilliseconds() * 100;
+    return (NTimeManager::CurrentTime() - startDate).TotalMilliseconds() / (endDate - startDate).TotalMilliseconds() *
+           100;
 }

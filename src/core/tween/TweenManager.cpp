@@ -48,7 +48,8 @@ std::shared_ptr<Tween> TweenManager::Create(Tween::Config config, Easings::All e
                   std::move(finishCallback));
 }
 
-std::shared_ptr<Tween> TweenManager::Create(Tween::Config config, const Curve& animationCurve, Tween::Handler updateCallback, Tween::Handler finishCallback) {
+std::shared_ptr<Tween> TweenManager::Create(Tween::Config config, const Curve& animationCurve,
+                                            Tween::Handler updateCallback, Tween::Handler finishCallback) {
     const auto ease = [animationCurve](float progress) { return animationCurve.Evaluate(progress); };
     return Create(std::move(config), ease, std::move(updateCallback), std::move(finishCallback));
 }

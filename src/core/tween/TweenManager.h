@@ -14,8 +14,8 @@ public:
                                          Tween::Handler updateCallback, Tween::Handler finishCallback = {});
     static std::shared_ptr<Tween> Create(Tween::Config config, Easings::All easeType, Tween::Handler updateCallback,
                                          Tween::Handler finishCallback = {});
-    static std::shared_ptr<Tween> Create(Tween::Config config, const Curve& animationCurve, Tween::Handler updateCallback,
- Tween::Handler finishCallback = {});
+    static std::shared_ptr<Tween> Create(Tween::Config config, const Curve& animationCurve,
+                                         Tween::Handler updateCallback, Tween::Handler finishCallback = {});
     static std::shared_ptr<Tween> Delay(Ref<GameObject> reference, std::string id, float time, bool useUnscaledTime,
                                         Tween::Handler finishCallback);
 
