@@ -6,8 +6,9 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/render/particles/ParticleSystem.h"
 
 void RegisterRender(Registry& registry) {
-    registry.Add<Camera, LineRenderer, SortingGroup, Sprite, SpriteMask, SpriteRenderer, WorldText>();
+    registry.Add<Camera, LineRenderer, ParticleSystem, SortingGroup, Sprite, SpriteMask, SpriteRenderer, WorldText>();
     for (const char* extension : {".svg", ".png", ".jpg", ".jpeg"}) registry.AddFileType(extension, &Sprite::FromFile);
 }
