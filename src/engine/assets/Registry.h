@@ -42,6 +42,7 @@ public:
     void AtStartup(std::function<void()> step) { startupSteps.push_back(std::move(step)); }
 
     const TypeInfo* FindType(std::string_view name) const;
+    const auto& AllTypes() const { return types; }
     const auto& FileTypes() const { return fileTypes; }
     const auto& DerivedDocuments() const { return derived; }
     const auto& NameKinds() const { return nameKinds; }

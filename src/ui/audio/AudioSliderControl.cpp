@@ -2,7 +2,6 @@
 
 #include "core/hub/Marrow.h"
 #include "device/Preferences.h"
-#include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "ui/audio/ToolAudioManager.h"
@@ -58,6 +57,6 @@ float AudioSliderControl::DecibelsAt(float value) const {
 void AudioSliderControl::updateStatusIcon() {
     if (!statusImage || !onSprite || !offSprite) return;
     const bool isOn = !_slider || _slider->Value() != 0;
-    statusImage->SetSprite(isOn ? onSprite : offSprite);
-    if (overrideColors) statusImage->SetColor(isOn ? onColor : offColor);
+    statusImage->sprite = isOn ? onSprite : offSprite;
+    if (overrideColors) statusImage->color = isOn ? onColor : offColor;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/PointerHandlers.h"
+#include "engine/input/Pointer.h"
 #include "engine/scene/Component.h"
 #include "ui/audio/ACollection.h"
 
