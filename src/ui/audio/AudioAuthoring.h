@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/AssetCreationInfo.h"
+#include "core/authoring/AssetCreationArgs.h"
 #include "engine/object/Object.h"
 
 class Registry;

@@ -41,8 +41,8 @@ void AudioDatabase::Describe(Schema<AudioDatabase>& s) {
 
 Ref<AudioDatabase> AudioDatabase::AssetInstance() {
     const ResourcesAssetPath& path = AudioManagerSystemPath::AudioDatabase;
-    if (!*assetInstance) *assetInstance = Assets().Load<AudioDatabase>(path.AssetPathInResources());
-    if (!*assetInstance) Log::Error("{} doesn't exist in {}", path.AssetName(), path.AssetFullPath());
+    if (!*assetInstance) *assetInstance = Assets().Load<AudioDatabase>(path.AssetPathInResources);
+    if (!*assetInstance) Log::Error("{} doesn't exist in {}", path.AssetName, path.AssetFullPath);
     return *assetInstance;
 }
 

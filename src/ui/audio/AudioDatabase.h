@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ResourcesAssetPath.h"
+#include "core/authoring/AssetPaths.h"
 #include "ui/audio/AudioPropertiesSO.h"
 
 /// Where the audio database is kept.
