@@ -6,6 +6,7 @@
 #include "engine/assets/Registry.h"
 #include "promo/RegisterPromo.h"
 #include "save/RegisterSave.h"
+#include "ui/audio/RegisterGameAudio.h"
 #include "ui/localization/RegisterLocalization.h"
 #include "ui/popups/RegisterPopups.h"
 
@@ -20,6 +21,7 @@ Registry RegisterEveryFolder() {
     RegisterLocalization(registry);
     RegisterCore(registry);
     RegisterPopups(registry);
+    RegisterGameAudio(registry);
     RegisterPromo(registry);
     return registry;
 }

@@ -9,6 +9,7 @@
 #include "save/SaveManager.h"
 #include "ui/popups/PopupNavigationController.h"
 #include "ui/transitions/TransitionController.h"
+#include "ui/audio/ToolAudioManager.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ const ContentName kGameVersion{"asset", "GameVersion"};
 void Marrow::Describe(Schema<Marrow>& s) {
     s.Field("popUpManager", &Marrow::popUpManager);
     s.Field("transitionManager", &Marrow::transitionManager);
+    s.Field("audioManager", &Marrow::audioManager);
     s.Field("timeManager", &Marrow::timeManager);
 }
 
@@ -48,6 +50,7 @@ void Marrow::InitManagers() {
     } else {
         Log::Warning("<color=red>MARROW: PopupNavigationController not set on Marrow template.</color>");
     }
+    if (audioManager) audioManager->Init();
 }
 
 void Marrow::OnAppFocus(bool focus) {
