@@ -16,7 +16,7 @@ protected:
         AddAsset("scenes/Volume.json", R"({"children": [
             {"name": "Hub", "components": {"Marrow": {"audioManager": "@Audio"}},
              "children": [{"name": "Audio", "extends": "Game/Audio"}]},
-            {"name": "Canvas", "components": {"Canvas": {}}, "children": [
+            {"name": "Canvas", "components": {"Canvas": {}, "EventSystem": {}}, "children": [
                 {"name": "MusicVolume", "extends": "Kit/VolumeSlider"}]}]})");
     }
 
