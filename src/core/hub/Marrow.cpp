@@ -7,9 +7,9 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Strings.h"
 #include "save/SaveManager.h"
+#include "ui/audio/ToolAudioManager.h"
 #include "ui/popups/PopupNavigationController.h"
 #include "ui/transitions/TransitionController.h"
-#include "ui/audio/ToolAudioManager.h"
 
 namespace {
 

@@ -52,8 +52,10 @@ void VoiceBlender::SetVoices(std::span<const Voice> voices) {
         if (known != channels.end()) {
             known->voice = voice;
         } else if (voice.waveform->Frames() > 0) {
-            // A sound heard from its start keeps its own attack.
-            channels.push_back({voice, voice.seconds * voice.waveform->sampleRate, voice.seconds > 0 ? 0 : voice.gain});
+            // A sound heard from its start keeps its own attack. A loop has none: its last notes ring on over its
+            // start.
+            const bool fadesIn = voice.seconds > 0 || voice.loop;
+            channels.push_back({voice, voice.seconds * voice.waveform->sampleRate, fadesIn ? 0 : voice.gain});
         }
     }
 }

@@ -18,7 +18,8 @@ Ref<AudioPropertiesSO> FindEntry(std::optional<std::string_view> folderName, std
         if (!folder || (folderName && !Strings::EqualsIgnoreCase(folder->DataName(), *folderName))) continue;
         for (const Ref<AudioPropertiesSO>& entry : folder->Audios()) {
             if (!entry) continue;
-            if (nameCase == Case::Mind ? entry->DataName() == name : Strings::EqualsIgnoreCase(entry->DataName(), name)) {
+            if (nameCase == Case::Mind ? entry->DataName() == name
+                                       : Strings::EqualsIgnoreCase(entry->DataName(), name)) {
                 return entry;
             }
         }

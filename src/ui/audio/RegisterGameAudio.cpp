@@ -9,7 +9,9 @@
 #include "ui/audio/ToolAudioManager.h"
 
 void RegisterGameAudio(Registry& registry) {
-    registry.Add<AudioDatabase, AudioFoldersSO, AudioPropertiesSO, AudioManager, ToolAudioManager, AudioSliderControl>();
-    registry.Add<BaseAudioCollection, AudioCollection, MusicCollection, AudioCollectionManager, MusicCollectionManager>();
+    registry
+        .Add<AudioDatabase, AudioFoldersSO, AudioPropertiesSO, AudioManager, ToolAudioManager, AudioSliderControl>();
+    registry
+        .Add<BaseAudioCollection, AudioCollection, MusicCollection, AudioCollectionManager, MusicCollectionManager>();
     registry.AddNameKind("sound", {.exists = &AudioDatabase::AudioExistsByName});
 }

@@ -25,7 +25,8 @@ void ToolAudioManager::Init() {
     if (!_aManager) return;
     _aManager->InitializeAudioManagement();
     for (const ACollectionGroup group : {ACollectionGroup::MUSIC, ACollectionGroup::SFX}) {
-        SetVolumeLevelForTrack(group, Lerp(AudioMixerGroup::kSilentDecibels, 0.0f, Prefs().GetFloat(EnumName(group), 1)));
+        SetVolumeLevelForTrack(group,
+                               Lerp(AudioMixerGroup::kSilentDecibels, 0.0f, Prefs().GetFloat(EnumName(group), 1)));
     }
     OnAudioManagerInitialized->Raise();
 }
@@ -67,7 +68,8 @@ AudioId ToolAudioManager::PlayOnce(Ref<AudioPropertiesSO> entry, bool clearClip,
 AudioId ToolAudioManager::PlayLooping(Ref<AudioPropertiesSO> entry, bool forceAdditive) {
     if (!_aManager || !entry) return 0;
     const float decrement = entry->Decrement() > 0 ? entry->Decrement() : AudioPropertiesSO::kDefaultDecrement;
-    return _aManager->PlayMusicWithLoop(RequestFor(*entry), forceAdditive, decrement, entry->Delay(), entry->StartTime());
+    return _aManager->PlayMusicWithLoop(RequestFor(*entry), forceAdditive, decrement, entry->Delay(),
+                                        entry->StartTime());
 }
 
 void ToolAudioManager::PlaySoundOneShotByName(std::string_view name, bool clearClip) {

@@ -33,10 +33,11 @@ TEST(VoiceBlender, PitchAndTheDeviceRateSetHowLongASoundLasts) {
     EXPECT_EQ(std::ranges::max(Render(blender, {voice}, 100)), 0) << "a voice that is still listed does not restart";
 }
 
-TEST(VoiceBlender, LoopsHaveNoSeamAndStopsNoClick) {
+TEST(VoiceBlender, ALoopStartsRepeatsAndStopsWithoutAClick) {
     VoiceBlender blender(kRate);
     Voice voice = Steady(1);
     voice.loop = true;
+    EXPECT_LT(Render(blender, {voice}, 200).front(), 0.02f);
     EXPECT_FLOAT_EQ(std::ranges::min(Render(blender, {voice}, kRate)), 0.5f);
 
     const std::vector<float> fade = Render(blender, {}, 200);

@@ -106,7 +106,8 @@ TEST_F(AudioToolTest, TheEleventhOneShotIsDroppedUntilAVoiceIsFree) {
 }
 
 TEST_F(AudioToolTest, ALoopingOneShotPlaysUntilItIsStopped) {
-    const AudioId id = manager->PlayOneShotSound({.track = "SFX", .clip = Assets().Load<AudioClip>("Ding"), .loop = true});
+    const AudioId id =
+        manager->PlayOneShotSound({.track = "SFX", .clip = Assets().Load<AudioClip>("Ding"), .loop = true});
     Wait(2);
     EXPECT_EQ(Listen().size(), 1u);
     tool->StopLoopedSound(id, 0);
