@@ -7,6 +7,7 @@
 #include "promo/RegisterPromo.h"
 #include "save/RegisterSave.h"
 #include "ui/audio/RegisterGameAudio.h"
+#include "ui/camera/RegisterCamera.h"
 #include "ui/localization/RegisterLocalization.h"
 #include "ui/popups/RegisterPopups.h"
 
@@ -20,6 +21,7 @@ Registry RegisterEveryFolder() {
     RegisterSave(registry);
     RegisterLocalization(registry);
     RegisterCore(registry);
+    RegisterCamera(registry);
     RegisterPopups(registry);
     RegisterGameAudio(registry);
     RegisterPromo(registry);

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr float kLensDistance = 10;
 constexpr float kSmallestSize = 0.001f;
 
 const ContentName kLayerTable{"asset", "Layers"};

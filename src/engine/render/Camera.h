@@ -23,6 +23,7 @@ struct View {
 class Camera final : public Component {
 public:
     static constexpr float kDefaultSize = 5;
+    static constexpr float kLensDistance = 10;
 
     static void Describe(Schema<Camera>& s);
 

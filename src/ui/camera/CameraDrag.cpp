@@ -1,0 +1,151 @@
+#include "ui/camera/CameraDrag.h"
+
+#include "core/hub/Marrow.h"
+#include "engine/input/EventTrigger.h"
+#include "engine/input/HitTest.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+
+namespace {
+
+using Direction = CameraDrag::DragDirection;
+
+/// World units a second.
+constexpr float kSlowestGlide = 1;
+constexpr float kDecelerationDivisor = 10;
+/// How fast the glide's velocity follows the finger's, per second.
+constexpr float kVelocityTracking = 10;
+
+bool IsBlocked(Direction lock, Vec2 step) {
+    return (lock == Direction::Left && step.x < 0) || (lock == Direction::Right && step.x > 0) ||
+           (lock == Direction::Up && step.y < 0) || (lock == Direction::Down && step.y > 0);
+}
+
+}  // namespace
+
+void CameraDrag::Describe(Schema<CameraDrag>& s) {
+    s.Field("restrictPositionInsideBounds", &CameraDrag::restrictPositionInsideBounds);
+    s.Field("eventsHandlerImage", &CameraDrag::eventsHandlerImage);
+    s.Field("inertia", &CameraDrag::inertia);
+    s.Field("decelerationRate", &CameraDrag::decelerationRate);
+    s.Field("onDrag", &CameraDrag::onDrag);
+}
+
+void CameraDrag::OnCreate() {
+    cameraObject = GetComponent<Camera>();
+    if (eventsHandlerImage) InitializeEvents();
+    draggableDirection = eventsHandlerImage ? Direction::All : Direction::None;
+    Marrow::SetCameraDrag(this);
+}
+
+void CameraDrag::Initialize(const CameraSettings& preset) {
+    settings = preset;
+    cameraObject->cullingMask = preset.cullingMask;
+    SetFOV(preset.fov);
+    fovWithoutFocus = FOV();
+    SetRotation(preset.rotation);
+    movementBounds = preset.HasSetBounds() ? preset.GetBoundsForCamera(*cameraObject) : Bounds{preset.position};
+    orthographicSize = cameraObject->orthographicSize;
+    if (smoothMovementTween) {
+        StopSmoothMove();
+        SetProcessingFocus(false);
+    }
+    SetPosition({GetPositionFromActivity(), preset.position.y});
+}
+
+void CameraDrag::SetPosition(Vec2 position) {
+    if (restrictPositionInsideBounds) position = CameraSettings::GetClampedPosition(position, movementBounds);
+    Owner().SetPosition(position);
+}
+
+void CameraDrag::SetRestrictPositionInsideBounds(bool restrict) {
+    restrictPositionInsideBounds = restrict;
+    if (!restrict) draggableDirection = Direction::None;
+}
+
+void CameraDrag::InitializeEvents() {
+    const auto route = [this](Event<const PointerEvent&>& event, void (CameraDrag::*handler)(const PointerEvent&)) {
+        event.Clear();
+        event.Add(this, handler);
+    };
+    const Ref<EventTrigger> trigger = eventsHandlerImage->GetOrAddComponent<EventTrigger>();
+    route(trigger->onPointerDown, &CameraDrag::OnPointerDown);
+    route(trigger->onPointerUp, &CameraDrag::OnPointerUp);
+    route(trigger->onPointerClick, &CameraDrag::OnPointerClick);
+    route(trigger->onBeginDrag, &CameraDrag::OnBeginDrag);
+    route(trigger->onDrag, &CameraDrag::OnDrag);
+    route(trigger->onEndDrag, &CameraDrag::OnEndDrag);
+}
+
+PointerHit CameraDrag::GetRaycastResultOfObjectBehind(const PointerEvent& event) {
+    const std::vector<PointerHit> hits = HitTest::AllAt(event.position);
+    return hits.size() > 1 ? hits[1] : PointerHit();
+}
+
+PointerEvent CameraDrag::Forwarded(PointerEvent event) const {
+    event.hit = raycastResultOfSceneObjectBehindDuringDown;
+    event.pressHit = event.hit;
+    event.pressed = sceneObjectBehindDuringDown;
+    return event;
+}
+
+void CameraDrag::OnPointerDown(const PointerEvent& event) {
+    raycastResultOfSceneObjectBehindDuringDown = GetRaycastResultOfObjectBehind(event);
+    const Ref<GameObject> behind = raycastResultOfSceneObjectBehindDuringDown.object;
+    const Ref<GameObject> pressed = FindHandler<PointerDownHandler>(behind);
+    sceneObjectBehindDuringDown = pressed ? pressed : FindHandler<PointerClickHandler>(behind);
+    SendPointerEvent(pressed, &PointerDownHandler::OnPointerDown, Forwarded(event));
+}
+
+void CameraDrag::OnPointerUp(const PointerEvent& event) {
+    SendPointerEvent(sceneObjectBehindDuringDown, &PointerUpHandler::OnPointerUp, Forwarded(event));
+}
+
+void CameraDrag::OnPointerClick(const PointerEvent& event) {
+    SendPointerEvent(sceneObjectBehindDuringDown, &PointerClickHandler::OnPointerClick, Forwarded(event));
+}
+
+bool CameraDrag::TakesDrag(const PointerEvent& event) const {
+    return !moving && draggableDirection != Direction::None && event.IsPrimary();
+}
+
+void CameraDrag::OnBeginDrag(const PointerEvent& event) {
+    if (!TakesDrag(event)) return;
+    sceneObjectBehindDuringDown = nullptr;
+    PositionBeforeBeginDrag = Position();
+    dragging = true;
+    onDrag.Raise();
+}
+
+void CameraDrag::OnDrag(const PointerEvent& event) {
+    if (!TakesDrag(event) || !settings) return;
+    Vec2 step = event.delta;
+    if (settings->draggableAxis == CameraSettings::DragAxis::Horizontal) step.y = 0;
+    if (settings->draggableAxis == CameraSettings::DragAxis::Vertical) step.x = 0;
+    if (IsBlocked(draggableDirection, step)) return;
+    const float unitsPerPixel = cameraObject->Aspect() * orthographicSize / Service<Screen>().Size().x * 2;
+    SetPosition(Position() - step * unitsPerPixel);
+    onDrag.Raise();
+}
+
+void CameraDrag::OnEndDrag(const PointerEvent& event) {
+    if (TakesDrag(event)) dragging = false;
+}
+
+void CameraDrag::LateTick() {
+    if (moving) return;
+    const float seconds = Time::UnscaledDelta();
+    if (!Dragging()) {
+        Glide(seconds);
+    } else if (inertia && seconds > 0) {
+        velocity = Lerp(velocity, (Position() - previousPosition) / seconds, seconds * kVelocityTracking);
+    }
+    previousPosition = Position();
+}
+
+void CameraDrag::Glide(float seconds) {
+    velocity *= std::pow(decelerationRate / kDecelerationDivisor, seconds);
+    if (std::abs(velocity.x) < kSlowestGlide) velocity.x = 0;
+    if (std::abs(velocity.y) < kSlowestGlide) velocity.y = 0;
+    if (velocity != Vec2(0)) SetPosition(Position() + velocity * seconds);
+}

@@ -1,0 +1,38 @@
+#include "ui/camera/CameraMovementController.h"
+
+#include "engine/render/Camera.h"
+
+void CameraMovementController::Describe(Schema<CameraMovementController>& s) {
+    s.Field("main", &CameraMovementController::main).Required();
+    s.Field("left", &CameraMovementController::left).Required();
+    s.Field("right", &CameraMovementController::right).Required();
+}
+
+void CameraMovementController::OnStart() {
+    camera = Camera::Main();
+}
+
+void CameraMovementController::ChangeCamerasPosition(CameraPoints point, float animationTime) {
+    if (const Ref<GameObject> anchor = AnchorOf(point)) StartRoutine(MoveCamera(anchor, animationTime));
+}
+
+void CameraMovementController::ChangeCameraPositionInstant(CameraPoints point) {
+    if (const Ref<GameObject> anchor = AnchorOf(point)) camera->Owner().SetPosition(anchor->Position());
+}
+
+Ref<GameObject> CameraMovementController::AnchorOf(CameraPoints point) const {
+    if (point == CameraPoints::Center) return main;
+    if (point == CameraPoints::Left) return left;
+    if (point == CameraPoints::Right) return right;
+    return nullptr;
+}
+
+Routine CameraMovementController::MoveCamera(Ref<GameObject> target, float animationTime) {
+    Log::Info("{} (CameraMovementController) - MoveCamera TO - {}", Owner().Name(), target->Name());
+    const Vec2 direction = target->Position() - camera->Owner().Position();
+    for (float elapsed = 0; elapsed < animationTime; elapsed += Time::Delta()) {
+        co_await EndOfFrame{};
+        camera->Owner().SetPosition(camera->Owner().Position() + direction * (Time::Delta() / animationTime));
+    }
+    camera->Owner().SetPosition(target->Position());
+}

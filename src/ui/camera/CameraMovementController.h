@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Camera;
+
+/// Moves the main camera between the dining room and its two side rooms.
+class CameraMovementController : public Component {
+public:
+    /// The rooms, and also the HUD's arrows, where `All` is both.
+    enum class CameraPoints { None, Center, Left, Right, All };
+
+    static void Describe(Schema<CameraMovementController>& s);
+
+    void OnStart() override;
+
+    // Both ignore a point that names no room.
+    /// A move that is already running goes on beside the new one.
+    void ChangeCamerasPosition(CameraPoints point, float animationTime);
+    void ChangeCameraPositionInstant(CameraPoints point);
+
+private:
+    Ref<GameObject> AnchorOf(CameraPoints point) const;
+    Routine MoveCamera(Ref<GameObject> target, float animationTime);
+
+    Ref<GameObject> main;
+    Ref<GameObject> left;
+    Ref<GameObject> right;
+    Ref<Camera> camera;
+};
