@@ -1,11 +1,17 @@
 #include "ui/popups/ModalPopup.h"
 
+#include "core/hub/Marrow.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "ui/audio/ToolAudioManager.h"
 
 namespace {
 
 constexpr double kSecondsBetweenClosePresses = 0.3;
+
+void PlaySound(std::string_view name) {
+    if (const Ref<ToolAudioManager> audio = Marrow::AudioManager()) audio->PlaySoundOneShotByName(name);
+}
 
 }  // namespace
 
@@ -13,13 +19,14 @@ void ModalPopup::Describe(Schema<ModalPopup>& s) {
     s.Field("_acceptButton", &ModalPopup::_acceptButton);
     s.Field("_title", &ModalPopup::_title);
     s.Field("_message", &ModalPopup::_message);
-    s.Field("openSFX", &ModalPopup::openSFX);
-    s.Field("closeSFX", &ModalPopup::closeSFX);
+    s.Field("openSFX", &ModalPopup::openSFX).Names("sound");
+    s.Field("closeSFX", &ModalPopup::closeSFX).Names("sound");
     s.Action("OnAcceptButton", &ModalPopup::OnAcceptButton);
 }
 
 void ModalPopup::OnShown() {
     NavigationItem::OnShown();
+    PlaySound(openSFX);
 }
 
 void ModalPopup::OnStart() {
@@ -28,6 +35,7 @@ void ModalPopup::OnStart() {
 
 void ModalPopup::Close() {
     NavigationItem::Close();
+    PlaySound(closeSFX);
 }
 
 void ModalPopup::OnAcceptButton() {
