@@ -1,0 +1,212 @@
+#include "core/hub/Marrow.h"
+#include "core/startup/KNSplashScreenController.h"
+#include "core/startup/SplashSceneLoader.h"
+#include "core/startup/SplashScreenController.h"
+#include "core/startup/StartupRules.h"
+#include "device/ConsentSdk.h"
+#include "device/EngineAnalytics.h"
+#include "device/Preferences.h"
+#include "device/StandIns.h"
+#include "engine/input/EventSystem.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Image.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+class StartupPlay : public PlayTest {
+protected:
+    void Press(std::string_view path) {
+        game.UntilTappable(path);
+        game.Wait(0.4s);
+        game.Tap(path);
+    }
+    void EnterAge(std::string_view digits) {
+        for (const char digit : digits) Press(std::string("Key") + digit);
+        Press("Ok");
+    }
+    void SetUpWith(std::string_view flag) {
+        AddAsset("tables/BasicPackage/BasicSetupData.json",
+                 fmt::format(R"({{"type": "BasicSetupData", "GDPR": "Privacy/Notice",
+                                  "NumericAgeGate": "Privacy/AgeKeypad", "{}": true}})", flag));
+    }
+    /// Scene 1 holds only the second splash step, and scene 2 is the game.
+    void UseThreeScenes() {
+        AddAsset("tables/SceneList.json", R"(["Splash", "Between", "Game"])");
+        AddAsset("scenes/Between.json", R"({"children": [
+            {"name": "Step", "components": {"KNSplashScreenController": {}, "EventSystem": {}}}]})");
+    }
+    void UntilOneSceneIsLeft() {
+        game.Until([] { return Marrow::Instance() && !FindObjectOfType<KNSplashScreenController>(); });
+        EXPECT_EQ(Scenes::Get().Loaded().size(), 1u);
+    }
+    static bool Called(std::string_view call) { return !Service<StandIns>().Calls(call).empty(); }
+    static float Progress() { return FindObjectNamed("Progress")->Find("Fill")->GetComponent<Image>()->fillAmount; }
+};
+
+TEST_F(StartupPlay, AFirstLaunchAsksEverythingAndTheSecondNothing) {
+    game.options.utcOffset = TimeSpan(3, 0, 0);
+    Launch();
+    game.Wait(1s);
+    EXPECT_TRUE(game.Sees("Mark"));
+    EXPECT_TRUE(game.Logged("splash_jingle"));
+    Press("Accept");
+    game.Wait(11s);
+    EnterAge("34");
+    game.UntilTappable("Allow");
+    EXPECT_FLOAT_EQ(Progress(), 0.9f);
+    EXPECT_FALSE(Marrow::Instance()) << "the game waits behind the questions";
+    Press("Allow");
+    UntilInGame();
+
+    EXPECT_EQ(game.Pref("MySessions"), Json(2));
+    EXPECT_EQ(game.Pref("PlayerAge"), Json(34));
+    EXPECT_EQ(game.Pref("UserType"), Json("EU"));
+    EXPECT_TRUE(Called("Attribution.ResumeAllTracking"));
+    EXPECT_EQ(Service<ConsentSdk>().Status(), ConsentStatus::Obtained);
+    EXPECT_EQ(Scenes::Get().Loaded().size(), 1u);
+    EXPECT_FALSE(FindObjectNamed("SplashEventSystem"));
+    EXPECT_TRUE(EventSystem::Current());
+    const Json firstDate = game.Pref("FirstSessionDate");
+    EXPECT_THAT(firstDate.AsString(), testing::MatchesRegex("2025-06-11T12:00:..Z"));
+
+    game.Relaunch(24h);
+    UntilInGame();
+    EXPECT_EQ(game.Pref("MySessions"), Json(3));
+    EXPECT_EQ(game.Pref("FirstSessionDate"), firstDate);
+}
+
+TEST_F(StartupPlay, AChildOutsideEuropeSeesOnlyTheKeypadAndIsNotTracked) {
+    game.options.utcOffset = TimeSpan(4, 0, 0);
+    Launch();
+    EnterAge("9");
+    UntilInGame();
+    EXPECT_EQ(game.Pref("UserType"), Json("WW"));
+    EXPECT_TRUE(game.Pref("HasShownGDPR").IsNull());
+    EXPECT_TRUE(Called("Attribution.StopAllTracking"));
+    EXPECT_FALSE(Called("Consent.RunConsentFlow"));
+    EXPECT_FALSE(Service<EngineAnalytics>().limitUserTracking);
+    game.Relaunch();
+    EXPECT_TRUE(Service<EngineAnalytics>().limitUserTracking);
+}
+
+TEST_F(StartupPlay, TheKeypadKeepsTheLastTwoDigits) {
+    Launch();
+    Press("Accept");
+    const std::pair<const char*, const char*> presses[] = {
+        {"Key4", "4"}, {"Key2", "42"}, {"Key7", "27"}, {"Back", "2"}, {"Key0", "20"}, {"Key0", "- -"}, {"Back", "- -"}};
+    for (const auto& [key, shown] : presses) {
+        Press(key);
+        EXPECT_EQ(game.See("Age").text, shown);
+    }
+    game.Tap(game.See("Ok").rect.Center());
+    EXPECT_TRUE(game.Pref("PlayerAge").IsNull());
+}
+
+TEST_F(StartupPlay, TheConsentFormComesBackUntilItIsAnswered) {
+    SetUpWith("isGlobalAudience");
+    game.options.utcOffset = TimeSpan(-3, 0, 0);
+    Launch();
+    Service<StandIns>().Tell("Consent", Outcome::Fail);
+    UntilInGame();
+    EXPECT_EQ(game.Pref("PlayerAge"), Json(36));
+    EXPECT_EQ(Service<ConsentSdk>().Status(), ConsentStatus::Unknown);
+    game.Relaunch();
+    Press("Refuse");
+    UntilInGame();
+    Service<ConsentSdk>().ShowPrivacyOptionsForm();
+    Press("Allow");
+    EXPECT_EQ(game.Pref("ConsentAnswer"), Json(1));
+}
+
+TEST_F(StartupPlay, EveryThirdLaunchAfterTheTutorialWaitsForItsAdvert) {
+    BeforeStart([] {
+        Prefs().SetInt("TutorialFinished", 1);
+        Prefs().SetInt("PlayerAge", 12);
+        Prefs().SetInt("MySessions", 3);
+    });
+    game.options.utcOffset = TimeSpan(9, 0, 0);
+    Launch();
+    const Ref<GameObject> advert = GameObject::Create("Advert", FindObjectNamed("Splash")->Find("CrossPromo"));
+    game.Wait(10s);
+    EXPECT_TRUE(StartupRules::IsCrossPromoSession());
+    advert->SetActive(false);
+    UntilInGame();
+    EXPECT_FALSE(StartupRules::IsCrossPromoSession());
+}
+
+TEST_F(StartupPlay, ATestersDaysCountFromTheLocalTimeOfTheFirstSession) {
+    game.options.utcOffset = TimeSpan(9, 0, 0);
+    LaunchIntoGame();
+    const auto asks = [](std::string days, float chance) {
+        Prefs().SetString("CP_OverrideDays", days);
+        Prefs().SetFloat("CP_OverrideProb", chance);
+        return StartupRules::TesterAsksForCrossPromo();
+    };
+    game.MoveClock(25h);
+    EXPECT_TRUE(asks("5,1", 1));
+    EXPECT_FALSE(asks("0,2,99999999999", 1));
+    EXPECT_FALSE(asks("1", 0));
+    for (const char* malformed : {"", "1,", "1, 2", "-1,1"}) EXPECT_FALSE(asks(malformed, 1)) << malformed;
+}
+
+TEST(StartupRulesTest, EuropeGoesByWholeHours) {
+    EXPECT_TRUE(StartupRules::IsEuropeanZone(TimeSpan::FromHours(-2.5)));
+    EXPECT_TRUE(StartupRules::IsEuropeanZone(TimeSpan::FromHours(3.5)));
+    EXPECT_FALSE(StartupRules::IsEuropeanZone(TimeSpan::FromHours(-3)));
+}
+
+TEST_F(StartupPlay, DeferredPopupsHoldBackTheThirdScene) {
+    UseThreeScenes();
+    SetUpWith("showPopupsInNextScene");
+    Launch();
+    Press("Accept");
+    game.Wait(5s);
+    EXPECT_EQ(game.Pref("MySessions"), Json(2));
+    EXPECT_FALSE(Marrow::Instance());
+    EnterAge("10");
+    UntilOneSceneIsLeft();
+    EXPECT_TRUE(game.Logged("willShowCrossPromo : False, MySessions: 2"));
+    EXPECT_FALSE(FindObjectOfType<SplashScreenController>());
+    EXPECT_FALSE(FindObjectNamed("LoadPopups"));
+}
+
+TEST_F(StartupPlay, WithNothingDeferredTheSecondStepGoesStraightOn) {
+    UseThreeScenes();
+    LaunchIntoGame();
+    UntilOneSceneIsLeft();
+    EXPECT_TRUE(FindObjectNamed("Controller"));
+}
+
+class PlainLoaderPlay : public PlayTest {
+protected:
+    Ref<SplashSceneLoader> LoadGameWith(std::string_view picture) {
+        AddAsset("scenes/Plain.json", fmt::format(R"({{"children": [{{"name": "Plain", "children": [
+            {{"name": "Colour", "components": {{"Image": {{}}}}}},
+            {{"name": "Picture", "active": false, "components": {{"CanvasGroup": {{}}, "Image": {{}}}}}},
+            {{"name": "Logo", "components": {{"Image": {{}}, "SplashSceneLoader":
+                {{"colorScreen": "@Colour", "progressBar": "@Picture", "gameSplashImage": {}}}}}}}]}}]}})", picture));
+        Launch("Plain");
+        (*SplashSceneLoader::Instance)->LoadGame();
+        game.Wait(2s);
+        return *SplashSceneLoader::Instance;
+    }
+};
+
+TEST_F(PlainLoaderPlay, WaitsForItsLogoThenMergesAndGoes) {
+    const Ref<SplashSceneLoader> loader = LoadGameWith("\"@Picture\"");
+    EXPECT_FALSE(Marrow::Instance());
+    loader->CanLoadNextScene();
+    game.Until([] { return !FindObjectNamed("Plain"); });
+    EXPECT_TRUE(Marrow::Instance());
+    EXPECT_EQ(Scenes::Get().Loaded().size(), 1u);
+    EXPECT_EQ(game.Pref("USER_AGE"), Json(1800));
+}
+
+TEST_F(PlainLoaderPlay, WithNoPictureItOnlyShrinksAndLoads) {
+    EXPECT_EQ(LoadGameWith("null")->Owner().LocalScale(), Vec2(0, 0));
+    EXPECT_TRUE(Marrow::Instance());
+    EXPECT_EQ(Scenes::Get().Loaded().size(), 2u);
+}
+
+}  // namespace
