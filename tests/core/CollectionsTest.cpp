@@ -16,8 +16,8 @@ using testing::ThrowsMessage;
 using testing::UnorderedElementsAre;
 
 TEST(BidimensionalArrayTest, ReadsByKeyRowAndColumn) {
-    auto table = FromJson<BidimensionalArray<int>>(Json::Parse(
-        R"({"innerList": [1, 2, 3, 4, 5, 6], "rank": 2, "rows": ["a", "b"], "columns": ["x", "y", "z"]})"));
+    auto table = FromJson<BidimensionalArray<int>>(
+        Json::Parse(R"({"innerList": [1, 2, 3, 4, 5, 6], "rank": 2, "rows": ["a", "b"], "columns": ["x", "y", "z"]})"));
     EXPECT_EQ(table.At("b", "x"), 4);
     EXPECT_THAT(table.GetColumnValues(2), ElementsAre(3, 6));
     table.At("a", "y") = 9;

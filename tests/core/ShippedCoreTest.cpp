@@ -3,9 +3,9 @@
 #include "core/time/TimeTravelerController.h"
 #include "core/time/TimerUtils.h"
 #include "core/utils/Drawing.h"
-#include "engine/render/Drawable.h"
 #include "device/Settings.h"
 #include "engine/base/Strings.h"
+#include "engine/render/Drawable.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -14,8 +14,11 @@ using ShippedCore = PlayTest;
 
 TEST_F(ShippedCore, CountdownsShowTheTwoLargestUnits) {
     Launch();
-    const std::pair<TimeSpan, const char*> cases[] = {{TimeSpan(1, 5, 3, 0), "1d 5h"}, {TimeSpan(2, 0, 9), "2h 0m"},
-        {TimeSpan(0, 4, 59), "4m 59s"}, {TimeSpan(0, 5, 0), "5m 0s"}, {TimeSpan(0, 0, -1), ""}};
+    const std::pair<TimeSpan, const char*> cases[] = {{TimeSpan(1, 5, 3, 0), "1d 5h"},
+                                                      {TimeSpan(2, 0, 9), "2h 0m"},
+                                                      {TimeSpan(0, 4, 59), "4m 59s"},
+                                                      {TimeSpan(0, 5, 0), "5m 0s"},
+                                                      {TimeSpan(0, 0, -1), ""}};
     for (const auto& [span, text] : cases) EXPECT_EQ(Strings::Trim(TimerUtils::GetRaminingTimeForSpan(span)), text);
     const DateTime now = NTimeManager::CurrentTime();
     EXPECT_TRUE(TimerUtils::TimeHasPassed(now));
@@ -49,8 +52,9 @@ TEST_F(ShippedCore, LinesAreDrawnFromTheUpperLeft) {
     Launch("Empty");
     GameObject::Create("Line")->AddComponent<RedDiagonal>();
     const Bitmap picture = game.Capture();
-    EXPECT_NE(picture.At(90, 60), picture.At(90, 30));
-    EXPECT_EQ(picture.At(130, 80), picture.At(90, 30));
+    const auto at = [&](int x, int fromTop) { return picture.At(x, picture.Height() - fromTop); };
+    EXPECT_NE(at(90, 60), at(90, 30));
+    EXPECT_EQ(at(130, 80), at(90, 30));
 }
 
 }  // namespace

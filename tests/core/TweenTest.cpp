@@ -8,16 +8,24 @@ using Stop = Tween::StopAction;
 TEST(EasingsTest, CurvesHaveTheirKnownValues) {
     using enum EasingCurves::List;
     const std::tuple<EasingCurves::List, float, float> cases[] = {
-        {Linear, 1.5f, 1},          {Clerp, 1.5f, 1.5f},
-        {Quadratic, 0.5f, 1},       {Spring, 0.5f, 1.0510158f},
-        {EaseInQuad, 1.5f, 2.25f},  {EaseInOutCubic, 0.75f, 0.9375f},
-        {EaseOutQuart, 0.5f, 0.9375f}, {EaseInExpo, 0, 0.0009765625f},
-        {EaseInOutExpo, 1, 0.99951171875f}, {EaseOutBounce, 0.5f, 0.765625f},
-        {EaseInOutBack, 0.25f, -0.0996818f}, {EaseInOutElastic, 0.25f, -0.0078125f},
-        {EaseInOutElastic, 0.75f, 1.0078125f}, {EasingCurves::List(34), 0.5f, 0},
+        {Linear, 1.5f, 1},
+        {Clerp, 1.5f, 1.5f},
+        {Quadratic, 0.5f, 1},
+        {Spring, 0.5f, 1.0510158f},
+        {EaseInQuad, 1.5f, 2.25f},
+        {EaseInOutCubic, 0.75f, 0.9375f},
+        {EaseOutQuart, 0.5f, 0.9375f},
+        {EaseInExpo, 0, 0.0009765625f},
+        {EaseInOutExpo, 1, 0.99951171875f},
+        {EaseOutBounce, 0.5f, 0.765625f},
+        {EaseInOutBack, 0.25f, -0.0996818f},
+        {EaseInOutElastic, 0.25f, -0.0078125f},
+        {EaseInOutElastic, 0.75f, 1.0078125f},
+        {EasingCurves::List(34), 0.5f, 0},
         {EasingCurves::List(-1), 0.5f, 0},
     };
-    for (const auto& [ease, t, value] : cases) EXPECT_NEAR(EasingCurves::GetEaseValue(ease, t), value, 1e-6) << EnumName(ease);
+    for (const auto& [ease, t, value] : cases)
+        EXPECT_NEAR(EasingCurves::GetEaseValue(ease, t), value, 1e-6) << EnumName(ease);
     for (const auto& [ease, function] : Easings::Functions()) EXPECT_NEAR(function(0), 0, 1e-3);
     EXPECT_EQ(Easings::GetValue(Easings::All(8388624), 1), 1);
     EXPECT_EQ(Easings::GetValue(Easings::Mode::In, Easings::Type::Quad, 0.5f), 0.25f);

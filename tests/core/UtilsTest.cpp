@@ -1,18 +1,18 @@
 #include "core/CoreTest.h"
 #include "core/authoring/AssetCreationArgs.h"
 #include "core/authoring/AssetPaths.h"
+#include "core/authoring/FieldAttributes.h"
 #include "core/authoring/Quorl_FrameworkEditorPaths.h"
 #include "core/keys/VarCheckerData.h"
-#include "core/authoring/FieldAttributes.h"
+#include "core/pooling/GOPooler.h"
 #include "core/utils/AdvancedPreferences.h"
 #include "core/utils/AppDomainExtensions.h"
-#include "core/utils/DebugUtils.h"
-#include "core/utils/IdGenerator.h"
-#include "core/utils/SceneObjectUtils.h"
-#include "core/pooling/GOPooler.h"
 #include "core/utils/CsvReader.h"
+#include "core/utils/DebugUtils.h"
 #include "core/utils/ExtensionMethods.h"
+#include "core/utils/IdGenerator.h"
 #include "core/utils/MarrowVersion.h"
+#include "core/utils/SceneObjectUtils.h"
 
 namespace {
 
@@ -100,7 +100,8 @@ TEST(AuthoringTest, ANewAssetsNameIsMadeUnique) {
 }
 
 TEST(AuthoringTest, FindsAndSpellsPaths) {
-    EXPECT_EQ(AddressablesAssetPath("Audio", "Bell", ".asset").AssetFullPath, "Assets/Resources_moved/Audio/Bell.asset");
+    EXPECT_EQ(AddressablesAssetPath("Audio", "Bell", ".asset").AssetFullPath,
+              "Assets/Resources_moved/Audio/Bell.asset");
     EXPECT_EQ(ResourcesFolderPathFormat("{1}/{0}/Clips", Texts{"b", "a"}).FolderName, "a/b");
 
     const TemporaryFolder project;

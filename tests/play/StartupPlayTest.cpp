@@ -28,7 +28,8 @@ protected:
     void SetUpWith(std::string_view flag) {
         AddAsset("tables/BasicPackage/BasicSetupData.json",
                  fmt::format(R"({{"type": "BasicSetupData", "GDPR": "Privacy/Notice",
-                                  "NumericAgeGate": "Privacy/AgeKeypad", "{}": true}})", flag));
+                                  "NumericAgeGate": "Privacy/AgeKeypad", "{}": true}})",
+                             flag));
     }
     /// Scene 1 holds only the second splash step, and scene 2 is the game.
     void UseThreeScenes() {
@@ -185,7 +186,8 @@ protected:
             {{"name": "Colour", "components": {{"Image": {{}}}}}},
             {{"name": "Picture", "active": false, "components": {{"CanvasGroup": {{}}, "Image": {{}}}}}},
             {{"name": "Logo", "components": {{"Image": {{}}, "SplashSceneLoader":
-                {{"colorScreen": "@Colour", "progressBar": "@Picture", "gameSplashImage": {}}}}}}}]}}]}})", picture));
+                {{"colorScreen": "@Colour", "progressBar": "@Picture", "gameSplashImage": {}}}}}}}]}}]}})",
+                                                  picture));
         Launch("Plain");
         (*SplashSceneLoader::Instance)->LoadGame();
         game.Wait(2s);
