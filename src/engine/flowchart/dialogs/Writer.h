@@ -56,14 +56,13 @@ public:
 protected:
     void NotifyInput() { OnWriterInput->Raise(*this); }
 
-    /// Characters a second. At 0 the text is put at once, for a `Typewriter` on it to uncover at its own pace.
+    /// Characters a second. At 0 the pace is left to the `Typewriter` on the text.
     float writingSpeed = 45;
     bool inputFlag = false;
     bool isWaitingForInput = false;
 
 private:
     void StartLine(const SayLine& line);
-    Ref<Typewriter> FindTypewriter();
 
     Ref<Text> targetText;
     /// Shown while the writer waits for a tap.
