@@ -5,6 +5,7 @@
 #include "engine/assets/Registry.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/RegisterAudio.h"
+#include "engine/flowchart/RegisterFlowchart.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/text/localization/RegisterStrings.h"
 #include "engine/widgets/RegisterWidgets.h"
@@ -16,4 +17,5 @@ void RegisterEngine(Registry& registry) {
     RegisterAudio(registry);
     RegisterWidgets(registry);
     RegisterStrings(registry);
+    RegisterFlowchart(registry);
 }

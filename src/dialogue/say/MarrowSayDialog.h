@@ -36,7 +36,6 @@ protected:
     virtual bool IsBusy() const { return HasLines(); }
 
 private:
-    void UseLanguageFont();
     void FindAnimator();
 
     Ref<Image> characterNameBackground;

@@ -55,7 +55,7 @@ void AssetStore::Index(const fs::path& root) {
         }
         Kind kind = Kind::Data;
         if (relative.starts_with("scenes/")) kind = Kind::Scene;
-        if (relative.starts_with("templates/")) kind = Kind::Template;
+        if (relative.starts_with("templates/") || relative.starts_with("flowcharts/")) kind = Kind::Template;
         if (extension != ".json") kind = Kind::File;
         entries[path] = {kind, file.path(), shownName};
     }

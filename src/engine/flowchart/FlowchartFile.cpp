@@ -2,7 +2,6 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Registry.h"
-#include "engine/base/Guid.h"
 #include "engine/flowchart/TextMarkers.h"
 
 namespace {
@@ -44,17 +43,12 @@ Json CommandFields(const Json& line, const TypeInfo& type, const Json& defaults)
     return fields;
 }
 
-bool EndsInGuid(std::string_view name) {
-    constexpr std::size_t kGuidLength = 36;
-    return name.size() >= kGuidLength && Guid::Parse(name.substr(name.size() - kGuidLength));
-}
-
 void CheckMarkers(const Json& json, const Flowchart& flowchart, Reader& reader) {
     for (const Json& item : json.Items()) CheckMarkers(item, flowchart, reader);
     for (const Json::Member& member : json.Entries()) CheckMarkers(member.value, flowchart, reader);
     TextMarker::NoteKeys(json.AsString(), *Assets().Check(), json.place);
     for (const TextMarker& marker : TextMarker::FindAll(json.AsString())) {
-        if (marker.sign != TextMarker::kVariable || flowchart.GetVariable(marker.name) || EndsInGuid(marker.name))
+        if (marker.sign != TextMarker::kVariable || flowchart.GetVariable(marker.name) || marker.FirstGuid())
             continue;
         reader.Problem(json, fmt::format("this flowchart has no variable for {}", marker.text));
     }

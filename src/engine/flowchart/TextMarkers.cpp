@@ -1,7 +1,5 @@
 #include "engine/flowchart/TextMarkers.h"
 
-#include <optional>
-
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Strings.h"
 
@@ -36,4 +34,13 @@ void TextMarker::NoteKeys(std::string_view text, ContentCheck& check, Place plac
     for (const TextMarker& marker : FindAll(text)) {
         if (marker.sign == kString) check.NoteName("string", marker.name, place);
     }
+}
+
+std::optional<Guid> TextMarker::FirstGuid() const {
+    constexpr std::size_t kGuidLength = 36;
+    for (std::size_t at = 0; at + kGuidLength <= name.size(); ++at) {
+        const std::string_view candidate = std::string_view(name).substr(at, kGuidLength);
+        if (const std::optional<Guid> id = Guid::Parse(candidate); id && id->ToString() == candidate) return id;
+    }
+    return std::nullopt;
 }

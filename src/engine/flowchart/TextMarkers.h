@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Guid.h"
 #include "engine/base/Json.h"
 
 class ContentCheck;
@@ -17,6 +19,9 @@ struct TextMarker {
     static std::vector<TextMarker> FindAll(std::string_view text);
     /// Tells the content check of the string keys in `text`.
     static void NoteKeys(std::string_view text, ContentCheck& check, Place place);
+
+    /// The first GUID in the name that is written in lower case, with its hyphens.
+    std::optional<Guid> FirstGuid() const;
 
     char sign = kVariable;
     std::string name;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/App.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 
@@ -35,7 +34,7 @@ std::string SelectTextVariations(std::string_view text) {
         const std::string_view inside = start == text.npos ? "" : text.substr(start + 1, end - start - 1);
         if (const std::vector<std::string> choices = Strings::Split(inside, '|'); choices.size() > 1) {
             result += text.substr(0, start);
-            result += choices[Chance().Range(0, static_cast<int>(choices.size()))];
+            result += choices[Chance().Index(choices.size())];
         } else {
             result += text.substr(0, end + 1);
         }
