@@ -2,6 +2,7 @@
 
 #include "core/RegisterCore.h"
 #include "device/RegisterDevice.h"
+#include "dialogue/RegisterDialogue.h"
 #include "engine/RegisterEngine.h"
 #include "engine/assets/Registry.h"
 #include "promo/RegisterPromo.h"
@@ -24,6 +25,7 @@ Registry RegisterEveryFolder() {
     RegisterCamera(registry);
     RegisterPopups(registry);
     RegisterGameAudio(registry);
+    RegisterDialogue(registry);
     RegisterPromo(registry);
     return registry;
 }

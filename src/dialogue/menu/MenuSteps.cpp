@@ -22,7 +22,8 @@ Ref<MenuDialog> MenuSteps::PrepareDialog(std::string_view title, const Flowchart
     const Ref<MenuDialog> dialog = MenuDialog::GetMenuDialog();
     if (!dialog) return nullptr;
     dialog->SetActive(true);
-    if (const auto own = dialog.As<MarrowMenuDialog>(); own && own->Canvas()) own->Canvas()->worldCamera = Camera::Main();
+    if (const auto own = dialog.As<MarrowMenuDialog>(); own && own->Canvas())
+        own->Canvas()->worldCamera = Camera::Main();
     if (!title.empty()) dialog->SetTitle(SubstituteText::SubstituteVariables(title, flowchart));
     return dialog;
 }

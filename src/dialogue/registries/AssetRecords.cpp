@@ -1,6 +1,6 @@
 #include "dialogue/registries/AssetRecords.h"
 
-#include "dialogue/characters/MarrowCharacter.h"
+#include "dialogue/MarrowCharacter.h"
 #include "dialogue/menu/MarrowMenuDialog.h"
 #include "dialogue/registries/MarrowFlowchart.h"
 #include "dialogue/say/MarrowSayDialog.h"

@@ -1,6 +1,6 @@
 #include "dialogue/registries/NarrativeAssets.h"
 
-#include "dialogue/characters/MarrowCharacter.h"
+#include "dialogue/MarrowCharacter.h"
 #include "dialogue/registries/AssetRecords.h"
 #include "dialogue/registries/MarrowFlowchart.h"
 #include "engine/assets/ContentName.h"

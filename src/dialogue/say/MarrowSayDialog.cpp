@@ -1,7 +1,7 @@
 #include "dialogue/say/MarrowSayDialog.h"
 
 #include "core/hub/Marrow.h"
-#include "dialogue/characters/MarrowCharacter.h"
+#include "dialogue/MarrowCharacter.h"
 #include "engine/animation/Animator.h"
 #include "engine/flowchart/dialogs/Writer.h"
 #include "engine/text/localization/Localization.h"
@@ -82,7 +82,7 @@ void MarrowSayDialog::SetDialogSide(std::string_view value) {
 
 void MarrowSayDialog::SetNameBackgroundColor(Ref<NActorActivityController> actorActivity) {
     if (!characterNameBackground) return;
-    characterNameBackground->color = actorActivity ? actorActivity->characterNarrativeColor : originalColor;
+    characterNameBackground->color = actorActivity ? actorActivity->CharacterNarrativeColor() : originalColor;
 }
 
 void MarrowSayDialog::UpdateAlpha() {

@@ -48,8 +48,7 @@ void CheckMarkers(const Json& json, const Flowchart& flowchart, Reader& reader) 
     for (const Json::Member& member : json.Entries()) CheckMarkers(member.value, flowchart, reader);
     TextMarker::NoteKeys(json.AsString(), *Assets().Check(), json.place);
     for (const TextMarker& marker : TextMarker::FindAll(json.AsString())) {
-        if (marker.sign != TextMarker::kVariable || flowchart.GetVariable(marker.name) || marker.FirstGuid())
-            continue;
+        if (marker.sign != TextMarker::kVariable || flowchart.GetVariable(marker.name) || marker.FirstGuid()) continue;
         reader.Problem(json, fmt::format("this flowchart has no variable for {}", marker.text));
     }
 }
@@ -93,7 +92,8 @@ void Codec<VariableList>::Copy(const VariableList& from, VariableList& to, const
 void Codec<BlockList>::Read(BlockList& list, const Json& json, Reader& reader) {
     if (!json.IsObject()) return reader.Expected(json, "blocks by name");
     const Ref<Flowchart> flowchart = FlowchartBeingRead(json, reader);
-    for (const Json::Member& block : json.Entries()) list.items.push_back(std::make_unique<Block>(flowchart, block.key));
+    for (const Json::Member& block : json.Entries())
+        list.items.push_back(std::make_unique<Block>(flowchart, block.key));
 
     for (const std::unique_ptr<Block>& block : list.items) {
         const Json& lines = json[block->BlockName()];

@@ -14,6 +14,7 @@
 
 void RegisterFlowchart(Registry& registry) {
     registry.Add<Flowchart, BooleanVariable, IntegerVariable, FloatVariable, StringVariable>();
-    registry.Add<IfCommand, ElseCommand, EndCommand, SetCommand, CallCommand, StopCommand, WaitCommand, InvokeCommand>();
+    registry
+        .Add<IfCommand, ElseCommand, EndCommand, SetCommand, CallCommand, StopCommand, WaitCommand, InvokeCommand>();
     registry.Add<Character, CustomTag, SayDialog, DialogInput, Writer, WriterAudio, Typewriter, MenuDialog>();
 }

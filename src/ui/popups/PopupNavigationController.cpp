@@ -1,6 +1,7 @@
 #include "ui/popups/PopupNavigationController.h"
 
 #include "device/Preferences.h"
+#include "dialogue/menu/MarrowMenuDialog.h"
 #include "engine/App.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentName.h"
@@ -198,8 +199,8 @@ void PopupNavigationController::Tick() {
 }
 
 bool PopupNavigationController::IsMenuDialogOpen() {
-    if (!menuDialog) menuDialog = FindObjectNamed("MenuDialog");
-    return menuDialog && menuDialog->ActiveInHierarchy();
+    if (!menuDialog) menuDialog = FindObjectNamed(MenuDialog::kDefaultName);
+    return (menuDialog && menuDialog->ActiveInHierarchy()) || FindObjectOfType<MarrowMenuDialog>();
 }
 
 void PopupNavigationController::Ask(std::string_view name, Callback<> onAccept, Callback<> onCancel) {

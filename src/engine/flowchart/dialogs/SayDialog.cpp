@@ -98,8 +98,16 @@ Routine SayDialog::DoSay(SayLine line) {
 }
 
 SayDialogEventArgs SayDialog::CreateEventArgs(const SayLine& line) {
-    return {this,           writer,         line.text,          line.clearPrevious, line.waitForInput,
-            line.fadeWhenDone, line.stopVoiceover, line.waitForVO, line.voiceOverClip, line.onComplete};
+    return {this,
+            writer,
+            line.text,
+            line.clearPrevious,
+            line.waitForInput,
+            line.fadeWhenDone,
+            line.stopVoiceover,
+            line.waitForVO,
+            line.voiceOverClip,
+            line.onComplete};
 }
 
 Callback<> SayDialog::WrapOnComplete(const SayDialogEventArgs& args) {

@@ -21,7 +21,8 @@ void Typewriter::Tick() {
 
 void Typewriter::StartShowingText(int alreadyShown) {
     text = GetComponent<Text>();
-    characters = (text->richText ? RichText::Parse(text->text, text->fontSize) : RichText::Plain(text->text)).characters;
+    characters =
+        (text->richText ? RichText::Parse(text->text, text->fontSize) : RichText::Plain(text->text)).characters;
     text->maxVisibleCharacters = alreadyShown;
     untilNext = 0;
     showing = true;

@@ -1,0 +1,20 @@
+#include "dialogue/RegisterDialogue.h"
+
+#include "dialogue/SavedVariableCommands.h"
+#include "dialogue/menu/MarrowMenu.h"
+#include "dialogue/menu/MarrowMenuDialog.h"
+#include "dialogue/menu/MarrowStoreMenu.h"
+#include "dialogue/menu/MenuDialogButton.h"
+#include "dialogue/menu/TryBuy.h"
+#include "dialogue/registries/AssetRecords.h"
+#include "dialogue/registries/MarrowFlowchart.h"
+#include "dialogue/say/MarrowTypanim.h"
+#include "engine/assets/Registry.h"
+
+void RegisterDialogue(Registry& registry) {
+    registry.Add<CharactersAssetRecord, FlowchartAssetRecord, MarrowMenuAssetRecord, SayDialogAssetRecord>();
+    registry.Add<MarrowFlowchart, SetSavedCommand, GetSavedCommand>();
+    registry.Add<MarrowSayDialog, MarrowTypanimSayDialog, MarrowTypanimWriter, MarrowFlowtaleTypanimPlayer>();
+    registry.Add<MarrowMenuDialog, MenuDialogButton, KNMarrowMenuButton>();
+    registry.Add<MarrowMenu, KNMarrowMenu>();
+}
