@@ -10,6 +10,7 @@
 #include "device/Preferences.h"
 #include "device/Settings.h"
 #include "device/StandIns.h"
+#include "device/backend/LocalBackendSdk.h"
 #include "engine/App.h"
 #include "engine/Time.h"
 #include "engine/assets/Registry.h"
@@ -27,6 +28,7 @@ void StartDevice() {
     App::On(Phase::Input).Add(&Service<StandIns>(), &StandIns::Update);
 
     ProvideIfMissing<AttributionSdk, LocalAttributionSdk>();
+    ProvideIfMissing<BackendSdk, LocalBackendSdk>();
     ProvideIfMissing<Clipboard, LocalClipboard>();
     ProvideIfMissing<ConsentSdk, LocalConsentSdk>();
     ProvideIfMissing<Links, LocalLinks>();
