@@ -1,0 +1,44 @@
+#pragma once
+
+// Button targets that open a web address.
+
+#include "engine/scene/Component.h"
+
+/// Opens it for everyone, without asking.
+class GoToWebsite : public Component {
+public:
+    static void Describe(Schema<GoToWebsite>& s);
+
+    void Go_to_website(std::string_view url);
+};
+
+/// Asks a minor first, with an `OutAppMessage`. Where that cannot be shown, the address opens at once.
+class GoToWebsiteWithCCPA : public Component {
+public:
+    static void Describe(Schema<GoToWebsiteWithCCPA>& s);
+
+    void ShowOutAppPopup();
+    /// Without asking.
+    void GoToWeb();
+
+private:
+    std::string url;
+    /// The path of the confirmation's template, and the key of its message.
+    std::string outAppPopupRoute;
+    std::string outAppMessage;
+};
+
+/// Asks a minor first, with an `OutOfGamePopup`. Where that cannot be shown, the address opens at once.
+class GoToWebWithCCPA : public Component {
+public:
+    static void Describe(Schema<GoToWebWithCCPA>& s);
+
+    void GoToWeb(const std::string& url);
+    /// Without asking.
+    void OpenURL(std::string_view url);
+
+private:
+    /// The name of the popup, and the key of its message.
+    std::string outAppPopupRoute;
+    std::string outAppMessage;
+};
