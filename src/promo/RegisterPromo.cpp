@@ -2,10 +2,17 @@
 
 #include "engine/assets/Registry.h"
 #include "engine/scene/Scenes.h"
+#include "promo/links/GoToWebsite.h"
+#include "promo/links/OutAppMessage.h"
+#include "promo/links/OutOfGamePopup.h"
 #include "promo/privacy/AgeGate.h"
 #include "promo/privacy/AgeGateNumpad.h"
 #include "promo/privacy/CCPA.h"
 #include "promo/privacy/GDPRPopUp.h"
+#include "promo/privacy/PrivacyButtons.h"
+#include "promo/privacy/PrivacyCenterController.h"
+#include "promo/privacy/PrivacyCenterPopup.h"
+#include "promo/support/ContactHelp.h"
 
 namespace {
 
@@ -18,5 +25,9 @@ void OnFirstSceneLoaded(const LoadedScene&) {
 
 void RegisterPromo(Registry& registry) {
     registry.Add<AgeGate, AgeGateNumpad, GDPRPopUp>();
+    registry.Add<PrivacyCenterHandler, PrivacyCenterPopup, OptOutPopup, ShowCCPAOrConsentForm, ConsentSettings,
+                 ShowOnlyUSDandQA, SetPrivacyPreferences>();
+    registry.Add<GoToWebsite, GoToWebsiteWithCCPA, GoToWebWithCCPA, OutOfGamePopup, OutAppMessage, OutOfAppPopup,
+                 ContactHelp>();
     registry.AtStartup([] { Scenes::Get().OnSceneLoaded.Add(OnFirstSceneLoaded); });
 }

@@ -13,7 +13,7 @@
 #include "engine/widgets/Text.h"
 #include "promo/links/OutAppMessage.h"
 #include "promo/privacy/CCPA.h"
-#include "ui/localization/LocalizedTittle.h"
+#include "ui/localization/LocalizationString.h"
 #include "ui/localization/RegisterLocalization.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "device/DeviceFacts.h"
 #include "device/Preferences.h"
 #include "engine/assets/Registry.h"
+#include "ui/localization/LanguageButton.h"
 #include "ui/localization/LocalizationString.h"
 #include "ui/localization/LocalizationTest.h"
 #include "ui/localization/LocalizeMarrowText.h"
@@ -22,6 +23,6 @@ void StartLocalization() {
 
 void RegisterLocalization(Registry& registry) {
     registry.Add<LocalizeMarrowTextCanvas, LocalizeMarrowTextWorld, LocalizeMarrowTextShape, LocalizeMarrowTextFont,
-                 LocalizationString, LocalizedTittle, LocalizationTest>();
+                 LocalizationString, LocalizedTittle, LocalizationTest, LanguageButton>();
     registry.AtStartup(StartLocalization);
 }

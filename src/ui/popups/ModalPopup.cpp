@@ -9,8 +9,9 @@ namespace {
 
 constexpr double kSecondsBetweenClosePresses = 0.3;
 
-void PlaySound(std::string_view name) {
-    if (const Ref<ToolAudioManager> audio = Marrow::AudioManager()) audio->PlaySoundOneShotByName(name);
+void PlaySound(const std::string& name) {
+    const Ref<ToolAudioManager> audio = Marrow::AudioManager();
+    if (audio && !name.empty()) audio->PlaySoundOneShotByName(name, true);
 }
 
 }  // namespace
