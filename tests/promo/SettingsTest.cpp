@@ -86,10 +86,10 @@ TEST_F(SettingsPlay, SwitchingLanguageRedrawsTheOpenTextsAndMovesTheMark) {
 TEST_F(SettingsPlay, SoundsOnOpeningAndClosing) {
     game.TakeLog();
     OpenSettings();
-    EXPECT_TRUE(game.Logged("menu_open"));
-    EXPECT_FALSE(game.Logged("menu_close"));
+    EXPECT_TRUE(game.Logged("MENU_OPEN"));
+    EXPECT_FALSE(game.Logged("MENU_CLOSE"));
     Choose("Panel/Close");
-    EXPECT_TRUE(game.Logged("menu_close"));
+    EXPECT_TRUE(game.Logged("MENU_CLOSE"));
     EXPECT_FALSE(Stack().IsAnyPopupOpen());
 }
 
