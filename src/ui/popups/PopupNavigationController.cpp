@@ -6,6 +6,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentName.h"
 #include "engine/input/Input.h"
+#include "services/analytics/MWAnalyticsAdapter.h"
 #include "ui/popups/AlertPopup.h"
 
 namespace {
@@ -230,9 +231,12 @@ void PopupNavigationController::GetIOS14Popup() {
 void PopupNavigationController::AcceptIOS14Prompt() {
     PopNavigationItem();
     Prefs().SetInt("HasiOS14PopupSent", 1);
+    MWAnalyticsAdapter::SendEvent(fmt::format("iOS14_PopUp_{}_AUTHORIZED", *iOSpromptText));
 }
 
 void PopupNavigationController::DenyIOS14Prompt() {
     PopNavigationItem();
+    // The backend knows this event with an en dash.
+    MWAnalyticsAdapter::SendEvent(fmt::format("iOS14_PopUp–{}_Denied", *iOSpromptText));
     Prefs().SetString("AppTrackingAskAgain", Time::DeviceNow().ToString());
 }
