@@ -9,7 +9,9 @@
 #include "save/RegisterSave.h"
 #include "ui/audio/RegisterGameAudio.h"
 #include "ui/camera/RegisterCamera.h"
+#include "ui/components/RegisterUiComponents.h"
 #include "ui/localization/RegisterLocalization.h"
+#include "ui/particles/RegisterFlyingIcons.h"
 #include "ui/popups/RegisterPopups.h"
 
 namespace {
@@ -23,6 +25,8 @@ Registry RegisterEveryFolder() {
     RegisterLocalization(registry);
     RegisterCore(registry);
     RegisterCamera(registry);
+    RegisterFlyingIcons(registry);
+    RegisterUiComponents(registry);
     RegisterPopups(registry);
     RegisterGameAudio(registry);
     RegisterDialogue(registry);

@@ -8,6 +8,7 @@
 #include "engine/base/Strings.h"
 #include "save/SaveManager.h"
 #include "ui/audio/ToolAudioManager.h"
+#include "ui/particles/ParticleController.h"
 #include "ui/popups/PopupNavigationController.h"
 #include "ui/transitions/TransitionController.h"
 
@@ -21,6 +22,7 @@ void Marrow::Describe(Schema<Marrow>& s) {
     s.Field("popUpManager", &Marrow::popUpManager);
     s.Field("transitionManager", &Marrow::transitionManager);
     s.Field("audioManager", &Marrow::audioManager);
+    s.Field("particleController", &Marrow::particleController);
     s.Field("timeManager", &Marrow::timeManager);
 }
 

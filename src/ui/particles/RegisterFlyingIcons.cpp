@@ -1,0 +1,9 @@
+#include "ui/particles/RegisterFlyingIcons.h"
+
+#include "engine/assets/Registry.h"
+#include "ui/particles/CurvedAnimation.h"
+#include "ui/particles/ParticleController.h"
+
+void RegisterFlyingIcons(Registry& registry) {
+    registry.Add<CurvedAnimation, ParticleController>();
+}

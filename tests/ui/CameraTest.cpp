@@ -1,0 +1,153 @@
+#include "engine/render/Camera.h"
+
+#include "core/hub/Marrow.h"
+#include "engine/render/Screen.h"
+#include "engine/widgets/Button.h"
+#include "support/PlayTest.h"
+#include "ui/camera/CameraCulling.h"
+#include "ui/camera/CameraDrag.h"
+#include "ui/camera/CameraMovementController.h"
+
+namespace {
+
+using Direction = CameraDrag::DragDirection;
+using Room = CameraMovementController::CameraPoints;
+
+MATCHER_P(IsAt, point, "") {
+    *result_listener << "is at " << arg.x << ", " << arg.y;
+    return glm::distance(arg, point) < 0.01f;
+}
+
+/// A camera over a field of 100 x 40 units, with a button behind its drag surface.
+class DragCameraPlay : public PlayTest {
+protected:
+    void SetUp() override {
+        AddAsset("scenes/Field.json", R"({"children": [
+            {"name": "Events", "components": {"EventSystem": {}}},
+            {"name": "Hub", "extends": "Game/Hub"},
+            {"name": "Camera", "components": {"Camera": {}, "CameraDrag": {"eventsHandlerImage": "@Surface"}}},
+            {"name": "Canvas", "rect": "fill", "components": {"Canvas": {}}, "children": [
+                {"name": "Bell", "extends": "Kit/Button"},
+                {"name": "Surface", "rect": "fill", "components": {"Image": {"color": "#00000000"}}}]}]})");
+        Launch("Field");
+        camera = Marrow::CameraDrag();
+        camera->Initialize(preset);
+    }
+
+    /// Where a drag leaves the camera before it glides.
+    Vec2 Pan(Vec2 pixels) {
+        Vec2 reached = camera->Position();
+        camera->onDrag.Add([&] { reached = camera->Position(); });
+        game.Drag(kMiddle, kMiddle + pixels);
+        camera->onDrag.Clear();
+        game.Wait(3s);
+        camera->SetPosition({0, 0});
+        return reached;
+    }
+
+    static constexpr Vec2 kMiddle{640, 360};
+    CameraSettings preset{
+        .focusTime = 1, .draggableAxis = CameraSettings::DragAxis::All, .frontMoveBounds = {{0, 0}, {50, 20}}};
+    Ref<CameraDrag> camera;
+};
+
+TEST_F(DragCameraPlay, TheWorldFollowsTheFingerWithinItsLocks) {
+    EXPECT_THAT(Pan({288, 144}), IsAt(Vec2(-4, -2)));
+    camera->SetDraggableDirection(Direction::Left);
+    EXPECT_THAT(Pan({-288, 144}), IsAt(Vec2(0, 0)));
+    preset.draggableAxis = CameraSettings::DragAxis::Horizontal;
+    camera->Initialize(preset);
+    EXPECT_THAT(Pan({288, 144}), IsAt(Vec2(-4, 0)));
+    camera->SetRestrictPositionInsideBounds(false);
+    camera->SetRestrictPositionInsideBounds(true);
+    EXPECT_THAT(Pan({288, 144}), IsAt(Vec2(0, 0)));
+}
+
+TEST_F(DragCameraPlay, GlidesOnAndStopsWithTheViewAtTheEdge) {
+    game.Drag(kMiddle, kMiddle - Vec2(288, 0));
+    game.Wait(3s);
+    EXPECT_GT(camera->Position().x, 5);
+    camera->SetPosition({36.5f, 0});
+    game.Drag(kMiddle, kMiddle - Vec2(288, 0));
+    game.Wait(3s);
+    EXPECT_NEAR(Camera::Main()->WorldBounds().Max().x, 50, 0.01);
+}
+
+TEST_F(DragCameraPlay, PassesTapsThroughButNotDrags) {
+    int rings = 0;
+    FindObjectNamed("Bell")->GetComponent<Button>()->onClick.Add([&] { ++rings; });
+    game.Tap(kMiddle);
+    game.Tap(Vec2(20, 20));
+    game.Drag(kMiddle, kMiddle + Vec2(40, 0));
+    EXPECT_EQ(rings, 1);
+}
+
+TEST_F(DragCameraPlay, ANewMoveTakesOverAndLeavesDraggingAlive) {
+    std::string finished;
+    const auto moveTo = [&](Vec2 point, std::string name) {
+        camera->DoMoveSmoothly({0, camera->Position()}, {30, point}, 1, {}, EasingCurves::List::Linear,
+                               [&finished, name] { finished += name; });
+    };
+    moveTo({10, 0}, "first");
+    game.Wait(0.5s);
+    EXPECT_NEAR(camera->Position().x, 5, 0.4);
+    moveTo({-10, 3}, "second");
+    game.Wait(1.1s);
+    EXPECT_THAT(camera->Position(), IsAt(Vec2(-10, 3)));
+    EXPECT_NEAR(camera->FOV(), 30, 0.01);
+
+    moveTo({10, 0}, "third");
+    camera->ResetToStateBeforeFocus();
+    game.Wait(1.1s);
+    EXPECT_EQ(finished, "second");
+    EXPECT_NEAR(Camera::Main()->orthographicSize, 5, 0.001);
+    EXPECT_THAT(Pan({288, 0}), IsAt(Vec2(-4, 0)));
+}
+
+TEST_F(DragCameraPlay, RecordsBoundsEdgeByEdge) {
+    CameraSettings recorded;
+    recorded.SetSideOfBounds(*Camera::Main(), CameraSettings::Side::Left);
+    camera->SetPosition({12, 4});
+    recorded.SetSideOfBounds(*Camera::Main(), CameraSettings::Side::Right);
+    const Bounds reach = recorded.GetBoundsForCamera(*Camera::Main());
+    EXPECT_THAT(reach.Min(), IsAt(Vec2(0, 0)));
+    EXPECT_THAT(reach.Max(), IsAt(Vec2(12, 0)));
+}
+
+using GameCameraPlay = PlayTest;
+
+TEST_F(GameCameraPlay, ShowsTheWholeLayoutAndNoMoreThanTheArtInAnyWindow) {
+    LaunchIntoGame();
+    for (const int width : {960, 1080, 1152, 1280, 1440, 1512}) {
+        SCOPED_TRACE(width);
+        Service<Screen>().SetResolution(width, 720, false);
+        game.Step(2);
+        Marrow::CameraDrag()->Initialize({});
+        const Rect view = Camera::Main()->WorldBounds();
+        EXPECT_THAT(view.Center(), IsAt(Vec2(0, 0)));
+        EXPECT_THAT(view.size.x * kPixelsPerUnit, testing::AllOf(testing::Gt(1279.9), testing::Lt(1536.1)));
+        EXPECT_THAT(view.size.y * kPixelsPerUnit, testing::AllOf(testing::Gt(719.9), testing::Lt(960.1)));
+    }
+}
+
+TEST_F(GameCameraPlay, SlidesBetweenRoomsAndHidesThemOnRequest) {
+    LaunchIntoGame();
+    const auto rooms = FindObjectOfType<CameraMovementController>();
+    const Ref<Camera> camera = Camera::Main();
+    rooms->ChangeCamerasPosition(Room::Right, 0.5f);
+    game.Wait(0.25s);
+    EXPECT_NEAR(camera->Owner().Position().x * kPixelsPerUnit, 768, 60);
+    game.Wait(0.5s);
+    rooms->ChangeCamerasPosition(Room::All, 0);
+    EXPECT_THAT(camera->Owner().Position() * kPixelsPerUnit, IsAt(Vec2(1536, 0)));
+    rooms->ChangeCameraPositionInstant(Room::Center);
+    EXPECT_THAT(camera->Owner().Position(), IsAt(Vec2(0, 0)));
+
+    FindObjectOfType<CameraCulling>()->ToggleRestaurant();
+    EXPECT_FALSE(View::Current().ShowsLayer(LayerNamed("Characters")));
+    EXPECT_TRUE(View::Current().ShowsLayer(LayerNamed("UI")));
+    FindObjectOfType<CameraCulling>()->ToggleRestaurant();
+    EXPECT_EQ(camera->cullingMask, ~0);
+}
+
+}  // namespace
