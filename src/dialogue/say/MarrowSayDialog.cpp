@@ -93,8 +93,10 @@ void MarrowSayDialog::UpdateAlpha() {
         delta = 0;
     }
     canvasGroup->alpha = fadeDuration > 0 ? 1 : targetAlpha;
-    if (fadeDuration <= 0 || targetAlpha > 0) return;
+    if (targetAlpha > 0) return;
 
+    // With no time to close in it goes at once: left active, it would keep the characters from taking taps.
+    if (fadeDuration <= 0) return SetActive(false);
     if (delta == 0) PlayAnimation(kCloseState);
     delta += Time::Delta();
     if (delta >= fadeDuration) SetActive(false);

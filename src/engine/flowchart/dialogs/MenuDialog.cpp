@@ -65,7 +65,10 @@ void MenuDialog::OnCreate() {
 }
 
 void MenuDialog::LateTick() {
-    if (!HasChoice() && !Flowchart::AnyExecuting()) Choose(nullptr);
+    if (HasChoice()) return;
+    // A running block may yet add options, but not while it waits for a tap that the menu would swallow.
+    const auto hasLines = [](const Ref<SayDialog>& dialog) { return dialog->HasLines(); };
+    if (!Flowchart::AnyExecuting() || std::ranges::any_of(*SayDialog::activeSayDialogs, hasLines)) Choose(nullptr);
 }
 
 void MenuDialog::SetTitle(std::string text) {
