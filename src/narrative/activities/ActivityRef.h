@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <vector>
 
 #include "engine/object/Codec.h"
@@ -20,6 +21,11 @@ struct ActivityRef {
     bool IsSet() const { return id != 0; }
     /// Empty when no activity has the id.
     Ref<NActivityData> Get() const;
+    /// Throws when no activity has the id.
+    NActivityData& Require() const {
+        if (const Ref<NActivityData> activity = Get()) return *activity;
+        throw std::out_of_range("there is no activity " + std::to_string(id));
+    }
 
     int id = 0;
 };

@@ -1,0 +1,23 @@
+#include "dialogue/RegisterStory.h"
+
+#include "dialogue/MarrowCharacter.h"
+#include "dialogue/activities/AppearDateCommands.h"
+#include "dialogue/activities/SceneCommands.h"
+#include "dialogue/stage/ActorDressData.h"
+#include "dialogue/stage/MarrowActorSay.h"
+#include "dialogue/stage/NRegionDatabase.h"
+#include "engine/assets/Registry.h"
+#include "narrative/actors/ActorVisualConfiguration.h"
+#include "narrative/actors/CharacterVisualConfigurationData.h"
+#include "narrative/actors/NActorActivityController.h"
+#include "narrative/actors/NActorActivityData.h"
+
+void RegisterStory(Registry& registry) {
+    registry.Add<NActorActivityData, NActorActivityController>();
+    registry.Add<ActorVisualConfiguration, CharacterVisualConfigurationData>();
+    registry.Add<MarrowCharacter, ActorDressData, ActorDressDataCollection, NRegionDatabase>();
+    registry.Add<NStageController, SetXPositionAspectRatioDependant, MarrowSay, MarrowActorSay>();
+    registry.Add<CallActivity, ChangeToScene, CheckIfExistActivity, ResetOverwrittenWaitActivity>();
+    registry.Add<DateTimeVariable, GetActivityStartAppearDate, GetActivityEndAppearDate, SetActivityStartAppearDate,
+                 SetActivityEndAppearDate, ResetAppearDate>();
+}

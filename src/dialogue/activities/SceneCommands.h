@@ -1,0 +1,64 @@
+#pragma once
+
+// Commands on the loaded scene. None waits for the change that it starts.
+
+#include "engine/flowchart/Command.h"
+#include "narrative/activities/ActivityRef.h"
+
+/// Forces activities to show, in the scene of the first of them.
+class CallActivity final : public Command {
+public:
+    static void Describe(Schema<CallActivity>& s);
+
+    void OnEnter() override;
+    std::string GetSummary() const override;
+
+    const std::vector<ActivityRef>& ActivityId() const { return _activityID; }
+    bool KeepActivities() const { return _keepActivities; }
+    void SetKeepActivities(bool value) { _keepActivities = value; }
+
+private:
+    void ShowActivities() const;
+
+    std::vector<ActivityRef> _activityID;
+    /// Adds them to the loaded scene, in place of reloading it.
+    bool _keepActivities = false;
+};
+
+/// Changes to a scene, and may force activities into it.
+class ChangeToScene final : public Command {
+public:
+    static void Describe(Schema<ChangeToScene>& s);
+
+    void OnEnter() override;
+    std::string GetSummary() const override;
+    void CheckContent(ContentCheck& check) override;
+
+private:
+    int _sceneID = 0;
+    std::vector<ActivityRef> _Activities;
+};
+
+/// Sets a variable to whether the loaded scene has an activity.
+class CheckIfExistActivity final : public Command {
+public:
+    static void Describe(Schema<CheckIfExistActivity>& s);
+
+    void OnEnter() override;
+
+private:
+    ActivityRef activityId;
+    VariableLink<BooleanVariable> sourceVariable;
+};
+
+/// Forgets the wait activity, whichever it is.
+class ResetOverwrittenWaitActivity final : public Command {
+public:
+    static void Describe(Schema<ResetOverwrittenWaitActivity>& s);
+
+    void OnEnter() override;
+
+private:
+    /// A note for readers: the activity that the writer has in mind.
+    ActivityRef activityId;
+};
