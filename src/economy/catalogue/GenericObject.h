@@ -25,6 +25,8 @@ struct GenericObject {
     /// The player's balance in each of them.
     Amounts CurrencyValues() const;
     void SetCurrencyValues(const Amounts& balances) const;
+    /// Whether there is one amount for each of them, and each of them exists.
+    bool FitsCurrencies(const Amounts& amounts) const;
     /// Takes a currency, an inventory item or a variable; see `FindCurrency`.
     int findCostCurrency(const auto& wanted) const { return FindCurrency(costCurrencies, wanted); }
 

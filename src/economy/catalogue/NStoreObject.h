@@ -51,6 +51,7 @@ public:
     /// The position in `itemIds` or `servicesIds`, or -1.
     int GetInternalIndex(const GenericObject& object) const;
     const ModifiersList* GetVaultOfModifiers(const GenericObject& object) const;
+    std::span<const NEconomyModifier> EntryModifiers(const GenericObject& object) const;
 
     // These list the store's own entries, in its order.
 
@@ -105,7 +106,6 @@ public:
     ModifiersList servicesModifiers;
 
 private:
-    std::span<const NEconomyModifier> EntryModifiers(const GenericObject& object) const;
     /// The entry's or the store's, never the object's own.
     const NEconomyModifier* StoreLevelModifier(const GenericObject& object, DateTime date) const;
 };

@@ -11,7 +11,7 @@ public:
 
     /// While the asset is missing, each call tries again and gives an empty catalogue.
     static const TradingObject& tradingObject();
-    static void SetTradingObject(Ref<TradingObject> catalogue);
+    static void SetTradingObject(Ref<TradingObject> replacement);
     static void InitializeTrading();
 
     static const std::vector<Ref<NStoreObject>>& Stores();

@@ -60,9 +60,9 @@ public:
     void CheckContent(ContentCheck& check) override;
 
     Ref<ItemData> itemData;
-    /// Positions in the family. Data may give the items' names as "select" instead.
+    /// Positions in the family. Data may give the items' names as "select" instead; with neither, it is all of them.
     std::vector<int> selectedItems;
-    /// A scale for each selected item.
+    /// A scale for each selected item; 1 where data gives none.
     std::vector<float> scaledItems;
 
 private:

@@ -1,0 +1,28 @@
+#include "economy/RegisterEconomy.h"
+
+#include "economy/catalogue/TradingManager.h"
+#include "economy/inventory/InventoriesRecord.h"
+#include "economy/records/ItemData.h"
+#include "economy/records/SkinData.h"
+#include "economy/tables/DerivedEconomy.h"
+#include "economy/tables/EconomyCheck.h"
+#include "engine/assets/Registry.h"
+
+namespace {
+
+void RegisterCatalogue(Registry& registry) {
+    registry.Add<InventoriesRecord, InventoryRecordBase, TradingObject, NStoreObject>();
+    registry.Add<ItemData, ItemContent, SkinData>();
+    RegisterDerivedEconomy(registry);
+    registry.AddNameKind("item", {[](std::string_view name) { return InventoriesRecord::GetItemFromName(name); }});
+    registry.AddNameKind("product", {[](std::string_view name) { return ItemRef(std::string(name)).Product(); }});
+    registry.AddNameKind("service",
+                         {[](std::string_view name) { return TradingManager::tradingObject().GetServiceByName(name); }});
+    registry.AddCheck(CheckEconomy);
+}
+
+}  // namespace
+
+void RegisterEconomy(Registry& registry) {
+    RegisterCatalogue(registry);
+}
