@@ -3,6 +3,7 @@
 #include "core/RegisterCore.h"
 #include "device/RegisterDevice.h"
 #include "dialogue/RegisterDialogue.h"
+#include "economy/RegisterEconomy.h"
 #include "engine/RegisterEngine.h"
 #include "engine/assets/Registry.h"
 #include "promo/RegisterPromo.h"
@@ -30,6 +31,7 @@ Registry RegisterEveryFolder() {
     RegisterPopups(registry);
     RegisterGameAudio(registry);
     RegisterDialogue(registry);
+    RegisterEconomy(registry);
     RegisterPromo(registry);
     return registry;
 }

@@ -16,8 +16,8 @@ void RegisterCatalogue(Registry& registry) {
     RegisterDerivedEconomy(registry);
     registry.AddNameKind("item", {[](std::string_view name) { return InventoriesRecord::GetItemFromName(name); }});
     registry.AddNameKind("product", {[](std::string_view name) { return ItemRef(std::string(name)).Product(); }});
-    registry.AddNameKind("service",
-                         {[](std::string_view name) { return TradingManager::tradingObject().GetServiceByName(name); }});
+    registry.AddNameKind(
+        "service", {[](std::string_view name) { return TradingManager::tradingObject().GetServiceByName(name); }});
     registry.AddCheck(CheckEconomy);
 }
 

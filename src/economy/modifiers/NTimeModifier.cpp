@@ -97,7 +97,8 @@ bool NTimeModifier::Evaluate(DateTime date) const {
     for (const Modifier kind : {Modifier::hour, Modifier::day, Modifier::date, Modifier::year}) {
         const timeDescription summary = Summarise(kind, date);
         if (summary.state == lapseState::excluded) return false;
-        if (summary.state == lapseState::included) earliestEnd = std::min(summary.end, earliestEnd.value_or(summary.end));
+        if (summary.state == lapseState::included)
+            earliestEnd = std::min(summary.end, earliestEnd.value_or(summary.end));
     }
     finishDate = earliestEnd.value_or(DateTime());
     return true;

@@ -36,7 +36,8 @@ void DeriveVariables(DerivedVariables& variables) {
         variables.Add(EnumName(item.type), item.VariableCompositeName(), row.fields["owned"].AsInt(),
                       item.SaveManagerId());
         for (const auto& [collection, extra] : row.extraVariables) {
-            variables.Add({collection, extra.GetExtraVariableName(item), extra.defaultValue, {}, extra.Smid(), extra.type});
+            variables.Add(
+                {collection, extra.GetExtraVariableName(item), extra.defaultValue, {}, extra.Smid(), extra.type});
         }
     }
 }

@@ -15,8 +15,9 @@ namespace {
 using enum eInventoryType;
 
 /// Their screens show the base cost, and the stars count it.
-constexpr eInventoryType kFixedPriceInventories[] = {Tables,  WallDecorations, FloorDecorations, Employees, Walls, Floors,
-                                                     Doors,   MainBar,         KelpBelt,         EmployeePlaces, MainTable};
+constexpr eInventoryType kFixedPriceInventories[] = {
+    Tables, WallDecorations, FloorDecorations, Employees,      Walls,    Floors,
+    Doors,  MainBar,         KelpBelt,         EmployeePlaces, MainTable};
 /// In place of a description, this marks the product that stands for an employee themselves.
 constexpr std::string_view kEmployeeMark = "main";
 
@@ -55,7 +56,8 @@ void CheckPriced(ContentCheck& check, Place place, const GenericObject& object) 
 
 void CheckItem(ContentCheck& check, const ItemTables::ItemRow& row) {
     const Place place = row.fields.place;
-    if (row.fields.Find("owned") && !row.fields["owned"].IsInteger()) check.Problem(place, "expected a count in \"owned\"");
+    if (row.fields.Find("owned") && !row.fields["owned"].IsInteger())
+        check.Problem(place, "expected a count in \"owned\"");
     const ProductObject* product = TradingManager::tradingObject().GetProduct(row.index);
     if (!product) {
         if (row.fields.Find("cost")) check.Problem(place, "a cost needs a table with a \"store\"");

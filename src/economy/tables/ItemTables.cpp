@@ -115,7 +115,8 @@ void ItemTables::ReadItem(const Table& table, Json fields) {
     row.fields = std::move(fields);
     if (!IsNew(row)) return;
 
-    if (row.isForSale) StoreNamed(table.store, table.place).products.emplace_back(row.index, row.fields["storeModifiers"]);
+    if (row.isForSale)
+        StoreNamed(table.store, table.place).products.emplace_back(row.index, row.fields["storeModifiers"]);
     items.push_back(std::move(row));
 }
 
@@ -124,8 +125,9 @@ bool ItemTables::IsNew(const ItemRow& row) const {
         return other.index == row.index || other.item.objectName == row.item.objectName;
     });
     if (clash == items.end()) return true;
-    ReportProblem(row.fields.place, fmt::format("\"{}\" has the {} of the item at {}", row.item.objectName,
-                                                clash->index == row.index ? "id" : "name", clash->fields.place.ToString()));
+    ReportProblem(row.fields.place,
+                  fmt::format("\"{}\" has the {} of the item at {}", row.item.objectName,
+                              clash->index == row.index ? "id" : "name", clash->fields.place.ToString()));
     return false;
 }
 
