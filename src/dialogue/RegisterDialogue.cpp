@@ -16,5 +16,5 @@ void RegisterDialogue(Registry& registry) {
     registry.Add<MarrowFlowchart, SetSavedCommand, GetSavedCommand>();
     registry.Add<MarrowSayDialog, MarrowTypanimSayDialog, MarrowTypanimWriter, MarrowFlowtaleTypanimPlayer>();
     registry.Add<MarrowMenuDialog, MenuDialogButton, KNMarrowMenuButton>();
-    registry.Add<MarrowMenu, KNMarrowMenu>();
+    registry.Add<MarrowMenu, KNMarrowMenu, MarrowStoreMenu, TryBuy>();
 }
