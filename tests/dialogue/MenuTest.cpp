@@ -1,6 +1,7 @@
 #include "dialogue/DialoguePlay.h"
 #include "dialogue/menu/MenuDialogButton.h"
 #include "engine/flowchart/dialogs/MenuDialog.h"
+#include "engine/flowchart/dialogs/SayDialog.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "ui/popups/PopupNavigationController.h"
@@ -53,9 +54,11 @@ TEST_F(MenuPlay, AMenuWithNothingToChooseClosesItself) {
     Open("NoChoice");
     EXPECT_FALSE(IsOpen());
 
-    Open("NoChoiceThenLine");
-    game.Tap(Vec2(100, 600));
-    game.Until([&] { return !chart->HasExecutingBlocks(); }, 1s);
+    Open("NoChoiceYet");
+    EXPECT_TRUE(IsOpen());
+    NarrativeAssets::GetSayDialogue("Any")->Say({.text = "The menu would swallow the tap on this."});
+    game.Step();
+    EXPECT_FALSE(IsOpen());
 }
 
 TEST_F(MenuPlay, AStyledChoiceHoldsTheBackKeyOnlyWhileItsDialogueRuns) {
