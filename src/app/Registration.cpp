@@ -8,6 +8,9 @@
 #include "engine/assets/Registry.h"
 #include "promo/RegisterPromo.h"
 #include "save/RegisterSave.h"
+#include "tutorial/framework/RegisterTutorialFramework.h"
+#include "meta/pass/RegisterPass.h"
+#include "meta/quests/RegisterQuests.h"
 #include "ui/audio/RegisterGameAudio.h"
 #include "ui/camera/RegisterCamera.h"
 #include "ui/components/RegisterUiComponents.h"
@@ -32,6 +35,9 @@ Registry RegisterEveryFolder() {
     RegisterGameAudio(registry);
     RegisterDialogue(registry);
     RegisterEconomy(registry);
+    RegisterQuests(registry);
+    RegisterPass(registry);
+    RegisterTutorialFramework(registry);
     RegisterPromo(registry);
     return registry;
 }
