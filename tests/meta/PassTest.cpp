@@ -45,8 +45,11 @@ TEST_F(PassPlay, ExperienceStaysWithinTheThresholds) {
         float progress;
     };
     Pass().SetBaseExpForRewards({100, 250, 500});
-    for (const Step& step : {Step{50, false, 50, 0, 0.5f}, {125, true, 175, 1, 0.5f}, {-1000, false, 0, 0, 0},
-                             {1000, true, 500, 3, 1}, {10, false, 500, 3, 1}}) {
+    for (const Step& step : {Step{50, false, 50, 0, 0.5f},
+                             {125, true, 175, 1, 0.5f},
+                             {-1000, false, 0, 0, 0},
+                             {1000, true, 500, 3, 1},
+                             {10, false, 500, 3, 1}}) {
         SCOPED_TRACE(step.amount);
         EXPECT_EQ(Pass().AddProgress(step.amount), step.levelsUp);
         EXPECT_EQ(Pass().Exp(), step.exp);

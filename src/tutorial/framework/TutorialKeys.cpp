@@ -5,10 +5,18 @@ namespace {
 using enum TutorialKeys;
 
 constexpr std::pair<TutorialKeys, std::string_view> kNames[] = {
-    {None, "None"},         {Intro, "Intro"},         {FirstWave, "FirstWave"},
-    {Cooking, "Cooking"},   {GrabCoins, "GrabCoins"}, {Fix, "Fix"},
-    {Decoration, "Decoration"}, {GoodBye, "GoodBye"}, {Story, "Story"},
-    {FreePlay, "FreePlay"}, {Idle, "Idle"},           {FinishTutorial, "FinishTutorial"},
+    {None, "None"},
+    {Intro, "Intro"},
+    {FirstWave, "FirstWave"},
+    {Cooking, "Cooking"},
+    {GrabCoins, "GrabCoins"},
+    {Fix, "Fix"},
+    {Decoration, "Decoration"},
+    {GoodBye, "GoodBye"},
+    {Story, "Story"},
+    {FreePlay, "FreePlay"},
+    {Idle, "Idle"},
+    {FinishTutorial, "FinishTutorial"},
 };
 
 }  // namespace
