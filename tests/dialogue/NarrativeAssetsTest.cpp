@@ -42,7 +42,7 @@ using CharacterRecordPlay = PlayTest;
 
 TEST_F(CharacterRecordPlay, KeepsTheFirstOfANameAndNoTemporaryOnes) {
     UseFixture("dialogue");
-    if (!Types().FindType("MarrowCharacter")) Types().Add<MarrowCharacter>();
+    Types().Add<MarrowCharacter>();
     for (const auto& [file, name] : {std::pair("A", "Twin"), {"B", "Twin"}, {"C", "TEMP Twin"}}) {
         AddAsset(fmt::format("templates/FlowtaleCharacters/{}.json", file),
                  fmt::format(R"({{"components": {{"MarrowCharacter": {{"nameText": "{}"}}}}}})", name));
