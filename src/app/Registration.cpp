@@ -11,6 +11,7 @@
 #include "promo/RegisterPromo.h"
 #include "save/RegisterSave.h"
 #include "tutorial/framework/RegisterTutorialFramework.h"
+#include "services/RegisterServices.h"
 #include "ui/audio/RegisterGameAudio.h"
 #include "ui/camera/RegisterCamera.h"
 #include "ui/components/RegisterUiComponents.h"
@@ -38,6 +39,7 @@ Registry RegisterEveryFolder() {
     RegisterQuests(registry);
     RegisterPass(registry);
     RegisterTutorialFramework(registry);
+    RegisterServices(registry);
     RegisterPromo(registry);
     return registry;
 }

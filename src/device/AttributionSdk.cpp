@@ -1,5 +1,7 @@
 #include "device/AttributionSdk.h"
 
+#include <fmt/format.h>
+
 #include "device/StandIns.h"
 #include "engine/object/AppState.h"
 
@@ -13,4 +15,10 @@ void LocalAttributionSdk::StopAllTracking() {
 
 void LocalAttributionSdk::ResumeAllTracking() {
     Service<StandIns>().Call("Attribution.ResumeAllTracking");
+}
+
+void LocalAttributionSdk::TrackAdRevenue(const AdRevenue& record) {
+    const std::string details =
+        fmt::format("{} {} {} {}", record.adType, record.placementName, record.revenue, record.currency);
+    Service<StandIns>().Call("Attribution.TrackAdRevenue", details);
 }

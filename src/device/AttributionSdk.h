@@ -1,5 +1,20 @@
 #pragma once
 
+#include <string>
+
+/// What one shown ad has earned.
+struct AdRevenue {
+    std::string mediationPlatform;
+    std::string currency;
+    double revenue = 0;
+    std::string adUnitId;
+    std::string adUnitName;
+    std::string impressionId;
+    std::string networkName;
+    std::string placementName;
+    std::string adType;
+};
+
 /// Tells advertisers where an install came from: `Service<AttributionSdk>()`.
 class AttributionSdk {
 public:
@@ -8,6 +23,7 @@ public:
     virtual void Init() = 0;
     virtual void StopAllTracking() = 0;
     virtual void ResumeAllTracking() = 0;
+    virtual void TrackAdRevenue(const AdRevenue& record) = 0;
 };
 
 /// Logs the calls as "Attribution.Init" and so on, and tracks nothing.
@@ -16,4 +32,5 @@ public:
     void Init() override;
     void StopAllTracking() override;
     void ResumeAllTracking() override;
+    void TrackAdRevenue(const AdRevenue& record) override;
 };

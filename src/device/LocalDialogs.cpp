@@ -1,8 +1,8 @@
 #include "device/LocalDialogs.h"
 
+#include "device/OverGame.h"
 #include "device/StandIns.h"
 #include "engine/App.h"
-#include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentName.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Text.h"
@@ -14,14 +14,6 @@ constexpr double kLongToastSeconds = 3.5;
 
 const ContentName kDialogTemplate{"asset", "Device/NativeDialog"};
 const ContentName kToastTemplate{"asset", "Device/NativeToast"};
-
-Ref<GameObject> ShowLasting(std::string_view path) {
-    const Ref<GameObject> original = Assets().Require<GameObject>(path);
-    const Ref<GameObject> copy = Instantiate(original);
-    copy->SetName(original->Name());
-    copy->SurviveSceneLoads();
-    return copy;
-}
 
 void SetTextIn(Ref<GameObject> holder, std::string text) {
     holder->GetComponentInChildren<Text>()->SetText(std::move(text));
@@ -86,7 +78,7 @@ void LocalDialogs::ShowToast(std::string text, ToastLength length) {
 void LocalDialogs::UpdateDialog() {
     if (!shownDialog && !dialogs.empty()) {
         NativeDialog next = TakeFirst(dialogs);
-        shownDialog = ShowLasting(kDialogTemplate);
+        shownDialog = ShowOverGame(kDialogTemplate);
         shownDialog->GetComponent<DialogView>()->Present(std::move(next));
     }
     // The back key must neither reach the game behind the dialog nor make a choice for the player.
@@ -99,6 +91,6 @@ void LocalDialogs::UpdateToast() {
     if (toasts.empty()) return;
     Toast next = TakeFirst(toasts);
     toastEndsAt = Time::Real() + next.seconds;
-    shownToast = ShowLasting(kToastTemplate);
+    shownToast = ShowOverGame(kToastTemplate);
     SetTextIn(shownToast, std::move(next.text));
 }

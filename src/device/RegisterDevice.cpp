@@ -10,7 +10,11 @@
 #include "device/Preferences.h"
 #include "device/Settings.h"
 #include "device/StandIns.h"
+#include "device/ads/LocalMediationSdk.h"
+#include "device/ads/LocalOfferwallSdk.h"
+#include "device/ads/PlaceholderAd.h"
 #include "device/backend/LocalBackendSdk.h"
+#include "device/notifications/LocalNotifications.h"
 #include "engine/App.h"
 #include "engine/Time.h"
 #include "engine/assets/Registry.h"
@@ -26,13 +30,17 @@ void ProvideIfMissing() {
 
 void StartDevice() {
     App::On(Phase::Input).Add(&Service<StandIns>(), &StandIns::Update);
+    App::On(Phase::Input).Add(PlaceholderScreen::TakeBackKey);
 
     ProvideIfMissing<AttributionSdk, LocalAttributionSdk>();
     ProvideIfMissing<BackendSdk, LocalBackendSdk>();
     ProvideIfMissing<Clipboard, LocalClipboard>();
     ProvideIfMissing<ConsentSdk, LocalConsentSdk>();
     ProvideIfMissing<Links, LocalLinks>();
+    ProvideIfMissing<MediationSdk, LocalMediationSdk>();
     ProvideIfMissing<NativeDialogs, LocalDialogs>();
+    ProvideIfMissing<OfferwallSdk, LocalOfferwallSdk>();
+    ProvideIfMissing<SystemNotifications, LocalNotifications>();
 
     Prefs().onFlushFailed = [](const std::string& why) { Service<NativeDialogs>().ShowToast(why, ToastLength::Long); };
     App::On(Phase::FrameEnd).Add([] { Prefs().Update(Time::UnscaledDelta()); });
@@ -44,6 +52,7 @@ void StartDevice() {
 void RegisterDevice(Registry& registry) {
     registry.Add<DialogView>();
     registry.Add<LocalConsentForm>();
+    registry.Add<PlaceholderVideo, PlaceholderBanner, PlaceholderOfferwall>();
     registry.AtStartup(StartDevice);
 }
 

@@ -5,11 +5,13 @@
 #include "engine/Engine.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/SceneRenderer.h"
 #include "save/SaveManager.h"
 
 namespace {
 
+constexpr double kServerPatienceSeconds = 3;
 /// One to load the scene, and one to start it and lay it out.
 constexpr int kLaunchFrames = 2;
 constexpr int kDragFrames = 12;
@@ -44,6 +46,7 @@ void Driver::Launch() {
     LaunchOptions launch = options;
     launch.seed += launches * kSeedStepPerLaunch;
     engine = LaunchGame(options.registry ? *options.registry : GameRegistry(), Clock(), launch, [this] {
+        Service<HttpClient>().patienceSeconds = kServerPatienceSeconds;
         if (options.beforeStart) options.beforeStart();
     });
     ++launches;

@@ -2,27 +2,24 @@
 
 #include "core/hub/Singleton.h"
 #include "core/time/NTimeManager.h"
-#include "engine/assets/AssetStore.h"
-#include "engine/assets/ContentName.h"
-#include "engine/assets/TextAsset.h"
-#include "engine/base/Strings.h"
+#include "core/utils/GameVersion.h"
 #include "save/SaveManager.h"
+#include "services/ads/ToolAdsManager.h"
+#include "services/backend/CorbelManager.h"
+#include "services/notifications/NotificationManager.h"
 #include "ui/audio/ToolAudioManager.h"
 #include "ui/particles/ParticleController.h"
 #include "ui/popups/PopupNavigationController.h"
 #include "ui/transitions/TransitionController.h"
-
-namespace {
-
-const ContentName kGameVersion{"asset", "GameVersion"};
-
-}  // namespace
 
 void Marrow::Describe(Schema<Marrow>& s) {
     s.Field("popUpManager", &Marrow::popUpManager);
     s.Field("transitionManager", &Marrow::transitionManager);
     s.Field("audioManager", &Marrow::audioManager);
     s.Field("particleController", &Marrow::particleController);
+    s.Field("adsManager", &Marrow::adsManager);
+    s.Field("corbelManager", &Marrow::corbelManager);
+    s.Field("notificationManager", &Marrow::notificationManager);
     s.Field("timeManager", &Marrow::timeManager);
 }
 
@@ -41,8 +38,7 @@ void Marrow::SetCameraDrag(Ref<::CameraDrag> drag) {
 }
 
 void Marrow::OnStart() {
-    const Ref<TextAsset> version = Assets().Load<TextAsset>(kGameVersion);
-    Log::Info("{}", version ? Strings::Trim(version->text) : "");
+    Log::Info("{}", GameVersion());
     InitManagers();
 }
 
@@ -53,6 +49,7 @@ void Marrow::InitManagers() {
         Log::Warning("<color=red>MARROW: PopupNavigationController not set on Marrow template.</color>");
     }
     if (audioManager) audioManager->Init();
+    if (adsManager) adsManager->Init();
 }
 
 void Marrow::OnAppFocus(bool focus) {

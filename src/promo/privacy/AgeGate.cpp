@@ -1,14 +1,17 @@
 #include "promo/privacy/AgeGate.h"
 
 #include "device/Preferences.h"
+#include "device/backend/BackendSdk.h"
 #include "engine/text/localization/Localization.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "promo/privacy/CCPA.h"
+#include "services/analytics/MWAnalyticsAdapter.h"
 
 namespace {
 
 constexpr int kOldestAge = 65;
+constexpr int kYoungestAgeForCollection = 16;
 constexpr int kLanguageThatShowsTerms = 5;
 
 }  // namespace
@@ -35,4 +38,6 @@ void AgeGate::SetAgeText() {
 void AgeGate::SetAge() {
     const int age = std::clamp(ageInt, 1, kOldestAge);
     Prefs().SetInt(CCPA::kPlayerAgeKey, age);
+    if (ageInt >= kYoungestAgeForCollection) Service<BackendSdk>().SetAnalyticsCollectionEnabled(true);
+    MWAnalyticsAdapter::SendEvent("AgeGate_Set", {{"age", age}});
 }

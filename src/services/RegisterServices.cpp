@@ -1,0 +1,21 @@
+#include "services/RegisterServices.h"
+
+#include "engine/assets/Registry.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/ToolAdsManager.h"
+#include "services/analytics/MWAnalyticsAdapter.h"
+#include "services/analytics/ToolAnalitycsManager.h"
+#include "services/attribution/PennantSessionTracking.h"
+#include "services/attribution/SorrelManager.h"
+#include "services/http/HttpRequestCore.h"
+#include "services/notifications/KNNotifications.h"
+#include "services/notifications/NotificationManager.h"
+#include "services/notifications/ToggleNotifications.h"
+
+void RegisterServices(Registry& registry) {
+    registry.Add<ToolAdsManager, AdsManager, KNAdsManager>();
+    registry.Add<MWAnalyticsAdapter, CorbelManager, ToolAnalitycsManager, StagekitAnalyticsManager>();
+    registry.Add<PennantSessionTracking, SorrelManager, LarkspurTracking>();
+    registry.Add<NotificationManager, KNNotifications, ToggleNotifications>();
+    registry.Add<HttpRequestCore>();
+}

@@ -1,0 +1,83 @@
+#include "services/ads/MedlarInterstitialManager.h"
+
+#include "core/keys/KeysFile.h"
+#include "engine/base/NumberText.h"
+#include "services/ads/MedlarAds.h"
+
+void MedlarInterstitialManager::OnShown() {
+    MedlarAds::OnMedlarInitialized->Add(this, &MedlarInterstitialManager::Load);
+    if (interstitialAd) ListenToAd();
+}
+
+void MedlarInterstitialManager::OnHidden() {
+    MedlarAds::OnMedlarInitialized->RemoveAll(this);
+    if (!interstitialAd) return;
+    interstitialAd->onLoaded.RemoveAll(this);
+    interstitialAd->onLoadFailed.RemoveAll(this);
+    interstitialAd->onDisplayed.RemoveAll(this);
+    interstitialAd->onClicked.RemoveAll(this);
+    interstitialAd->onClosed.RemoveAll(this);
+}
+
+void MedlarInterstitialManager::ListenToAd() {
+    interstitialAd->onLoaded.Add(this, &MedlarInterstitialManager::OnLoaded);
+    interstitialAd->onLoadFailed.Add(this, &MedlarInterstitialManager::OnLoadFailed);
+    interstitialAd->onDisplayed.Add(this, &MedlarInterstitialManager::OnDisplayed);
+    interstitialAd->onClicked.Add(this, &MedlarInterstitialManager::OnClicked);
+    interstitialAd->onClosed.Add(this, &MedlarInterstitialManager::OnClosed);
+}
+
+void MedlarInterstitialManager::Load() {
+    interstitialAd =
+        Service<MediationSdk>().CreateInterstitial(MarrowFramework::KeysFile::Medlar_Interstitial_AdUnit_Android);
+    ListenToAd();
+    interstitialAd->Load();
+}
+
+void MedlarInterstitialManager::LoadInterstitial() {
+    Log::Info("{}, LoadInterstitial", Owner().Name());
+    if (interstitialAd) interstitialAd->Load();
+}
+
+void MedlarInterstitialManager::ShowInterstitial(const std::string& placement) {
+    const bool capped = Service<MediationSdk>().IsPlacementCapped(AdFormat::Interstitial, placement);
+    Log::Info("Interstitial is ready: {} and Interstitial placement is capped: {}  ShowInsterstitial",
+              NumberText::FromBool(IsReady()), NumberText::FromBool(capped));
+    if (IsReady()) interstitialAd->Show(placement);
+}
+
+void MedlarInterstitialManager::OnLoaded() {
+    Log::Info("[MedlarInterstitialManager] : loaded");
+    timeoutInterstitial = 1;
+    onInterstitialLoaded.Raise();
+}
+
+void MedlarInterstitialManager::OnLoadFailed(const AdError& error) {
+    Log::Error("[MedlarInterstitialManager] : {} {}", error.code, error.description);
+    onInterstitialClosed.Raise(false);
+    RestoreOrientation();
+    StartRoutine(TryLoadInterstitial());
+}
+
+Routine MedlarInterstitialManager::TryLoadInterstitial() {
+    timeoutInterstitial *= 2;
+    co_await Seconds{timeoutInterstitial};
+    LoadInterstitial();
+}
+
+void MedlarInterstitialManager::OnDisplayed() const {
+    Log::Info("InterstitialAdShowSucceededEvent");
+    onInterstitialOpened.Raise();
+}
+
+void MedlarInterstitialManager::OnClicked() const {
+    Log::Info("InterstitialAdClickedEvent");
+    onInterstitialClicEvent.Raise();
+}
+
+void MedlarInterstitialManager::OnClosed() {
+    Log::Info("InterstitialAdClosedEvent");
+    LoadInterstitial();
+    onInterstitialClosed.Raise(true);
+    RestoreOrientation();
+}

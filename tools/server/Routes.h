@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/Json.h"
+
+struct ServerRequest {
+    /// The first value of that name; empty when there is none.
+    std::string Parameter(const std::string& name) const;
+
+    std::string method;
+    std::string path;
+    /// Decoded, from the query and from a form of either kind.
+    std::multimap<std::string, std::string> parameters;
+    std::string body;
+};
+
+struct ServerReply {
+    static ServerReply OfJson(const Json& json) { return {200, json.Dump(), "application/json"}; }
+
+    int status = 200;
+    std::string body;
+    std::string contentType = "text/plain";
+    /// Holds the reply back until the server stops.
+    bool stalls = false;
+};
+
+/// What the local server answers. Handlers run on the server's threads, but one at a time, so they may share state.
+class Routes {
+public:
+    using Handler = std::function<ServerReply(const ServerRequest&)>;
+
+    /// Serves GET, POST and PATCH. It replaces an earlier handler of the same path.
+    void Add(const std::string& path, Handler handler) { handlers[path] = std::move(handler); }
+    /// 404 for a path that has no handler.
+    ServerReply Answer(const ServerRequest& request) const;
+
+private:
+    std::map<std::string, Handler> handlers;
+};
+
+/// Every route of `kelpnook-server`.
+Routes AllRoutes();
+
+// One function for each file of routes/.
+
+void AddDiagnosticRoutes(Routes& routes);

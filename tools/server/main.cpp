@@ -1,0 +1,32 @@
+#include <signal.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "server/LocalServer.h"
+
+int main(int argc, char** argv) {
+    int port = 8787;
+    CLI::App flags{"Stands in for Kelpnook's servers, on this machine only."};
+    flags.add_option("--port", port, "The port to listen on; 0 takes a free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    CLI11_PARSE(flags, argc, argv);
+
+    // Blocked before the server's threads start, so that only this one hears them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    try {
+        const LocalServer server(AllRoutes(), port);
+        std::cout << "Listening on " << server.Url() << std::endl;
+        int received = 0;
+        sigwait(&stopSignals, &received);
+    } catch (const std::exception& error) {
+        std::cerr << "kelpnook-server: " << error.what() << '\n';
+        return 1;
+    }
+}
