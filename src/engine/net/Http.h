@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -57,7 +56,5 @@ struct WebRequest {
     std::string body;
 };
 
-/// Escapes every byte but ASCII letters, digits and "-._~".
-std::string PercentEncode(std::string_view text);
 /// "a=1&b=x%26y"
 std::string EncodeFields(const HttpFields& fields);

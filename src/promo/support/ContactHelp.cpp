@@ -1,12 +1,12 @@
 #include "promo/support/ContactHelp.h"
 
 #include "core/time/TimeTravelerController.h"
+#include "core/utils/GameVersion.h"
 #include "device/DeviceFacts.h"
 #include "device/Links.h"
 #include "device/Preferences.h"
 #include "device/Settings.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/assets/TextAsset.h"
 #include "engine/base/NumberText.h"
 #include "engine/base/Strings.h"
 #include "engine/text/localization/Localization.h"
@@ -74,9 +74,7 @@ std::string ContactHelp::MyEscapeURL(std::string_view text) {
 void ContactHelp::OnCreate() {
     userID = SupportId(Service<DeviceFacts>().uniqueIdentifier);
     if (userIDText) userIDText->text = "ID: " + userID;
-    if (const Ref<TextAsset> version = Assets().Load<TextAsset>("GameVersion")) {
-        versionToShow = Strings::Trim(version->text);
-    }
+    if (const std::string version = GameVersion(); !version.empty()) versionToShow = version;
     if (gameVersionText) gameVersionText->text = versionToShow;
 }
 
