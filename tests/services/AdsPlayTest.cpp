@@ -231,9 +231,14 @@ TEST_F(AdsPlay, OfferwallCreditIsReportedOnceAndPaidThroughTheTool) {
 TEST(AdConsent, GoesByTheWholeProviderIdOrElseTheStatus) {
     using enum ConsentStatus;
     const std::tuple<const char*, ConsentStatus, std::optional<bool>> cases[] = {
-        {"2~70.4242.89~dv.", Obtained, true}, {"1~4242", Obtained, true},    {"2~14242.42420", Required, false},
-        {"2~70~dv.4242", Obtained, false},    {"3~4242", Obtained, {}},      {"", Obtained, false},
-        {"", NotRequired, true},              {"4242", Obtained, false},
+        {"2~70.4242.89~dv.", Obtained, true},
+        {"1~4242", Obtained, true},
+        {"2~14242.42420", Required, false},
+        {"2~70~dv.4242", Obtained, false},
+        {"3~4242", Obtained, {}},
+        {"", Obtained, false},
+        {"", NotRequired, true},
+        {"4242", Obtained, false},
     };
     for (const auto& [text, status, consent] : cases) EXPECT_EQ(AdPrivacy::AdultConsent(text, status), consent) << text;
 }

@@ -43,7 +43,16 @@ public:
 /// A strip along an edge of the screen.
 class BannerAd {
 public:
-    enum class Happening { Loaded, LoadFailed, Displayed, DisplayFailed, Clicked, Collapsed, LeftApplication, Expanded };
+    enum class Happening {
+        Loaded,
+        LoadFailed,
+        Displayed,
+        DisplayFailed,
+        Clicked,
+        Collapsed,
+        LeftApplication,
+        Expanded
+    };
 
     virtual ~BannerAd() = default;
 

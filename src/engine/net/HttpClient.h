@@ -17,8 +17,8 @@ public:
     /// The result is done on a later frame at the soonest. Letting go of it cancels the request.
     std::shared_ptr<const WebRequest> Send(const HttpRequest& request);
 
-    /// For a host on virtual time, whose frames would outrun any server: the frame after a request waits up to this long
-    /// for the reply, so that a run does not depend on the machine's speed. It is 0 in the real game.
+    /// For a host on virtual time, whose frames would outrun any server: the frame after a request waits up to this
+    /// long for the reply, so that a run does not depend on the machine's speed. It is 0 in the real game.
     double patienceSeconds = 0;
 
 private:

@@ -98,7 +98,8 @@ void ToolAdsManager::ShowVideoAd(VideoCallback callback, const std::string& plac
     _videoEndCallback = std::move(callback);
     isShowingAds = true;
     if (_adsManager) SaveManager::SetGlobalVar("LastVideoAdShown", NTimeManager::CurrentTime());
-    if (!itsSubscribed || !Rewarded()) return OnVideoHasFinished({}, false, MedlarRewardedVideoManager::kAdNotReady, {});
+    if (!itsSubscribed || !Rewarded())
+        return OnVideoHasFinished({}, false, MedlarRewardedVideoManager::kAdNotReady, {});
     if (loaderObject) loaderObject->SetActive(true);
     Rewarded()->ShowRewardedVideo(placementName);
 }

@@ -17,8 +17,8 @@ public:
     void SetBasicNotifications() const;
     /// Schedules one on its type's channel, whatever the time or the player's settings.
     void SchudleNotification(const std::string& title, const std::string& text, const std::string& iconSmall,
-                             const std::string& iconLarge, double notificationTime,
-                             const std::string& notificationType, const std::string& description) const;
+                             const std::string& iconLarge, double notificationTime, const std::string& notificationType,
+                             const std::string& description) const;
     /// Gives the channel's id.
     std::string CreateChannels(const std::string& notificationType, const std::string& description) const;
     std::string GetLingovaText(std::string_view key) const;

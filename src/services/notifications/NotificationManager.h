@@ -20,9 +20,9 @@ public:
     /// Registers a channel of high importance, whose id is `type`.
     static void RegisterNotifications(const std::string& type, const std::string& name, const std::string& description);
 
-    /// Each schedules one notification on the channel `idNotification`, and "daily_notify" repeats every day. Nothing is
-    /// scheduled for a time that has passed, for a player of unknown age, or while locked or switched off. The system
-    /// chooses the sound.
+    /// Each schedules one notification on the channel `idNotification`, and "daily_notify" repeats every day. Nothing
+    /// is scheduled for a time that has passed, for a player of unknown age, or while locked or switched off. The
+    /// system chooses the sound.
     void CreateNotification(int secondsToWait, const std::string& message, const std::string& title,
                             const std::string& idNotification, const std::string& soundName = {}) const;
     void CreateNotification(DateTime returnTime, const std::string& message, const std::string& title,
