@@ -2,6 +2,9 @@
 
 #include "economy/catalogue/TradingManager.h"
 #include "economy/inventory/InventoriesRecord.h"
+#include "economy/itemlog/PageDragger.h"
+#include "economy/itemlog/PantryLog.h"
+#include "economy/randomstore/MarketStall.h"
 #include "economy/records/ItemData.h"
 #include "economy/records/SkinData.h"
 #include "economy/tables/DerivedEconomy.h"
@@ -25,4 +28,6 @@ void RegisterCatalogue(Registry& registry) {
 
 void RegisterEconomy(Registry& registry) {
     RegisterCatalogue(registry);
+    registry.Add<PageDragger, PantryLog, PantryLogPage, PantryLogSlot>();
+    registry.Add<NStoreController, NItemStoreController, MarketStall, MarketStallItem>();
 }

@@ -1,6 +1,8 @@
 #include "core/time/NTimeManager.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/catalogue/OnTrade.h"
+#include "services/analytics/MWAnalyticsAdapter.h"
+#include "services/backend/CorbelManager.h"
 
 namespace {
 
@@ -39,12 +41,28 @@ private:
     Amounts remainder;
 };
 
+/// The event's name is also that of the parameter that says what was bought.
+void ReportToBackend(const std::string& event, const std::string& name, const Bill& bill) {
+    CorbelManager::SendEvents(event, {{event, name}, {"Price", bill.price[0]}, {"Money", bill.balances[0]}});
+}
+
+void ReportProduct(const NStoreObject& store, const ProductObject& product, const Bill& bill) {
+    ReportToBackend("ItemBrought", product.name(), bill);
+    MWAnalyticsAdapter::SendEvent("ItemBrought", {{"Name", product.name()},
+                                                  {"Price", bill.price[0]},
+                                                  {"TotalItems", store.GetUnlockedProducts().size()},
+                                                  {"IdStore", store.idStore},
+                                                  {"StoreName", store.storeName}});
+}
+
 bool PurchaseProduct(const NStoreObject& store, const ProductObject& product, int quantity) {
     const InventoryItemBase* item = product.GetInventoryItem();
     if (!item || !item->HasCountVariable()) throw std::runtime_error("it has no item with a count variable");
     const Bill bill(store, product, quantity);
     if (!bill.IsAffordable()) return false;
 
+    // Another item's unreadable count costs the report, not the purchase.
+    RunGuarded("reporting a purchase", [&] { ReportProduct(store, product, bill); });
     bill.PayFor([&] { item->AddPersistent(quantity); });
     return true;
 }
@@ -56,6 +74,9 @@ bool PurchaseService(const NStoreObject& store, const ServiceObject& service, in
     const Bill bill(store, service, quantity);
     if (!bill.IsAffordable()) return false;
 
+    ReportToBackend("ServiceBrought", service.name, bill);
+    MWAnalyticsAdapter::SendEventTo(service.name + "_ServiceBrought",
+ MWAnalyticsAdapter::Providers{AnalyticProviders::Stagekit});
     bill.PayFor([&] { service.excecuteBuyClass(store, bill.price, service.Currencies()); });
     return true;
 }
