@@ -8,6 +8,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/object/AppState.h"
 #include "save/SaveManager.h"
+#include "services/backend/CorbelManager.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -50,7 +51,7 @@ protected:
 
 TEST_F(Catalogue, APurchaseIsRefusedSilentlyOrPaidReportedAndKept) {
     LaunchIntoGame();
-    game.Wait(2s);
+    game.Until(CorbelManager::AnalyticsInitialized);
     game.SetVar(kCoins, "49");
     game.TakeLog();
     EXPECT_FALSE(Store().buyProduct(Product("test_rope"), 1));
@@ -173,7 +174,8 @@ TEST_F(Catalogue, OneRowGivesAnItemAVariableAProductAndAStoreEntry) {
     // Saves hold these two.
     EXPECT_EQ(dish.index(), 15003);
     EXPECT_EQ(item.SaveManagerId(), VariableBase::DeriveId("Recipes", "#3"));
-    EXPECT_EQ(SaveManager::GetPersistentVariableBase(item.SaveManagerId())->FullPath(), "Recipes:Recipes_3_tuna_sashimi");
+    EXPECT_EQ(SaveManager::GetPersistentVariableBase(item.SaveManagerId())->FullPath(),
+              "Recipes:Recipes_3_tuna_sashimi");
     EXPECT_EQ(SaveManager::GetListVariables("RecipesLevelR1").at(3)->IdVariable(), item.extraVariables.at(0).Smid());
     EXPECT_EQ(TradingManager::GetStore("RecipesR1")->GetInternalIndex(dish), 3);
     EXPECT_EQ(game.Var("Restaurants:Restaurants_0_R1"), "1");

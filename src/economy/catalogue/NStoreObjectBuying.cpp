@@ -76,7 +76,7 @@ bool PurchaseService(const NStoreObject& store, const ServiceObject& service, in
 
     ReportToBackend("ServiceBrought", service.name, bill);
     MWAnalyticsAdapter::SendEventTo(service.name + "_ServiceBrought",
- MWAnalyticsAdapter::Providers{AnalyticProviders::Stagekit});
+                                    MWAnalyticsAdapter::Providers{AnalyticProviders::Stagekit});
     bill.PayFor([&] { service.excecuteBuyClass(store, bill.price, service.Currencies()); });
     return true;
 }

@@ -5,6 +5,7 @@
 #include "engine/assets/ContentName.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/NumberText.h"
+#include "engine/base/Strings.h"
 #include "engine/text/localization/LocalizedText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
@@ -54,7 +55,8 @@ Routine MarketStall::KeepTime() {
 
 void MarketStall::Refresh() {
     balance->SetText(NumberText::Grouped(TruncateAmount(TradingManager::GetDefaultCurrencies().at(0).GetValue())));
-    countdown->Show(kRestock, TimerUtils::GetRaminingTimeForSpan(TimerUtils::TimeUntil(ReloadTime())));
+    const std::string timeLeft = TimerUtils::GetRaminingTimeForSpan(TimerUtils::TimeUntil(ReloadTime()));
+    countdown->Show(kRestock, Strings::Trim(timeLeft));
     for (const auto& view : itemsHolder->GetComponentsInChildren<NItemStoreController>()) view->Refresh();
 }
 

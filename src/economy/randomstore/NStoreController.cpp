@@ -118,12 +118,13 @@ NStoreControllerBase::Entries NStoreControllerBase::ConfigureEconomyModifiers(En
 
 NStoreControllerBase::Entry NStoreControllerBase::OnBuyItem(Entry entry) {
     const InventoryItemBase* item = entry->InventoryItem();
-    CorbelManager::SendEvents("ItemPurchase", {{"Store", store->storeName},
-        {"ItemID", std::int64_t{entry->Index()}},
-        {"AmountOnInventory", std::int64_t{item ? item->GetUnitsFromSaveManager() : 0}},
-        {"Cost", entry->Cost()},
-        {"Currency", "No premium"},
-        {"Status", "Purchased"}});
+    CorbelManager::SendEvents("ItemPurchase",
+                              {{"Store", store->storeName},
+                               {"ItemID", std::int64_t{entry->Index()}},
+                               {"AmountOnInventory", std::int64_t{item ? item->GetUnitsFromSaveManager() : 0}},
+                               {"Cost", entry->Cost()},
+                               {"Currency", "No premium"},
+                               {"Status", "Purchased"}});
     NStoreItemSerializable record = entry->SerializedData();
     record.tierUnlocked = true;
     SaveSlot(*entry, record);
@@ -177,7 +178,8 @@ std::vector<NStoreItemSerializable> NStoreControllerBase::SavedSlots() const {
     for (int slot = 0; slot < std::ssize(store->itemIds); ++slot) {
         const std::string key = SlotPref(slot);
         if (!Prefs().HasKey(key)) continue;
-        RunGuarded(key, [&] { records.push_back(FromJson<NStoreItemSerializable>(Json::Parse(Prefs().GetString(key)))); });
+        RunGuarded(key,
+                   [&] { records.push_back(FromJson<NStoreItemSerializable>(Json::Parse(Prefs().GetString(key)))); });
     }
     return records;
 }
