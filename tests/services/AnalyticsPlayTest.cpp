@@ -1,6 +1,7 @@
 #include "core/hub/Marrow.h"
 #include "device/DeviceFacts.h"
 #include "device/backend/LocalBackendSdk.h"
+#include "save/SaveManager.h"
 #include "services/ServicesPlay.h"
 #include "services/analytics/ConversionValueUpdater.h"
 #include "services/analytics/KNAnalytics.h"
@@ -8,6 +9,7 @@
 #include "services/attribution/SorrelManager.h"
 #include "services/backend/CorbelManager.h"
 #include "support/Videos.h"
+#include "tutorial/framework/TutorialManager.h"
 
 using testing::AllOf;
 using testing::Contains;
@@ -86,16 +88,28 @@ TEST_F(AnalyticsPlay, SessionPropertiesCountWholeDaysSinceInstall) {
                                                                 "user_install_date=20250611", "chef=otter"}));
 }
 
-TEST_F(AnalyticsPlay, LeavingMidTutorialReportsTheLastFinishedBlock) {
+TEST_F(AnalyticsPlay, TutorialProgressIsReportedOnLeavingAndOnCompletion) {
     LaunchIntoGame();
-    *CorbelManager::lastFinishedTutorialBlock = [] { return std::optional<int>(); };
-    game.SetFocus(false);
-    game.SetFocus(true);
-    *CorbelManager::lastFinishedTutorialBlock = [] { return std::optional(4); };
-    game.SetFocus(false);
-    ASSERT_THAT(Events("FTUE"), SizeIs(1));
-    EXPECT_EQ(Events("FTUE")[0]["stepTutorial"].AsInt(), 4);
-    EXPECT_THAT(Events("OnFocusApp"), SizeIs(1));
+    SaveManager::SetPersistentVariable(CorbelManager::FinishedTuto(), false);
+    game.Relaunch();
+    UntilInGame();
+    const auto leaveAndReturn = [&] {
+        game.SetFocus(false);
+        game.SetFocus(true);
+    };
+    leaveAndReturn();
+    EXPECT_THAT(Events("FTUE"), IsEmpty()) << "no block has finished";
+
+    const TutorialBlock& block = TutorialManager::Block(TutorialKeys::Story);
+    TutorialManager::UpdateLastFinishedBlock(block);
+    leaveAndReturn();
+    SaveManager::SetPersistentVariable(CorbelManager::FinishedTuto(), true);
+    leaveAndReturn();
+    const std::vector<Json> events = Events("FTUE");
+    ASSERT_THAT(events, SizeIs(2));
+    EXPECT_EQ(events[0]["complete"].AsString(), "false");
+    EXPECT_EQ(events[0]["stepTutorial"].AsInt(), block.order);
+    EXPECT_EQ(events[1]["complete"].AsString(), "true");
 }
 
 TEST_F(AnalyticsPlay, DatabaseValuesThatDifferBecomePreferences) {

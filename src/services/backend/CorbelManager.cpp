@@ -4,6 +4,7 @@
 #include "device/Preferences.h"
 #include "promo/privacy/CCPA.h"
 #include "save/PersistentVariable.h"
+#include "tutorial/framework/TutorialManager.h"
 
 namespace {
 
@@ -161,11 +162,11 @@ void CorbelManager::ReportUnfinishedTutorial() {
 }
 
 void CorbelManager::ReportTutorialProgress(bool complete) {
-    const std::optional<int> order = *lastFinishedTutorialBlock ? (*lastFinishedTutorialBlock)() : std::nullopt;
-    if (!order) return;
+    const TutorialBlock* lastBlock = TutorialManager::LastFinishedBlock();
+    if (!lastBlock) return;
     Prefs().SetString(kLastLeftKey, Time::DeviceNow().ToString(kDatePattern));
     Prefs().SetString("tutorialTracking", "true");
-    SendEvents("FTUE", {{"complete", complete ? "true" : "false"}, {"stepTutorial", *order}});
+    SendEvents("FTUE", {{"complete", complete ? "true" : "false"}, {"stepTutorial", lastBlock->order}});
 }
 
 void CorbelManager::DebugLog(std::string_view text) {

@@ -67,9 +67,6 @@ public:
     static inline PerApp<std::string> tokenCM;
     static inline PerApp<std::vector<std::pair<std::string, AnalyticsParameters>>> FIFOEvents;
     static inline PerApp<std::vector<std::pair<std::string, std::string>>> FIFOProperties;
-    /// Set by the tutorial: gives the order of the block that finished last, if any has. Without one, the tutorial's
-    /// progress is not reported.
-    static inline PerApp<std::function<std::optional<int>()>> lastFinishedTutorialBlock;
 
     Event<> OnLoginSuccess;
     Event<> OnLoginError;
