@@ -18,7 +18,8 @@ struct FocusSettings {
         EasingCurves::List easing = EasingCurves::List::Linear;
     };
 
-    static constexpr float kDefaultFov = 60;
+    /// Leaves the camera's field of view as it is.
+    static constexpr float kDefaultFov = 0;
 
     static void Describe(Schema<FocusSettings>& s);
 

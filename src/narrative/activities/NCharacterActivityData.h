@@ -4,7 +4,7 @@
 
 #include "narrative/activities/NActivityData.h"
 
-class MarrowCharacter;
+class Character;
 
 /// An activity that plays a flowchart when tapped. A scene shows each character in one activity at most.
 class NCharacterActivityData : public NActivityData {
@@ -16,8 +16,8 @@ public:
     }
 
     bool HasCharacters() const { return !characters.empty(); }
-    bool HasCharacter(const Ref<MarrowCharacter>& character) const;
-    bool HasAnyCharacter(std::span<const Ref<MarrowCharacter>> others) const;
+    bool HasCharacter(const Ref<Character>& character) const;
+    bool HasAnyCharacter(std::span<const Ref<Character>> others) const;
     /// These go by the exact display name.
     bool HasMarrowCharacter(std::string_view name) const;
     bool HasAnyMarrowCharacter(std::span<const std::string> names) const;
@@ -28,7 +28,7 @@ public:
     void CheckContent(ContentCheck& check) override;
 
     std::string flowchartId;
-    std::vector<Ref<MarrowCharacter>> characters;
+    std::vector<Ref<Character>> characters;
     /// Tells the content check that it is meant to take turns with other activities of its characters.
     bool sharesCharacter = false;
 };

@@ -5,6 +5,7 @@
 class Collider;
 class MarrowFlowchart;
 class NActivityController;
+class NActivityData;
 
 /// Takes the taps on an activity, and knows its flowchart.
 class NInteractionControllerBase : public Component, public PointerClickHandler {
@@ -18,6 +19,8 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
     Ref<NActivityController> ActivityController();
+    /// Empty on an object that is no activity's.
+    Ref<NActivityData> ActivityData();
     Ref<Collider> InteractionCollider() const { return interactionCollider; }
     Ref<MarrowFlowchart> Flowchart() const { return flowchart; }
     /// Empty but for a character activity.

@@ -4,7 +4,7 @@
 
 #include "narrative/activities/ActivityRef.h"
 
-class MarrowCharacter;
+class Character;
 class NSceneData;
 
 /// The steps of a selection, in order.

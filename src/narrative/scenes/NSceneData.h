@@ -7,7 +7,7 @@
 #include "narrative/scenes/NSceneRuntimeData.h"
 #include "ui/camera/CameraSettings.h"
 
-class MarrowCharacter;
+class Character;
 class NEditorSceneActivitiesController;
 class NSceneController;
 class NSceneObject;
@@ -41,7 +41,7 @@ struct NSceneExclusions {
     bool IsUnlockedByOptionalVariables() const { return NActivitySMVariable::AnyHoldsOrNone(optionalSMVariables); }
 
     /// A selection that lacks one of these gets a backup activity for it.
-    std::vector<Ref<MarrowCharacter>> vipCharacters;
+    std::vector<Ref<Character>> vipCharacters;
     std::vector<NActivityInventoryItem> requiredItems;
     std::vector<NActivitySMVariable> requiredSMVariables;
     std::vector<NActivitySMVariable> optionalSMVariables;
