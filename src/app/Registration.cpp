@@ -8,6 +8,7 @@
 #include "engine/assets/Registry.h"
 #include "meta/pass/RegisterPass.h"
 #include "meta/quests/RegisterQuests.h"
+#include "narrative/RegisterNarrative.h"
 #include "promo/RegisterPromo.h"
 #include "save/RegisterSave.h"
 #include "services/RegisterServices.h"
@@ -40,6 +41,7 @@ Registry RegisterEveryFolder() {
     RegisterPass(registry);
     RegisterTutorialFramework(registry);
     RegisterServices(registry);
+    RegisterNarrative(registry);
     RegisterPromo(registry);
     return registry;
 }
