@@ -43,7 +43,6 @@ public:
 
     const TypeInfo* FindType(std::string_view name) const;
     const auto& AllTypes() const { return types; }
-    const auto& AllTypes() const { return types; }
     const auto& FileTypes() const { return fileTypes; }
     const auto& DerivedDocuments() const { return derived; }
     const auto& NameKinds() const { return nameKinds; }
