@@ -174,6 +174,19 @@ TEST_F(Selection, ForcedActivitiesComeFirstForTheRestOfTheHourUnlessTheirItemsAr
     EXPECT_THAT(Reload(), ElementsAre(1001));
 }
 
+TEST_F(Selection, ARunningTutorialStepDecidesAForcedLoadAlone) {
+    AddAsset("tables/SaveManager/Variables/TestStep.json",
+             R"({"collection": "Tutorial", "variables": {"Triggered_77": true, "Finished_77": false}})");
+    Add(1001, R"("tutorialMembers": [{"tutorialKey": 77, "executionType": "Finished", "activities": [1002]},
+                                     {"tutorialKey": 77, "executionType": "Triggered", "activities": [1003]}])");
+    Add(1002);
+    Add(1003, R"("timeInterval": [])");
+    Start();
+
+    EXPECT_THAT(Enter(1), UnorderedElementsAre(1001, 1002));
+    EXPECT_THAT(Reload({1002}), ElementsAre(1001, 1003));
+}
+
 TEST_F(Selection, ANewAppearDateGivesPriorityUntilItsTriggerAndTheNextHour) {
     AddCharacter(1001, {"Mira"}, R"("prioritizeWhenAppearDateChange": true)");
     AddCharacter(1002, {"Bruno"}, R"("prioritizeWhenAppearDateChange": true, "priorityRemoveTrigger": "DoNotRemove")");

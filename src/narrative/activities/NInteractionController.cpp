@@ -75,7 +75,7 @@ void NInteractionController::OnPointerClick(const PointerEvent& event) {
 void NInteractionController::ReportTap() {
     const Ref<NActivityController> activity = ActivityController();
     if (!activity) return;
-    KNAnalytics::SendEvent("ActivityInteraction", {{"Name", activity->Owner().Name()},
+    KNAnalytics::Send("ActivityInteraction", {{"Name", activity->Owner().Name()},
                                                    {"ActivityID", activity->Id()},
                                                    {"Scene", activity->Id() / NActivityData::kIdsPerScene}});
 }

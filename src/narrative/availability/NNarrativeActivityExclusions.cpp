@@ -4,6 +4,24 @@
 #include "narrative/activities/NActivityData.h"
 #include "narrative/availability/NActivitiesAppearDates.h"
 
+void NTutorialActivityMember::Describe(Schema<NTutorialActivityMember>& s) {
+    s.Field("activities", &NTutorialActivityMember::activities);
+    s.Field("tutorialKey", &NTutorialActivityMember::tutorialKey).Required();
+    s.Field("executionType", &NTutorialActivityMember::executionType);
+}
+
+bool NTutorialActivityMember::GetState() const {
+    const auto isSet = [&](std::string_view flag) {
+        return SaveManager::GetPersistentVariable("Tutorial", fmt::format("{}_{}", flag, tutorialKey), false);
+    };
+    switch (executionType) {
+        case NTutorialActivityMemberExecutionType::Finished: return isSet("Finished");
+        case NTutorialActivityMemberExecutionType::Triggered: return isSet("Triggered");
+        case NTutorialActivityMemberExecutionType::TriggeredAndFinished: return isSet("Triggered") && isSet("Finished");
+    }
+    return false;
+}
+
 void NNarrativeActivityExclusions::Describe(Schema<NNarrativeActivityExclusions>& s) {
     using Self = NNarrativeActivityExclusions;
     s.Extends<NActivityExclusions>();

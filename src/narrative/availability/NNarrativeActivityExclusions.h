@@ -3,8 +3,6 @@
 #include "narrative/activities/ActivityRef.h"
 #include "narrative/availability/NActivityExclusions.h"
 
-enum class TutorialKeys;
-
 /// What ends the priority that a new appear date gives.
 enum class ActivityPriorityRemoveTrigger { Appearing = 0, Interaction = 1, DoNotRemove = 10 };
 /// `OnlyShowThis` lets an activity become the wait activity.
@@ -18,7 +16,8 @@ struct NTutorialActivityMember {
     bool GetState() const;
 
     std::vector<ActivityRef> activities;
-    TutorialKeys tutorialKey{};
+    /// The id of the tutorial's block.
+    int tutorialKey = 0;
     NTutorialActivityMemberExecutionType executionType = NTutorialActivityMemberExecutionType::TriggeredAndFinished;
 };
 

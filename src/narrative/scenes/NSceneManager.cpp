@@ -128,7 +128,7 @@ void NSceneManager::ChangeAtOnce(Change change) {
 
 void NSceneManager::LeaveCurrentScene(const Change& change) {
     const int region = static_cast<int>(NActivityDatabase::GetSceneById(change.id)->ownerRegion);
-    KNAnalytics::SendEvent("SceneLoad", {{"IDScene", change.id}, {"Region", region}, {"Automatic", "False"}});
+    KNAnalytics::Send("SceneLoad", {{"IDScene", change.id}, {"Region", region}, {"Automatic", "False"}});
     if (!change.isReload && change.id == CurrentScene()->SceneData()->id) {
         Log::Warning("For load a scene with the same id of the current scene, use ReloadCurrentScene instead.");
     }

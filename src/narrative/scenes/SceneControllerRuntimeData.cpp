@@ -11,7 +11,7 @@ namespace {
 
 using RuntimeData = NSceneController::RuntimeData;
 using State = RuntimeData::State;
-using Wait = RuntimeData::OverwrittenWaitActivity;
+using WaitActivity = RuntimeData::OverwrittenWaitActivity;
 
 const PersistentVariable<std::string> OverwrittenWaitActivityData{"13c909a4-f0b4-4aae-a309-578f4bbc4972", "Activities",
                                                                   "OverwrittenWaitActivity"};
@@ -23,7 +23,7 @@ TimeSpan TimeLeftOf(const NActivityData& activity) {
 }
 
 Ref<NActivityData> FindWaitActivity() {
-    const std::optional<Wait::Data> record = Wait::SavedData();
+    const std::optional<WaitActivity::Data> record = WaitActivity::SavedData();
     const Ref<NActivityData> activity = record ? NActivityDatabase::GetActivityById(record->id) : nullptr;
     const bool isOver = activity && record->end && TimeLeftOf(*activity) == TimeSpan();
     return isOver ? nullptr : activity;
@@ -78,35 +78,35 @@ const State::FilteredActivitiesResult* State::GetFilterResult(FilterType type) {
     return found == filterResults->end() ? nullptr : &found->second;
 }
 
-void Wait::Data::Describe(Schema<Data>& s) {
+void WaitActivity::Data::Describe(Schema<Data>& s) {
     s.Field("id", &Data::id);
     s.Field("end", &Data::end);
 }
 
-std::optional<Wait::Data> Wait::SavedData() {
+std::optional<WaitActivity::Data> WaitActivity::SavedData() {
     return ReadSavedRecord<Data>(OverwrittenWaitActivityData.Name(), OverwrittenWaitActivityData.Value());
 }
 
-void Wait::SetSavedData(std::optional<Data> record) {
+void WaitActivity::SetSavedData(std::optional<Data> record) {
     if (record) OverwrittenWaitActivityData.SetValue(ToJson(*record).Dump());
     waitActivity->Drop();
 }
 
-Ref<NActivityData> Wait::ActivityData() {
+Ref<NActivityData> WaitActivity::ActivityData() {
     return waitActivity->Get(FindWaitActivity);
 }
 
-TimeSpan Wait::LeftWaitTime() {
+TimeSpan WaitActivity::LeftWaitTime() {
     const Ref<NActivityData> activity = ActivityData();
     return activity ? TimeLeftOf(*activity) : TimeSpan();
 }
 
-bool Wait::Overwrite(int id, TimeSpan durationFromNow) {
+bool WaitActivity::Overwrite(int id, TimeSpan durationFromNow) {
     const DateTime now = NTimeManager::CurrentTime();
     return Overwrite(id, now, now + durationFromNow);
 }
 
-bool Wait::Overwrite(int id, DateTime startDate, DateTime endDate) {
+bool WaitActivity::Overwrite(int id, DateTime startDate, DateTime endDate) {
     const Ref<NActivityData> activity = NActivityDatabase::GetActivityById(id);
     if (!activity) {
         Log::Fault("there is no activity {} to wait for", id);
@@ -123,11 +123,11 @@ bool Wait::Overwrite(int id, DateTime startDate, DateTime endDate) {
     return true;
 }
 
-void Wait::EndOverwrite() {
+void WaitActivity::EndOverwrite() {
     if (const Ref<NActivityData> activity = ActivityData()) SetSavedData(Data{activity->id, true});
 }
 
-void Wait::ResetData() {
+void WaitActivity::ResetData() {
     OverwrittenWaitActivityData.SetValue({});
     waitActivity->Drop();
 }
