@@ -1,5 +1,7 @@
 #include "narrative/RegisterNarrative.h"
 
+#include "dialogue/registries/NarrativeAssets.h"
+#include "dialogue/registries/AssetRecords.h"
 #include "engine/assets/Registry.h"
 #include "engine/base/NumberText.h"
 #include "narrative/SavedCache.h"
@@ -21,6 +23,11 @@ bool ActivityExists(std::string_view id) {
     return static_cast<bool>(NActivityDatabase::GetActivityById(NumberText::ParseInt(id).value_or(0)));
 }
 
+bool FlowchartExists(std::string_view key) {
+    const Ref<FlowchartAssetRecord> record = NarrativeAssets::Flowcharts();
+    return record && record->GetAssetByKey(key);
+}
+
 }  // namespace
 
 void RegisterNarrative(Registry& registry) {
@@ -30,5 +37,6 @@ void RegisterNarrative(Registry& registry) {
     registry.Add<NActivityController, NInteractionControllerBase, NInteractionController, NCharacter>();
     registry.Add<NInventoryManager, NItemsInventory, NSystemInventory, NBaseItem, NInventoryItem, NEconomyModifer>();
     registry.AddNameKind(std::string(ActivityRef::kNameKind), {ActivityExists});
+    registry.AddNameKind("flowchart", {FlowchartExists});
     registry.AtStartup(WatchSaveLoads);
 }
