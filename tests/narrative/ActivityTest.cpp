@@ -11,7 +11,10 @@
 #include "narrative/inventory/NInventoryControllerBase.h"
 #include "narrative/inventory/NInventoryManager.h"
 
-using namespace testing;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include "narrative/calendar/NDateModifierReference.h"
 #include "save/SaveManager.h"
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::SizeIs;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "narrative/NarrativePlay.h"
 #include "narrative/activities/NInteractionController.h"
 
-using namespace testing;
+
 
 namespace {
 

@@ -7,7 +7,13 @@
 #include "save/SaveManager.h"
 #include "ui/transitions/TransitionController.h"
 
-using namespace testing;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 /// Forces activity 2002 into its scene, and nothing else.
 class ClosedDoors : public NSceneObject {
@@ -61,7 +67,7 @@ TEST_F(SceneChange, OnlyALaterChangeWaitsForTheCurtainAndSaysReady) {
     EXPECT_FALSE(old);
     EXPECT_EQ(WorldRoot().ChildCount(), objectCount);
     EXPECT_EQ(game.Pref("LastLoadedScene"), Json(2));
-    EXPECT_THAT(NSceneManager::GetSameRegionScenes(), ElementsAre(Key(2)));
+    EXPECT_THAT(NSceneManager::GetSameRegionScenes(), ElementsAre(testing::Key(2)));
 }
 
 TEST_F(SceneChange, AnUnknownSceneChangesNothing) {

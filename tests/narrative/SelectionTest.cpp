@@ -8,7 +8,9 @@
 #include "save/SaveManager.h"
 #include "save/random/MarrowRandom.h"
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 namespace {
 
