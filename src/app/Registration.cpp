@@ -3,6 +3,7 @@
 #include "core/RegisterCore.h"
 #include "device/RegisterDevice.h"
 #include "dialogue/RegisterDialogue.h"
+#include "dialogue/RegisterStory.h"
 #include "economy/RegisterEconomy.h"
 #include "engine/RegisterEngine.h"
 #include "engine/assets/Registry.h"
@@ -42,6 +43,7 @@ Registry RegisterEveryFolder() {
     RegisterTutorialFramework(registry);
     RegisterServices(registry);
     RegisterNarrative(registry);
+    RegisterStory(registry);
     RegisterPromo(registry);
     return registry;
 }

@@ -1,7 +1,7 @@
 #include "narrative/RegisterNarrative.h"
 
-#include "dialogue/registries/NarrativeAssets.h"
 #include "dialogue/registries/AssetRecords.h"
+#include "dialogue/registries/NarrativeAssets.h"
 #include "engine/assets/Registry.h"
 #include "engine/base/NumberText.h"
 #include "narrative/SavedCache.h"
@@ -32,8 +32,8 @@ bool FlowchartExists(std::string_view key) {
 
 void RegisterNarrative(Registry& registry) {
     registry.Add<NActivityDatabase, NBasicSceneData, NBasicActivityData, NCharacterActivityData, NDateModifierPreset>();
-    registry.Add<NGameManager, NSceneController, NSceneObject, NGenericSceneRootObject,
-                 NEditorSceneActivitiesController>();
+    registry
+        .Add<NGameManager, NSceneController, NSceneObject, NGenericSceneRootObject, NEditorSceneActivitiesController>();
     registry.Add<NActivityController, NInteractionControllerBase, NInteractionController, NCharacter>();
     registry.Add<NInventoryManager, NItemsInventory, NSystemInventory, NBaseItem, NInventoryItem, NEconomyModifer>();
     registry.AddNameKind(std::string(ActivityRef::kNameKind), {ActivityExists});

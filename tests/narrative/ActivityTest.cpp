@@ -38,9 +38,10 @@ TEST_F(Activities, ShareATemplateYetEachKnowsItsOwnData) {
 
 TEST_F(Activities, SortTheirOutermostGroupsUnlessTheyAreATutorials) {
     const auto object = [](std::string_view controller) {
-        return fmt::format(R"("object": {{"components": {{"NActivityController": {}, "SortingGroup": {{"sortingOrder": 7}}}},
+        return fmt::format(
+            R"("object": {{"components": {{"NActivityController": {}, "SortingGroup": {{"sortingOrder": 7}}}},
                               "children": [{{"components": {{"SortingGroup": {{"sortingOrder": 3}}}}}}]}})",
-                           controller);
+            controller);
     };
     Add(1001, "", object(R"({"fakeOffset": -0.25})"));
     Add(1002, "", object(R"({"isTutorial": true})"));
@@ -102,7 +103,8 @@ TEST_F(Activities, ToolsFindKindsNamesAndFolders) {
     NSceneUtility::Initialize();
     const Ref<NSceneData> scene = NActivityDatabase::GetSceneByName("Room1");
 
-    EXPECT_EQ(NActivityUtility::GetActivityTypeFromSystemType(typeid(NCharacterActivityData)), NActivityType::Character);
+    EXPECT_EQ(NActivityUtility::GetActivityTypeFromSystemType(typeid(NCharacterActivityData)),
+              NActivityType::Character);
     EXPECT_EQ(NSceneUtility::GetRequiredSceneInfoByType(NSceneType::Basic).SystemType, typeid(NBasicSceneData));
     EXPECT_THAT(scene->FindActivitiesOfSystemType<NCharacterActivityData>(), SizeIs(1));
     EXPECT_EQ(scene->ActivityPrefabsFolderFullPath(), "Assets/Resources/Prefabs/ActivityScenes/Scene (001)/Activities");

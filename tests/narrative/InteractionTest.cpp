@@ -1,8 +1,6 @@
 #include "narrative/NarrativePlay.h"
 #include "narrative/activities/NInteractionController.h"
 
-
-
 namespace {
 
 constexpr const char* kSpeaker = "Activity1001(Clone)";

@@ -30,7 +30,8 @@ using WaitActivity = NSceneController::RuntimeData::OverwrittenWaitActivity;
 class SceneChange : public NarrativePlay {
 protected:
     void RecordEvents() {
-        NSceneManager::OnSceneLoadStart->Add([this](int id, ActivityIds&) { events.push_back(fmt::format("start {}", id)); });
+        NSceneManager::OnSceneLoadStart->Add(
+            [this](int id, ActivityIds&) { events.push_back(fmt::format("start {}", id)); });
         NSceneManager::OnSceneLoadEnd->Add([this](Ref<NSceneController> scene, const ActivityIds&) {
             events.push_back(fmt::format("end {}", scene->SceneData()->id));
         });

@@ -18,7 +18,8 @@ TEST_F(CameraFocusPlay, FramesAnActivityAndReturnsAlongItsResetAxis) {
     EXPECT_EQ(camera->Position(), Vec2(12, 0));
 
     int finished = 0;
-    camera->FocusSmoothly(NSceneManager::CurrentScene()->FocusedActivity(), [&] { ++finished; }, true);
+    camera->FocusSmoothly(
+        NSceneManager::CurrentScene()->FocusedActivity(), [&] { ++finished; }, true);
     game.Wait(0.5s);
     EXPECT_TRUE(camera->Focusing);
     game.Wait(0.6s);

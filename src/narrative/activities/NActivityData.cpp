@@ -52,7 +52,9 @@ void NActivityData::OnLoaded() {
 }
 
 void NActivityData::CheckContent(ContentCheck& check) {
-    const auto problem = [&](std::string_view text) { check.Problem(*this, fmt::format("{} {}", FullDataName(), text)); };
+    const auto problem = [&](std::string_view text) {
+        check.Problem(*this, fmt::format("{} {}", FullDataName(), text));
+    };
     if (!scene) {
         problem("is in no scene; expected it in a list that a scene includes");
     } else if (id / kIdsPerScene != scene->id) {

@@ -76,8 +76,8 @@ void NInteractionController::ReportTap() {
     const Ref<NActivityController> activity = ActivityController();
     if (!activity) return;
     KNAnalytics::Send("ActivityInteraction", {{"Name", activity->Owner().Name()},
-                                                   {"ActivityID", activity->Id()},
-                                                   {"Scene", activity->Id() / NActivityData::kIdsPerScene}});
+                                              {"ActivityID", activity->Id()},
+                                              {"Scene", activity->Id() / NActivityData::kIdsPerScene}});
 }
 
 void NInteractionController::CallFlowChartWithInitBlock() {

@@ -59,7 +59,8 @@ void NActivitiesAppearDates::Initialize() {
 
 void NActivitiesAppearDates::UpdateSavedData() {
     DataParser saved;
-    for (const auto& [id, date] : Dates()) saved.members.push_back({id, date.dateRange.ToString(), date.recentlyChanged});
+    for (const auto& [id, date] : Dates())
+        saved.members.push_back({id, date.dateRange.ToString(), date.recentlyChanged});
     ActivitiesAppearDatesData.SetValue(ToJson(saved).Dump());
 }
 
@@ -72,7 +73,8 @@ void NActivitiesAppearDates::AddDate(int id, NDateRange range, bool save) {
     if (!activity) return Log::Fault("there is no activity {} to give an appear date", id);
 
     Dates()[id] = {range, true};
-    if (activity->exclusions.prioritizeWhenAppearDateChange) activity->scene->runtimeData.InsertPriorityActivities({id});
+    if (activity->exclusions.prioritizeWhenAppearDateChange)
+        activity->scene->runtimeData.InsertPriorityActivities({id});
     if (save) UpdateSavedData();
 }
 

@@ -108,7 +108,8 @@ void NActivitySMVariable::CheckContent(ContentCheck& check) const {
 
     const TypeData type = variable->DataType();
     if (!Lists::Has(GetOperatorsByType(type), compareOperator)) {
-        check.Problem(definedAt, fmt::format("a {} cannot be tested with {}", EnumName(type), EnumName(compareOperator)));
+        check.Problem(definedAt,
+                      fmt::format("a {} cannot be tested with {}", EnumName(type), EnumName(compareOperator)));
     } else if (comparisonMode == NActivitySMVariableComparisonMode::Constant) {
         RunGuarded(definedAt.ToString(), [&] { GetParsedValue(type, comparedValue); });
     }

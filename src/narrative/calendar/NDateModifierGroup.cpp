@@ -66,7 +66,8 @@ bool NDateModifierGroup::TimeInRange(DateTime time) const {
 
 std::optional<DateTime> NDateModifierGroup::FindMostNearestDateTo(DateTime time) const {
     std::vector<int> hours = CountUp(0, kHours - 1);
-    if (Has(Flag::Hour)) std::erase_if(hours, [&](int hour) { return !internalHour.TimeInRange(DateTime().AddHours(hour)); });
+    if (Has(Flag::Hour))
+        std::erase_if(hours, [&](int hour) { return !internalHour.TimeInRange(DateTime().AddHours(hour)); });
 
     for (int day = 0; day <= kSearchDays; ++day) {
         const auto hour = day == 0 ? std::ranges::upper_bound(hours, time.Hour()) : hours.begin();

@@ -1,7 +1,7 @@
 #include "narrative/scenes/NActivitiesFilter.h"
 
-#include "engine/flowchart/dialogs/Character.h"
 #include "engine/base/Strings.h"
+#include "engine/flowchart/dialogs/Character.h"
 #include "narrative/Lists.h"
 #include "narrative/activities/NActivityDatabase.h"
 #include "narrative/activities/NCharacterActivityData.h"

@@ -1,6 +1,7 @@
 #include "narrative/scenes/NGameManager.h"
 
 #include "core/hub/Singleton.h"
+#include "dialogue/stage/NStageController.h"
 #include "engine/render/Screen.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "narrative/scenes/SceneControllerRuntimeData.h"
@@ -12,6 +13,7 @@ constexpr int kFramesPerSecond = 60;
 }  // namespace
 
 void NGameManager::Describe(Schema<NGameManager>& s) {
+    s.Field("stageController", &NGameManager::stageController);
     s.Field("startsInLastScene", &NGameManager::startsInLastScene);
     s.Action("LoadSceneByID", &NGameManager::LoadSceneByID);
 }

@@ -1,8 +1,8 @@
 #include "narrative/scenes/NSceneData.h"
 
-#include "engine/flowchart/dialogs/Character.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/NumberText.h"
+#include "engine/flowchart/dialogs/Character.h"
 #include "narrative/activities/NCharacterActivityData.h"
 #include "narrative/authoring/NSceneUtility.h"
 #include "narrative/authoring/NarrativeEnginePaths.h"

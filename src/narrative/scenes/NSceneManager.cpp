@@ -95,7 +95,8 @@ void NSceneManager::ChangeToSceneWithoutTransition(int id, ActivityIds overwritt
 
 void NSceneManager::ReloadCurrentScene(ActivityIds overwrittenActivities) {
     if (const std::optional<int> id = SceneIdToReload()) {
-        ChangeBehindTransition({.id = *id, .overwrittenActivities = std::move(overwrittenActivities), .isReload = true});
+        ChangeBehindTransition(
+            {.id = *id, .overwrittenActivities = std::move(overwrittenActivities), .isReload = true});
     }
 }
 
@@ -189,7 +190,8 @@ void NSceneManager::LoadWaitScene(NActivityData& wait, const ActivityIds& overwr
 }
 
 void NSceneManager::MakeCurrent(Ref<NSceneController> controller) {
-    if (const Ref<NSceneController> unloaded = std::exchange(*currentController, controller)) unloaded->Owner().Destroy();
+    if (const Ref<NSceneController> unloaded = std::exchange(*currentController, controller))
+        unloaded->Owner().Destroy();
 }
 
 int NSceneManager::LastLoadedSceneId() {

@@ -1,0 +1,143 @@
+#include "narrative/scenes/NSceneController.h"
+#include "narrative/scenes/NSceneManager.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+constexpr std::string_view kCoins = "Currency:Currency_0_coins";
+constexpr std::string_view kCash = "Currency:Currency_1_cash";
+constexpr Vec2 kOnTheDialog{640, 40};
+
+class StoryPlay : public PlayTest {
+protected:
+    static bool Has(int id) { return bool(NSceneManager::CurrentScene()->GetGeneratedActivityControllerById(id)); }
+
+    void Meet(int id) {
+        NSceneManager::ChangeToSceneWithoutTransition(id / 1000, {id});
+        game.Wait(1);
+    }
+
+    void TalkTo(std::string_view name) {
+        const std::string path = fmt::format("{}(Clone)", name);
+        game.UntilTappable(path, 3s);
+        game.Tap(path);
+    }
+
+    /// Taps through the lines before it.
+    void ReadUntil(std::string_view text) {
+        ReadUntil([&] { return game.SeesText(text); });
+    }
+
+    void ReadUntil(const std::function<bool()>& done) {
+        for (int taps = 0; taps < 30; ++taps) {
+            game.Wait(0.5);
+            if (done()) return;
+            game.Tap(kOnTheDialog);
+        }
+        FAIL() << "the dialogue never got there";
+    }
+
+    void Choose(std::string_view text) {
+        ReadUntil(text);
+        for (const SeenObject& seen : game.Look()) {
+            if (seen.text && seen.text->starts_with(text)) return game.Tap(seen.path);
+        }
+    }
+
+    bool AnyoneOnStage() {
+        return std::ranges::any_of(game.Look(),
+                                   [](const SeenObject& seen) { return seen.path.ends_with("Actor(Clone)"); });
+    }
+
+    void ReadToTheEnd() {
+        ReadUntil([&] { return !AnyoneOnStage(); });
+        EXPECT_FALSE(game.Sees("Panel/Story"));
+    }
+};
+
+TEST_F(StoryPlay, AChoiceBranchesAndTheCharacterTakesTapsAgain) {
+    LaunchIntoGame();
+    Meet(1201);
+    for (const auto& [option, answer] : {std::pair{"The soggy one", "A whale"}, {"The one with", "your aunt"}}) {
+        EXPECT_FALSE(AnyoneOnStage());
+        TalkTo("PercyRound");
+        ReadUntil("Two postcards");
+        EXPECT_TRUE(game.Sees("PercyActor(Clone)"));
+        EXPECT_TRUE(game.SeesText("Percy"));
+        Choose(option);
+        ReadUntil(answer);
+        ReadToTheEnd();
+    }
+}
+
+TEST_F(StoryPlay, MarinaSellsAFindOnceAndNotOnCredit) {
+    LaunchIntoGame();
+    Meet(1206);
+    game.SetVar(kCoins, "149");
+    game.SetVar(kCash, "0");
+    TalkTo("MarinaStall");
+    Choose("Corked bottle");
+    ReadUntil("coins short");
+    ReadToTheEnd();
+    EXPECT_EQ(game.Var(kCoins), "149");
+    EXPECT_EQ(game.Var(kCash), "0");
+
+    game.SetVar(kCoins, "150");
+    TalkTo("MarinaStall");
+    Choose("Corked bottle");
+    ReadUntil("castaway");
+    ReadToTheEnd();
+    EXPECT_EQ(game.Var(kCoins), "0");
+    EXPECT_EQ(game.Var(kCash), "3");
+
+    TalkTo("MarinaStall");
+    ReadUntil("Rattling tin");
+    EXPECT_FALSE(game.SeesText("Corked bottle"));
+    Choose("Just looking");
+    ReadToTheEnd();
+}
+
+TEST_F(StoryPlay, EveryOtherTalkStagesItsActorAndEnds) {
+    struct Talk {
+        int id;
+        std::string_view name;
+        int hoursLater = 1;
+        bool hasStall = false;
+    };
+    const Talk talks[] = {{1202, "PercyBreak"},  {1203, "PercyWinter"},           {1204, "Minnow"},
+                          {1205, "WickTale", 6}, {1207, "MarinaNap", 1, true},    {2201, "PercyLost"},
+                          {2202, "WickBroth"},   {2203, "MarinaOldTown", 1, true}};
+    LaunchIntoGame();
+    for (const Talk& talk : talks) {
+        SCOPED_TRACE(talk.name);
+        game.MoveClock(std::chrono::hours(talk.hoursLater));
+        game.Wait(1);
+        Meet(talk.id);
+        TalkTo(talk.name);
+        game.Until([&] { return AnyoneOnStage(); }, 1s);
+        if (talk.hasStall) Choose("Just looking");
+        ReadToTheEnd();
+    }
+}
+
+TEST_F(StoryPlay, NeighboursKeepTheirHoursAndSeasons) {
+    game.options.now = DateTime(2025, 12, 14, 8);
+    LaunchIntoGame();
+    int minnowVisits = 0;
+    for (int hour = 8; hour < 40; ++hour) {
+        SCOPED_TRACE(hour);
+        const bool isNight = hour % 24 >= 19 || hour % 24 <= 6;
+        EXPECT_EQ(Has(1201) + Has(1202) + Has(1203), 1);
+        EXPECT_EQ(Has(1203), hour >= 24);
+        EXPECT_EQ(Has(1205), isNight);
+        EXPECT_FALSE(Has(1204) && isNight);
+        EXPECT_EQ(Has(1206) + Has(1207), 1);
+        minnowVisits += Has(1204);
+        game.MoveClock(1h);
+        game.Wait(1);
+        NSceneManager::ReloadCurrentSceneWithoutTransition();
+    }
+    EXPECT_THAT(minnowVisits, testing::AllOf(testing::Gt(0), testing::Lt(20)));
+}
+
+}  // namespace
