@@ -7,6 +7,7 @@
 #include "narrative/SavedCache.h"
 #include "narrative/activities/NActivityController.h"
 #include "narrative/activities/NActivityDatabase.h"
+#include "narrative/activities/NBackgroundActivityData.h"
 #include "narrative/activities/NCharacterActivityData.h"
 #include "narrative/activities/NInteractionController.h"
 #include "narrative/authoring/NCharacter.h"
@@ -35,6 +36,7 @@ void RegisterNarrative(Registry& registry) {
     registry
         .Add<NGameManager, NSceneController, NSceneObject, NGenericSceneRootObject, NEditorSceneActivitiesController>();
     registry.Add<NActivityController, NInteractionControllerBase, NInteractionController, NCharacter>();
+    registry.Add<NBackgroundActivityData, NBackgroundActivityController, NBackgroundSpawnPoint>();
     registry.Add<NInventoryManager, NItemsInventory, NSystemInventory, NBaseItem, NInventoryItem, NEconomyModifer>();
     registry.AddNameKind(std::string(ActivityRef::kNameKind), {ActivityExists});
     registry.AddNameKind("flowchart", {FlowchartExists});

@@ -5,6 +5,7 @@
 #include "narrative/NarrativePlay.h"
 #include "narrative/activities/NActivityController.h"
 #include "narrative/activities/NActivityDatabase.h"
+#include "narrative/activities/NBackgroundActivityData.h"
 #include "narrative/activities/NCharacterActivityData.h"
 #include "narrative/authoring/NActivityUtility.h"
 #include "narrative/authoring/NSceneUtility.h"
@@ -149,3 +150,12 @@ TEST_F(Activities, AnInventoryComponentHoldsStoredCountsWithinTheItemsLimits) {
 }
 
 }  // namespace
+
+TEST_F(Activities, ABackgroundPointKeepsTheIdThatItIsGiven) {
+    LaunchIntoGame();
+    const auto background = MakeObject<NBackgroundActivityData>();
+    background->pointsData.resize(2);
+    const Guid second = background->pointsData[1].InstanceId();
+    EXPECT_EQ(background->GetPointDataByGuid(second), &background->pointsData[1]);
+    EXPECT_EQ(background->GetPointDataByGuid(Guid()), nullptr);
+}

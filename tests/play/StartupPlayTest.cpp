@@ -35,7 +35,8 @@ protected:
     void UseThreeScenes() {
         AddAsset("tables/SceneList.json", R"(["Splash", "Between", "Game"])");
         AddAsset("scenes/Between.json", R"({"children": [
-            {"name": "Step", "components": {"KNSplashScreenController": {}, "EventSystem": {}}}]})");
+            {"name": "Step", "components": {"KNSplashScreenController": {}}},
+            {"name": "Taps", "components": {"EventSystem": {}}}]})");
     }
     void UntilOneSceneIsLeft() {
         game.Until([] { return Marrow::Instance() && !FindObjectOfType<KNSplashScreenController>(); });
