@@ -52,4 +52,5 @@ private:
 
     std::vector<Ref<GameObject>> UIElements;
     PersistentVariable<bool> r2KitchenTutorial;
+    bool idleBlockActive = false;
 };

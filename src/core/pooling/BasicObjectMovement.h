@@ -7,6 +7,8 @@ class BasicObjectMovement : public Component {
 public:
     /// The caller starts the routine. The last moving frame may carry the object a little past `endPos`.
     Routine MoveObject(Ref<GameObject> objectToMove, Vec2 endPos, float duration, Callback<> onFinish = {});
+    /// Hiding the object ends its moves.
+    void OnHidden() override { isMoving = false; }
     /// One flag serves all moves: the first to finish clears it.
     bool IsMoving() const { return isMoving; }
 

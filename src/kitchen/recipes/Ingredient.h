@@ -35,6 +35,11 @@ public:
 
     const std::vector<Ingredient>& Ingredients() const { return ingredients; }
     eInventoryType IngredientsInventory() const { return ingredientsInventory; }
+    /// -1 for a name that the list lacks.
+    int IndexOf(std::string_view name) const;
+
+    void OnLoaded() override;
+    void CheckContent(ContentCheck& check) override;
 
 private:
     eInventoryType ingredientsInventory = eInventoryType::Ingredients;

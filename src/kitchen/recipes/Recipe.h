@@ -34,6 +34,9 @@ public:
     bool Finished() const { return finished.Value(); }
     void SetFinished(bool value) { finished.SetValue(value); }
 
+    void OnLoaded() override;
+    void CheckContent(ContentCheck& check) override;
+
     /// The string key of its name.
     std::string Key;
 
@@ -48,6 +51,8 @@ private:
     PersistentVariable<bool> finished;
     Ref<Sprite> recipeSprite;
     Ref<Sprite> recipeUI;
+    /// Data gives the names, and the rest follows from `restaurantData`.
+    std::vector<std::string> ingredientNames;
     std::vector<Ingredient> ingredients;
     int totalIngredients = 0;
     /// The places of its ingredients in the restaurant's list.

@@ -64,7 +64,7 @@ public:
 
     void ToggleBaseMovement(bool on);
     void ToggleMainMovement(bool on);
-    /// Draws it among the furniture, or behind the wall.
+    /// Gives it the sorting order of the dining room, or of the street.
     void SetIndoors(bool indoors);
 
     CustomerHandler OnSit;
@@ -78,6 +78,7 @@ protected:
     virtual void SetEatingBehaviour();
     virtual void ClearNonPayingCustomerSeat();
 
+    void OfferAsTemplate();
     void AddThisToPool();
     void ConfigureAtStart();
     /// The index of the seat that it would take now, or -1.
@@ -119,6 +120,9 @@ protected:
 
 private:
     void DestroyFoodAtStart();
+    void FindTable();
+    /// Frees its seat and clears its place, with nothing paid.
+    void GiveUpTable();
     void WaitForKitchenOrTap();
     void WaitAtSelfService();
     void WaitForTakenOrder();

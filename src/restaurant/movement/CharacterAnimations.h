@@ -12,6 +12,8 @@ public:
     Ref<Animator> Anim() const { return anim; }
     /// Despite the name, from the state's start.
     void PlayAnimationAtRandomFrame(std::string_view animName, int layer = 0);
+    /// Pops it into sight, or out of it.
+    void SetPresent(bool present);
 
 private:
     Ref<Animator> anim;

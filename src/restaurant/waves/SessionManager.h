@@ -25,6 +25,8 @@ public:
     void SetSessionWavesBehaviour();
     void SetSessionOnRestaurantLoad();
     void SetNewWave();
+    /// Calls off a wave that is on its way, and the wait for the next session.
+    void CancelWaves();
     void ResetVariablesForNewSession();
     /// One of the wave's customers is done.
     void ReduceRemainingCustomers();

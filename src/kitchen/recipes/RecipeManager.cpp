@@ -1,0 +1,29 @@
+#include "kitchen/recipes/RecipeManager.h"
+
+#include "kitchen/orders/OrdersManager.h"
+#include "restaurant/KNGameManager.h"
+#include "restaurant/PerRestaurant.h"
+
+void RecipeManager::Describe(Schema<RecipeManager>& s) {
+    s.Field("tutorialRecipes", &RecipeManager::tutorialRecipes);
+    s.Field("restaurantRecipes", &RecipeManager::restaurantRecipes).Required();
+}
+
+void RecipeManager::GetAllRestaurantRecipes() {
+    currentRecipes = OfCurrentRestaurant(restaurantRecipes);
+}
+
+void RecipeManager::GetPossibleRecipes() {
+    GetAllRestaurantRecipes();
+    possibleRecipes.clear();
+    if (!currentRecipes) return;
+    for (const Ref<Recipe>& recipe : currentRecipes->TotalRecipes()) {
+        if (recipe->InventoryVarValue() > 0) possibleRecipes.push_back(recipe);
+    }
+}
+
+void RecipeManager::Allow(const RecipeList& recipes) {
+    for (const Ref<Recipe>& recipe : recipes) {
+        if (std::ranges::find(possibleRecipes, recipe) == possibleRecipes.end()) possibleRecipes.push_back(recipe);
+    }
+}

@@ -1,0 +1,10 @@
+#include "kitchen/recipes/RegisterRecipes.h"
+
+#include "engine/assets/Registry.h"
+#include "kitchen/orders/OrdersManager.h"
+#include "kitchen/recipes/RecipeManager.h"
+#include "kitchen/recipes/RecipeValidation.h"
+
+void RegisterRecipes(Registry& registry) {
+    registry.Add<Recipe, RestaurantIngredients, RestaurantRecipes, RecipeManager, RecipeValidation, OrdersManager>();
+}

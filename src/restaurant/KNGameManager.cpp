@@ -1,0 +1,247 @@
+#include "restaurant/KNGameManager.h"
+
+#include "core/hub/Marrow.h"
+#include "core/hub/Singleton.h"
+#include "core/pooling/GOPooler.h"
+#include "core/time/NTimeManager.h"
+#include "core/utils/TesterTools.h"
+#include "device/Preferences.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/Canvas.h"
+#include "kitchen/orders/OrdersManager.h"
+#include "narrative/scenes/NSceneController.h"
+#include "narrative/scenes/NSceneManager.h"
+#include "restaurant/customers/CustomerController.h"
+#include "restaurant/customers/CustomerManager.h"
+#include "restaurant/ordering/IdleManager.h"
+#include "restaurant/seats/CustomersPathManager.h"
+#include "restaurant/waves/SessionManager.h"
+#include "tutorial/KNTutorialManager.h"
+#include "ui/audio/Sounds.h"
+#include "ui/audio/ToolAudioManager.h"
+#include "ui/camera/CameraMovementController.h"
+#include "ui/popups/PopupNavigationController.h"
+
+namespace {
+
+constexpr double kMusicDelaySeconds = 0.1;
+constexpr double kPopupNoticeSeconds = 0.1;
+constexpr int kRestaurantCount = 2;
+constexpr int kCanvasOrderForBackKey = 2;
+
+/// The launch counter starts at 1 and is raised by the splash, so the first launch sees this.
+constexpr int kFirstSession = 2;
+constexpr float kInitialMusicLevel = 0.8f;
+constexpr float kInitialMusicDecibels = -16;
+
+const PersistentVariable<int> kDecorationPurchases{"0aeee093-b88c-49b0-93f5-3b33a27be0c5"};
+const PersistentVariable<int> kCustomersPresent{"6fc7235a-7d14-479d-b2ee-e95b12f34c2b"};
+
+}  // namespace
+
+void KNGameManager::Describe(Schema<KNGameManager>& s) {
+    s.Extends<NGameManager>();
+    s.Field("sessionManager", &KNGameManager::sessionManager).Required();
+    s.Field("customerManager", &KNGameManager::customerManager).Required();
+    s.Field("idleManager", &KNGameManager::idleManager).Required();
+    s.Field("ordersManager", &KNGameManager::ordersManager).Required();
+    s.Field("cameraMovementController", &KNGameManager::cameraMovementController);
+    s.Field("mainHUD", &KNGameManager::mainHUD);
+    s.Field("isCookingStationOn", &KNGameManager::isCookingStationOn).Required();
+    s.Field("storyWavesPassed", &KNGameManager::storyWavesPassed).Required();
+    s.Field("daysPlayed", &KNGameManager::daysPlayed).Required();
+    s.Field("lastDayPlayed", &KNGameManager::lastDayPlayed).Required();
+    s.Field("currentRestaurant", &KNGameManager::currentRestaurant).Required();
+    s.Action("GoToKitchen", &KNGameManager::GoToKitchen);
+}
+
+Ref<KNGameManager> KNGameManager::Instance() {
+    return FindCached<KNGameManager>();
+}
+
+int KNGameManager::TotalPurchases_Decorations() {
+    return kDecorationPurchases.Value();
+}
+
+void KNGameManager::SetTotalPurchases_Decorations(int total) {
+    kDecorationPurchases.SetValue(total);
+}
+
+void KNGameManager::CountCustomersPresent(int change) {
+    kCustomersPresent.SetValue(kCustomersPresent.Value() + change);
+}
+
+void KNGameManager::OnCreate() {
+    NGameManager::OnCreate();
+    CallAfter(kMusicDelaySeconds, &PlayBGM);
+    isCookingStationOn.SetValue(false);
+    SetCountersOfBrokenActivitiesToZero();
+    ChangeScene(CurrentRestaurant());
+    *PopupNavigationController::AllowBackButton = KNTutorialManager::isTutorialFinished();
+    RetryLoadAdd(false);
+    kCustomersPresent.SetValue(0);
+}
+
+void KNGameManager::OnShown() {
+    NSceneManager::OnSceneLoadEnd->Remove(this, &KNGameManager::ClearList);
+    NSceneManager::OnSceneLoadStart->Add(this, &KNGameManager::OnBeginSceneload);
+    PopupNavigationController::OnAllPopupsClosed->Add(this, &KNGameManager::OnAllPopupsClosed);
+    PopupNavigationController::OnAnyPopupOpened->Add(this, &KNGameManager::OnAnyPopupOpened);
+}
+
+void KNGameManager::OnHidden() {
+    NSceneManager::OnSceneLoadStart->RemoveAll(this);
+    PopupNavigationController::OnAllPopupsClosed->RemoveAll(this);
+    PopupNavigationController::OnAnyPopupOpened->RemoveAll(this);
+}
+
+void KNGameManager::OnStart() {
+    TagOfferwallUser();
+    StartRoutine(FinishStarting());
+}
+
+Routine KNGameManager::FinishStarting() {
+    co_await EndOfFrame{};
+    SetInitialAudioVolume();
+    UpdateDaysPlayed();
+}
+
+void KNGameManager::PlayBGM() {
+    Log::Info("CALL PLAY AUDIO");
+    if (const Ref<ToolAudioManager> audio = Marrow::AudioManager()) audio->PlaySoundWithLoopByName(Sounds::kMusic);
+}
+
+void KNGameManager::RetryLoadAdd(bool /*closed*/) {
+}
+
+void KNGameManager::SetCountersOfBrokenActivitiesToZero() {
+    for (int restaurant = 1; restaurant <= kRestaurantCount; ++restaurant) {
+        const std::string name = fmt::format("FixesInProcess{}", restaurant);
+        if (SaveManager::GetPersistentVariable("User", name, 0) < 0) SaveManager::SetPersistentVariable("User", name, 0);
+    }
+}
+
+void KNGameManager::TagOfferwallUser() {
+}
+
+void KNGameManager::SetInitialAudioVolume() {
+    if (Prefs().GetInt("TotalSessions", 1) != kFirstSession) return;
+    Prefs().SetFloat("MUSIC", kInitialMusicLevel);
+    Prefs().SetFloat("SFX", 1);
+    if (const Ref<ToolAudioManager> audio = Marrow::AudioManager()) {
+        audio->SetVolumeLevelForTrack(ACollectionGroup::MUSIC, kInitialMusicDecibels);
+        audio->SetVolumeLevelForTrack(ACollectionGroup::SFX, 0);
+    }
+}
+
+void KNGameManager::UpdateDaysPlayed() {
+    const DateTime today = NTimeManager::CurrentTime().Date();
+    if (today > LastDayPlayed().Date()) daysPlayed.SetValue(DaysPlayed() + 1);
+    lastDayPlayed.SetValue(today);
+}
+
+void KNGameManager::Tick() {
+    AnswerTesterKeys();
+    AnswerBackKey();
+}
+
+void KNGameManager::AnswerTesterKeys() {
+    const Input& input = Service<Input>();
+    if (!input.KeyHeld(KeyOf('c')) || !TesterTools::AreUnlocked()) return;
+    for (int id = 1; id <= kRestaurantCount; ++id) {
+        if (!input.KeyUp(KeyOf(static_cast<char>('0' + id)))) continue;
+        if (IsCookingStationOn()) BackToRestaurantAfterFocus();
+        ResetRestaurantBehaviourOnReload();
+        LoadSceneByID(id);
+    }
+    if (input.KeyUp(KeyOf('l'))) LoadActivities();
+}
+
+void KNGameManager::AnswerBackKey() {
+    if (!Service<Input>().KeyHeld(Key::Escape) || !KNTutorialManager::isTutorialFinished() || isAnyPopupOpen) return;
+    if (*PopupNavigationController::AllowBackButton && mainCanvas) mainCanvas->sortingOrder = kCanvasOrderForBackKey;
+}
+
+void KNGameManager::OnAnyPopupOpened() {
+    if (!popupNotice.IsRunning()) popupNotice = CallAfter(kPopupNoticeSeconds, &KNGameManager::SetPopupBoolean);
+}
+
+void KNGameManager::SetPopupBoolean() {
+    isAnyPopupOpen = true;
+}
+
+void KNGameManager::OnAllPopupsClosed() {
+    popupNotice.Stop();
+    isAnyPopupOpen = false;
+    if (mainCanvas) mainCanvas->sortingOrder = 0;
+}
+
+void KNGameManager::OnBeginSceneload(int /*id*/, ActivityIds& /*forcedActivities*/) {
+    Log::Info("{}-OnBeginSceneload", Owner().Name());
+}
+
+void KNGameManager::GoToKitchen() {
+    // Two fingers can tap the chef in one frame.
+    if (IsCookingStationOn()) return;
+    RetryLoadAdd(false);
+    isCookingStationOn.SetValue(true);
+    idleManager->customersReadyToOrder.clear();
+    OnGoToKitchen.Raise();
+}
+
+void KNGameManager::BackToRestaurant() {
+    ResetVarsOnBackToRestaurant();
+    OnBackToRestaurant.Raise();
+}
+
+void KNGameManager::BackToRestaurantAfterFocus() {
+    Destroy(currentKitchen);
+    ResetVarsOnBackToRestaurant();
+    OnSessionReset.Raise();
+}
+
+void KNGameManager::ResetVarsOnBackToRestaurant() {
+    kCustomersPresent.SetValue(0);
+    isCookingStationOn.SetValue(false);
+    currentKitchen = nullptr;
+}
+
+void KNGameManager::ChangeScene(int id) {
+    LoadSceneByID(id);
+    controller = NSceneManager::CurrentScene();
+}
+
+void KNGameManager::ResetRestaurantBehaviourOnReload() {
+    sessionManager->CancelWaves();
+    customerManager->ResetSittingCustomers();
+    customerManager->PathManager()->ClearPaths();
+
+    const Ref<GOPooler> pooler = GOPooler::Instance();
+    pooler->poolerSet = false;
+    pooler->ClearPoolTemplates(CustomerController::kPool);
+    pooler->ClearPools();
+    NSceneManager::OnSceneIsReady->Add(pooler, &GOPooler::SetPooler);
+    pooler->OnPoolerSet.Add(this, &KNGameManager::SetAfterRestaurantReloaded);
+}
+
+void KNGameManager::SetAfterRestaurantReloaded() {
+    sessionManager->SetSessionWavesBehaviour();
+    const Ref<GOPooler> pooler = GOPooler::Instance();
+    NSceneManager::OnSceneIsReady->Remove(pooler, &GOPooler::SetPooler);
+    pooler->OnPoolerSet.Remove(this, &KNGameManager::SetAfterRestaurantReloaded);
+}
+
+void KNGameManager::LoadActivities() {
+    ActivityIds distinct;
+    for (const int id : std::exchange(activitiesToLoad, {})) {
+        if (std::ranges::find(distinct, id) == distinct.end()) distinct.push_back(id);
+    }
+    NSceneManager::CurrentScene()->LoadActivitiesWithoutReload(distinct);
+    NSceneManager::OnSceneLoadEnd->Add(this, &KNGameManager::ClearList);
+}
+
+void KNGameManager::ClearList() {
+    Log::Info("Clear List");
+    NSceneManager::OnSceneLoadEnd->RemoveAll(this);
+    activitiesToLoad.clear();
+}

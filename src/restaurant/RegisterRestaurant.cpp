@@ -1,0 +1,24 @@
+#include "restaurant/RegisterRestaurant.h"
+
+#include "engine/assets/Registry.h"
+#include "restaurant/KNGameManager.h"
+#include "restaurant/RestaurantManager.h"
+#include "restaurant/TransitionObject.h"
+#include "restaurant/customers/CustomerController.h"
+#include "restaurant/customers/CustomerManager.h"
+#include "restaurant/customers/CustomerQueueManager.h"
+#include "restaurant/movement/CharacterAnimations.h"
+#include "restaurant/ordering/ForgetfulCustomerBehaviour.h"
+#include "restaurant/ordering/IdleManager.h"
+#include "restaurant/seats/CustomersPathManager.h"
+#include "restaurant/seats/PathToTable.h"
+#include "restaurant/seats/TableAvailability.h"
+#include "restaurant/waves/SessionManager.h"
+
+void RegisterRestaurant(Registry& registry) {
+    registry.Add<KNGameManager, RestaurantManager, TransitionObject, SessionManager, RestaurantSessionData>();
+    registry.Add<CustomerManager, CustomerQueueManager, CustomerController, CharacterAnimations>();
+    registry.Add<IdleManager, IdleCustomerBehaviour, ForgetfulCustomerBehaviour>();
+    registry.Add<CustomersPathManager, PathToTable, TableAvailability, MainBarAvailability, BeltAvailability,
+                 SelfServiceTableAvailability>();
+}

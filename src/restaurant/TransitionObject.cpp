@@ -1,0 +1,19 @@
+#include "restaurant/TransitionObject.h"
+
+#include "tutorial/KNTutorialManager.h"
+
+void TransitionObject::Describe(Schema<TransitionObject>& s) {
+    s.Field("objectsToToggle", &TransitionObject::objectsToToggle);
+    s.Action("OnEnterEnd", &TransitionObject::OnEnterEnd);
+    s.Action("OnExitEnd", &TransitionObject::OnExitEnd);
+}
+
+void TransitionObject::OnEnterEnd() {
+    if (!KNTutorialManager::isTutorialFinished()) return;
+    for (const Ref<GameObject>& object : objectsToToggle) object->SetActive(!object->ActiveSelf());
+    OnDecorToggled->Raise();
+}
+
+void TransitionObject::OnExitEnd() {
+    Owner().SetActive(false);
+}

@@ -1,0 +1,77 @@
+#include "restaurant/ordering/IdleManager.h"
+
+#include "engine/App.h"
+#include "engine/base/Random.h"
+#include "restaurant/KNGameManager.h"
+#include "restaurant/customers/CustomerManager.h"
+#include "restaurant/ordering/IdleCustomerBehaviour.h"
+#include "restaurant/waves/SessionManager.h"
+#include "tutorial/KNTutorialManager.h"
+
+namespace {
+
+constexpr float kTutorialThinkingSeconds = 1;
+
+}  // namespace
+
+void IdleManager::Describe(Schema<IdleManager>& s) {
+    s.Field("thinkingWaitSeconds", &IdleManager::thinkingWaitSeconds);
+    s.Field("orderWaitSeconds", &IdleManager::orderWaitSeconds);
+    s.Field("speedCookingDuration", &IdleManager::speedCookingDuration);
+    s.Field("maxOrdersToTake", &IdleManager::maxOrdersToTake);
+    s.Field("key", &IdleManager::key).Names("string").Required();
+    s.Field("waitBeforeShowingHand", &IdleManager::waitBeforeShowingHand);
+    s.Field("delaySelfServe", &IdleManager::delaySelfServe);
+    s.Field("eatingTimeSelfServe", &IdleManager::eatingTimeSelfServe);
+}
+
+void IdleManager::OnStart() {
+    cachedThinkingWaitSeconds = thinkingWaitSeconds;
+    if (KNTutorialManager::isTutorialFinished()) return;
+    thinkingWaitSeconds = kTutorialThinkingSeconds;
+    ResetInactivityTimer();
+}
+
+void IdleManager::Tick() {
+    if (!WantsHint()) return;
+    timer -= Time::Delta();
+    if (timer <= 0) ShowTappyHand();
+}
+
+bool IdleManager::WantsHint() const {
+    return !isShowingHand && !customersReadyToOrder.empty() && !chefCooldownPassed &&
+           !KNGameManager::Instance()->IsCookingStationOn() && KNTutorialManager::isTutorialFinished();
+}
+
+void IdleManager::ShowTappyHand() {
+    if (customersReadyToOrder.empty()) return;
+    activeTapHand = Chance().Pick(customersReadyToOrder)->ShowTapHand();
+    isShowingHand = static_cast<bool>(activeTapHand);
+}
+
+void IdleManager::ResetInactivityTimer() {
+    isShowingHand = false;
+    timer = waitBeforeShowingHand;
+    if (activeTapHand) activeTapHand->SetActive(false);
+    activeTapHand = nullptr;
+}
+
+void IdleManager::RemoveFromWaveCustomers() {
+    --idleWaveCustomers;
+    KNGameManager::SessionManager()->ReduceRemainingCustomers();
+    if (idleWaveCustomers > 0) return;
+    CustomerManager& customers = *KNGameManager::CustomerManager();
+    customers.FinishWave();
+    if (customers.isStoryWave && KNTutorialManager::isTutorialFinished()) customers.isStoryWave = false;
+}
+
+void IdleManager::ResetAfterFocusing() {
+    currentOrders = 0;
+    idleWaveCustomers = 0;
+    customersOrdering.clear();
+    customersReadyToOrder.clear();
+    ResetInactivityTimer();
+}
+
+void IdleManager::SetInfoNote() {
+}

@@ -1,0 +1,130 @@
+#include "restaurant/seats/TableAvailability.h"
+
+#include "restaurant/KNGameManager.h"
+#include "restaurant/customers/CustomerController.h"
+#include "restaurant/customers/CustomerManager.h"
+#include "restaurant/seats/CustomersPathManager.h"
+#include "restaurant/seats/PathToTable.h"
+
+namespace {
+
+/// The pool holds this many customers beyond those who can sit, for the line and the way out.
+constexpr int kSpareCustomers = 10;
+
+CustomersPathManager& SeatRegistry() {
+    return *KNGameManager::CustomerManager()->PathManager();
+}
+
+}  // namespace
+
+void TableAvailability::Describe(Schema<TableAvailability>& s) {
+    s.Field("pathType", &TableAvailability::pathType);
+}
+
+void TableAvailability::OnCreate() {
+    pooler = GOPooler::Instance();
+    paths = Owner().GetComponentsInChildren<PathToTable>(Include::Inactive);
+    pooler->OnPoolerSet.Add(this, &TableAvailability::AddSpotsToPools);
+}
+
+void TableAvailability::OnStart() {
+    CheckIfAvailable();
+}
+
+void TableAvailability::OnHidden() {
+    if (pooler) pooler->OnPoolerSet.RemoveAll(this);
+}
+
+bool TableAvailability::IsReadyForGuests() const {
+    return true;
+}
+
+void TableAvailability::CheckIfAvailable() {
+    if (IsReadyForGuests()) {
+        UnlockTable();
+    } else {
+        HidePaths();
+    }
+}
+
+void TableAvailability::UnlockTable() {
+    RegisterSeats(pathType, 0, configuredPaths);
+}
+
+void TableAvailability::RegisterSeats(::PathType type, int step, Seats& registered) {
+    if (std::exchange(unlocked, true)) return;
+    for (const Ref<PathToTable>& path : paths) {
+        path->Owner().SetActive(true);
+        registered.push_back(SeatRegistry().GetAvailableTablePath(path, type, step));
+    }
+}
+
+void TableAvailability::HidePaths() {
+    for (const Ref<PathToTable>& path : paths) path->Owner().SetActive(false);
+}
+
+void TableAvailability::SetAfterRepair() {
+    UnlockTable();
+    AddSpotsToPools();
+}
+
+void TableAvailability::BlockTable() {
+    unlocked = false;
+    HidePaths();
+    for (const SeatRef& seat : configuredPaths) SeatRegistry().Withdraw(seat);
+}
+
+void TableAvailability::AddSpotsToPools() {
+    if (std::exchange(spotsAdded, true)) return;
+    const auto seats = std::ranges::count_if(paths, [](const auto& path) { return path->Owner().ActiveSelf(); });
+    const Pool& customers = pooler->pools.at(pooler->GetPoolIdx(CustomerController::kPool));
+    for (int seat = 0; seat < seats; ++seat) {
+        if (customers.size < std::ssize(SeatRegistry().Paths()) + kSpareCustomers) pooler->GrowPool(customers.tag, 1);
+    }
+    if (seats == 0 || pathType == ::PathType::Special) return;
+    pooler->GrowPool("customersFood", 1);
+}
+
+bool MainBarAvailability::IsReadyForGuests() const {
+    return true;
+}
+
+bool BeltAvailability::IsReadyForGuests() const {
+    return false;
+}
+
+void SelfServiceTableAvailability::Describe(Schema<SelfServiceTableAvailability>& s) {
+    s.Extends<TableAvailability>();
+    s.Field("step", &SelfServiceTableAvailability::step);
+}
+
+bool SelfServiceTableAvailability::IsReadyForGuests() const {
+    return repaired;
+}
+
+void SelfServiceTableAvailability::CheckIfAvailable() {
+    if (IsReadyForGuests()) {
+        CheckIfAvailableRoom();
+    } else {
+        HidePaths();
+    }
+}
+
+void SelfServiceTableAvailability::UnlockTable() {
+    RegisterSeats(::PathType::SelfService, step, selfServiceSeats);
+}
+
+void SelfServiceTableAvailability::SetAfterRepair() {
+    repaired = true;
+    CheckIfAvailable();
+}
+
+bool SelfServiceTableAvailability::CheckIfAvailableRoom() {
+    auto pieces = FindObjectsOfType<SelfServiceTableAvailability>();
+    std::erase_if(pieces, [](const auto& piece) { return !piece->IsReadyForGuests(); });
+    for (const auto& piece : pieces) {
+        piece->UnlockTable();
+        piece->AddSpotsToPools();
+    }
+    return true;
+}

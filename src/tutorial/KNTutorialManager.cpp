@@ -1,0 +1,71 @@
+#include "tutorial/KNTutorialManager.h"
+
+#include "core/hub/Singleton.h"
+#include "device/Preferences.h"
+#include "engine/widgets/Button.h"
+#include "narrative/scenes/NSceneManager.h"
+
+namespace {
+
+constexpr int kRamenHouseId = 2;
+
+const PersistentVariable<bool> kFinished{"Tutorial:Finished_4070"};
+const PersistentVariable<bool> kLockPickMoney{"Tutorial:LockPickMoney"};
+
+}  // namespace
+
+void KNTutorialManager::Describe(Schema<KNTutorialManager>& s) {
+    s.Field("UIElements", &KNTutorialManager::UIElements);
+    s.Field("r2KitchenTutorial", &KNTutorialManager::r2KitchenTutorial).Required();
+}
+
+Ref<KNTutorialManager> KNTutorialManager::Instance() {
+    return FindCached<KNTutorialManager>();
+}
+
+bool KNTutorialManager::isTutorialFinished() {
+    return kFinished.Value();
+}
+
+bool KNTutorialManager::IsIdleBlockActive() {
+    const Ref<KNTutorialManager> tutorial = Instance();
+    return tutorial && tutorial->idleBlockActive;
+}
+
+bool KNTutorialManager::AwaitsR2KitchenTutorial() {
+    return NSceneManager::LastLoadedSceneId() == kRamenHouseId && Instance() && !Instance()->R2KitchenTutorial();
+}
+
+void KNTutorialManager::CallHideHandEvent() {
+    if (IsGuiding()) HideTutorialHand->Raise();
+}
+
+void KNTutorialManager::CallTutorialCoins() {
+    kLockPickMoney.SetValue(false);
+    if (!isTutorialFinished()) TutorialCoins->Raise();
+}
+
+void KNTutorialManager::OnStart() {
+    if (isTutorialFinished()) Prefs().SetInt("TutorialFinished", 1);
+}
+
+void KNTutorialManager::TooglePromoteButton(bool value) {
+    if (const Ref<GameObject> button = Element(HudPart::PromoteButton)) {
+        button->GetComponent<Button>()->SetInteractable(value);
+    }
+}
+
+void KNTutorialManager::ToggleAllUI(bool value) {
+    for (const Ref<GameObject>& element : UIElements) {
+        if (element) element->SetActive(value);
+    }
+}
+
+Ref<GameObject> KNTutorialManager::Element(HudPart part) const {
+    const auto index = static_cast<std::size_t>(part);
+    return index < UIElements.size() ? UIElements[index] : nullptr;
+}
+
+void KNTutorialManager::SetShown(HudPart part, bool shown) {
+    if (const Ref<GameObject> element = Element(part)) element->SetActive(shown);
+}
