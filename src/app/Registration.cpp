@@ -10,6 +10,9 @@
 #include "meta/pass/RegisterPass.h"
 #include "meta/quests/RegisterQuests.h"
 #include "narrative/RegisterNarrative.h"
+#include "kitchen/recipes/RegisterRecipes.h"
+#include "restaurant/RegisterRestaurant.h"
+#include "tutorial/RegisterTutorial.h"
 #include "promo/RegisterPromo.h"
 #include "save/RegisterSave.h"
 #include "services/RegisterServices.h"
@@ -44,6 +47,9 @@ Registry RegisterEveryFolder() {
     RegisterServices(registry);
     RegisterNarrative(registry);
     RegisterStory(registry);
+    RegisterRestaurant(registry);
+    RegisterRecipes(registry);
+    RegisterTutorial(registry);
     RegisterPromo(registry);
     return registry;
 }

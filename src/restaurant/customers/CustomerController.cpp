@@ -55,7 +55,7 @@ void CustomerController::AddThisToPoolTemplates() {
 
 void CustomerController::OfferAsTemplate() {
     // A copy of this very object would keep the pose and the facing of the moment, so its own original is offered.
-    const Ref<NActivityData> activity = ActivityData();
+    const Ref<NActivityData> activity = ActivityController() ? activityController->Data() : nullptr;
     const Ref<GameObject> original = activity ? &activity->ActivityController()->Owner() : &Owner();
     pooler->pools.at(pooler->GetPoolIdx(customerPool)).templates.push_back(original);
     originalActivity = true;

@@ -16,7 +16,7 @@ constexpr float kScatterY = 0.2f;
 constexpr float kArrivalDistance = 0.1f;
 constexpr float kLeavingDistance = 0.15f;
 /// Far enough from the door for the customer to have popped out of sight when it gets there.
-constexpr float kVanishingDistance = 0.42f;
+constexpr float kVanishingDistance = 0.5f;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/movement/CharacterAnimations.h"
 #include "restaurant/ordering/IdleManager.h"
+#include "services/analytics/KNAnalytics.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
 
@@ -142,6 +143,7 @@ void IdleCustomerBehaviour::SetWaitForOrder() {
     Sounds::Play(Sounds::kTickTock);
     Serving().ResetInactivityTimer();
     countdown = StartRoutine(CountDown(Serving().OrderWaitSeconds()));
+    KNAnalytics::Send("Idle Client Served");
 }
 
 Routine IdleCustomerBehaviour::CountDown(float duration) {
