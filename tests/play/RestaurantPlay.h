@@ -1,0 +1,41 @@
+#pragma once
+
+#include "restaurant/KNGameManager.h"
+#include "restaurant/customers/CustomerController.h"
+#include "restaurant/customers/CustomerManager.h"
+#include "restaurant/seats/CustomersPathManager.h"
+#include "support/PlayTest.h"
+
+/// Plays restaurant 1 on the shipped assets, after the tutorial.
+class RestaurantPlay : public PlayTest {
+protected:
+    using Customer = Ref<CustomerController>;
+
+    /// Launches. A new save's first wave, one customer for each seat, then comes within a second.
+    void Open();
+    /// Launches, and calls that wave off, so that the test can bring whom it likes.
+    void OpenEmpty();
+
+    /// Brings one customer through the door, outside any wave.
+    Customer Bring();
+    /// The same, but returns once it has sat down. With a `dish`, such as "salmon_nigiri", it orders that.
+    Customer Seat(std::string_view dish = {});
+    /// Starts a wave of that many, as a rewarded ad does.
+    void SendWave(int size);
+    /// Returns the customers who wait for food, once there are that many.
+    std::vector<Customer> UntilSeated(int count);
+    void UntilOrderShows(Customer customer);
+    void UntilState(Customer customer, CustomerState state, Driver::Duration limit = 20s);
+    /// Until everyone has gone, and all their money is collected.
+    void UntilEmpty();
+
+    /// Taps its balloon.
+    void TapOrder(Customer customer);
+    /// A real tap on an object that has no path of its own to go by.
+    void TapObject(const GameObject& object);
+
+    static CustomerManager& Customers() { return *KNGameManager::CustomerManager(); }
+    static CustomersPathManager& SeatList() { return *Customers().PathManager(); }
+    static bool InKitchen() { return KNGameManager::Instance()->IsCookingStationOn(); }
+    int Coins() const { return std::stoi(game.Var("Currency:Currency_0_coins")); }
+};
