@@ -4,6 +4,7 @@
 #include "device/Preferences.h"
 #include "engine/widgets/Button.h"
 #include "narrative/scenes/NSceneManager.h"
+#include "tutorial/framework/TutorialManager.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ bool KNTutorialManager::isTutorialFinished() {
 }
 
 bool KNTutorialManager::IsIdleBlockActive() {
-    const Ref<KNTutorialManager> tutorial = Instance();
-    return tutorial && tutorial->idleBlockActive;
+    return TutorialManager::CanFinish(TutorialKeys::Idle);
 }
 
 bool KNTutorialManager::AwaitsR2KitchenTutorial() {

@@ -52,5 +52,4 @@ private:
 
     std::vector<Ref<GameObject>> UIElements;
     PersistentVariable<bool> r2KitchenTutorial;
-    bool idleBlockActive = false;
 };
