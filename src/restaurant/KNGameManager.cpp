@@ -21,6 +21,11 @@
 #include "ui/audio/ToolAudioManager.h"
 #include "ui/camera/CameraMovementController.h"
 #include "ui/popups/PopupNavigationController.h"
+#include "services/ads/ToolAdsManager.h"
+#include "device/ads/OfferwallSdk.h"
+#include "promo/privacy/CCPA.h"
+#include "ui/particles/ParticleController.h"
+#include "services/notifications/KNNotifications.h"
 
 namespace {
 
@@ -45,6 +50,7 @@ void KNGameManager::Describe(Schema<KNGameManager>& s) {
     s.Field("customerManager", &KNGameManager::customerManager).Required();
     s.Field("idleManager", &KNGameManager::idleManager).Required();
     s.Field("ordersManager", &KNGameManager::ordersManager).Required();
+    s.Field("notifications", &KNGameManager::notifications);
     s.Field("cameraMovementController", &KNGameManager::cameraMovementController);
     s.Field("mainHUD", &KNGameManager::mainHUD);
     s.Field("isCookingStationOn", &KNGameManager::isCookingStationOn).Required();
@@ -97,6 +103,7 @@ void KNGameManager::OnHidden() {
 
 void KNGameManager::OnStart() {
     TagOfferwallUser();
+    *ParticleController::DefaultLayerName = "Foreground";
     StartRoutine(FinishStarting());
 }
 
@@ -112,6 +119,8 @@ void KNGameManager::PlayBGM() {
 }
 
 void KNGameManager::RetryLoadAdd(bool /*closed*/) {
+    const Ref<ToolAdsManager> ads = Marrow::Ads();
+    if (ads && !ads->IsInterstitialReady()) ads->LoadInterstitial({}, {}, &RetryLoadAdd);
 }
 
 void KNGameManager::SetCountersOfBrokenActivitiesToZero() {
@@ -122,6 +131,19 @@ void KNGameManager::SetCountersOfBrokenActivitiesToZero() {
 }
 
 void KNGameManager::TagOfferwallUser() {
+    OfferwallSdk& offerwall = Service<OfferwallSdk>();
+    const std::vector<std::string> tags = offerwall.UserTags();
+    const bool isMinor = CCPA::isMinor();
+    const std::string right = isMinor ? "Minor" : "Adult";
+    const std::string wrong = isMinor ? "Adult" : "Minor";
+    if (std::ranges::count(tags, right) == 0) {
+        offerwall.AddUserTag(right);
+        Log::Info("Add tag {}", isMinor ? "minor" : "Adult");
+    }
+    if (tags.empty() || std::ranges::count(tags, wrong) > 0) {
+        offerwall.RemoveUserTag(wrong);
+        Log::Info("Remove tag {}", isMinor ? "Adult" : "minor");
+    }
 }
 
 void KNGameManager::SetInitialAudioVolume() {

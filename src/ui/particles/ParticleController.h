@@ -15,7 +15,7 @@ enum class eParticleTarget { coins, gems, storeCoins, iapStoreCoins };
 ///                            .endCallback = {this, &Wallet::Refresh}}, eParticleTarget::coins);
 class ParticleController : public Component {
 public:
-    static constexpr std::string_view DefaultLayerName = "Default";
+    static inline PerApp<std::string> DefaultLayerName{"Default"};
 
     struct Bunch {
         /// The number of icons.
