@@ -6,21 +6,17 @@
 #include "engine/flowchart/dialogs/MenuDialog.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "save/SaveManager.h"
 #include "ui/popups/PopupNavigationController.h"
+#include "tutorial/KNTutorialManager.h"
 
 namespace {
-
-bool IsTutorialFinished() {
-    return SaveManager::GetPersistentVariable("Tutorial", "Finished_4070", true);
-}
 
 /// The chosen block has already started, and may even have ended.
 Routine GuardBackKey(Ref<Flowchart> flowchart) {
     Log::Info("Disable back button");
     *PopupNavigationController::AllowBackButton = false;
     co_await Until{[&] { return !flowchart || !flowchart->HasExecutingBlocks(); }};
-    *PopupNavigationController::AllowBackButton = IsTutorialFinished();
+    *PopupNavigationController::AllowBackButton = KNTutorialManager::isTutorialFinished();
     Log::Info("Enable back button");
 }
 
