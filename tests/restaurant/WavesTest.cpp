@@ -1,0 +1,117 @@
+#include "device/Preferences.h"
+#include "narrative/scenes/NSceneManager.h"
+#include "play/RestaurantPlay.h"
+#include "restaurant/RestaurantManager.h"
+#include "restaurant/waves/SessionManager.h"
+
+namespace {
+
+class WavePlay : public RestaurantPlay {
+protected:
+    static int Present() { return static_cast<int>(Customers().totalCustomersInScene.size()); }
+    static int SeatCount() { return static_cast<int>(SeatList().Paths().size()); }
+
+    void Relaunch(Driver::Duration away) {
+        game.Relaunch(away);
+        UntilInGame();
+    }
+};
+
+TEST_F(WavePlay, ADueWaveBringsOneCustomerForEachSeatAtAnEvenPace) {
+    Open();
+    ASSERT_EQ(SeatCount(), 4);
+    game.Until([] { return Present() == 1; }, 2s);
+    for (int count = 2; count <= 4; ++count) {
+        game.Wait(0.4s);
+        EXPECT_EQ(Present(), count - 1);
+        game.Until([&] { return Present() == count; }, 0.05s);
+    }
+    UntilSeated(4);
+    EXPECT_EQ(Present(), 4);
+}
+
+TEST_F(WavePlay, ARelaunchResumesTheWaveAndTheNextComesWhenItIsDue) {
+    Open();
+    const Customer first = UntilSeated(4).front();
+    UntilOrderShows(first);
+    TapOrder(first);
+    UntilState(first, CustomerState::Exit);
+
+    Relaunch(4min);
+    const std::vector<Customer> rest = UntilSeated(3);
+    EXPECT_EQ(Present(), 3);
+    UntilOrderShows(rest.back());
+    for (const Customer& customer : rest) TapOrder(customer);
+    UntilEmpty();
+    EXPECT_EQ(game.Var("Waves:R1_HasCompletedWave"), "True");
+
+    game.Until([] { return Present() > 0; }, 40s);
+    UntilSeated(4);
+    EXPECT_EQ(Present(), 4);
+}
+
+TEST_F(WavePlay, AShortAbsenceKeepsTheGuestsAndALongOneReplacesThem) {
+    Open();
+    const Customer guest = UntilSeated(4).front();
+    const auto leaveFor = [&](Driver::Duration away) {
+        game.SetFocus(false);
+        game.MoveClock(away);
+        game.SetFocus(true);
+    };
+    leaveFor(3min);
+    EXPECT_EQ(guest->State(), CustomerState::Sitting);
+
+    // Leaving again did not put the wave off.
+    leaveFor(3min);
+    EXPECT_EQ(Present(), 0);
+    game.Wait(15s);
+    EXPECT_EQ(Present(), 4);
+    EXPECT_EQ(Customers().CustomersWaiting(), 4);
+}
+
+TEST_F(WavePlay, AReloadBringsTheWaveOnce) {
+    Open();
+    UntilSeated(4);
+    game.SetFocus(false);
+    game.SetFocus(true);
+    game.SetVar("Waves:R1_WaveRemainingCustomers", "2");
+    const Ref<RestaurantManager> before = RestaurantManager::Current();
+    KNGameManager::Instance()->ResetRestaurantBehaviourOnReload();
+    KNGameManager::Instance()->ChangeScene(1);
+    game.Wait(15s);
+    EXPECT_FALSE(before);
+    EXPECT_EQ(SeatCount(), 4);
+    EXPECT_EQ(Present(), 2);
+    EXPECT_EQ(Customers().CustomersWaiting(), 2);
+}
+
+TEST_F(WavePlay, TheWaveKeyIsForTestersOnly) {
+    OpenEmpty();
+    game.PressKey(KeyOf('q'));
+    EXPECT_EQ(Present(), 0);
+    Prefs().SetString("CEMS", R"({"ñvaultkeysx":1})");
+    game.PressKey(KeyOf('q'));
+    EXPECT_EQ(Present(), 1);
+}
+
+TEST_F(WavePlay, ALaunchCountsTheDayAndMendsWhatTheLastRunLeft) {
+    Open();
+    game.Step(2);
+    EXPECT_EQ(game.Var("User:DaysPlayed"), "1");
+    game.SetVar("User:FixesInProcess1", "-1");
+    game.SetVar("User:FixesInProcess2", "2");
+    game.SetVar("User:IsCookingStationOn", "True");
+
+    Relaunch(2h);
+    game.Step(2);
+    EXPECT_EQ(game.Var("User:DaysPlayed"), "1");
+    EXPECT_EQ(game.Var("User:FixesInProcess1"), "0");
+    EXPECT_EQ(game.Var("User:FixesInProcess2"), "2");
+    EXPECT_FALSE(InKitchen());
+
+    Relaunch(72h);
+    game.Step(2);
+    EXPECT_EQ(game.Var("User:DaysPlayed"), "2");
+}
+
+}  // namespace
