@@ -6,26 +6,26 @@
 #include "core/time/NTimeManager.h"
 #include "core/utils/TesterTools.h"
 #include "device/Preferences.h"
+#include "device/ads/OfferwallSdk.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Canvas.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
+#include "promo/privacy/CCPA.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "restaurant/seats/CustomersPathManager.h"
 #include "restaurant/waves/SessionManager.h"
+#include "services/ads/ToolAdsManager.h"
+#include "services/notifications/KNNotifications.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
 #include "ui/audio/ToolAudioManager.h"
 #include "ui/camera/CameraMovementController.h"
-#include "ui/popups/PopupNavigationController.h"
-#include "services/ads/ToolAdsManager.h"
-#include "device/ads/OfferwallSdk.h"
-#include "promo/privacy/CCPA.h"
 #include "ui/particles/ParticleController.h"
-#include "services/notifications/KNNotifications.h"
+#include "ui/popups/PopupNavigationController.h"
 
 namespace {
 
@@ -126,7 +126,8 @@ void KNGameManager::RetryLoadAdd(bool /*closed*/) {
 void KNGameManager::SetCountersOfBrokenActivitiesToZero() {
     for (int restaurant = 1; restaurant <= kRestaurantCount; ++restaurant) {
         const std::string name = fmt::format("FixesInProcess{}", restaurant);
-        if (SaveManager::GetPersistentVariable("User", name, 0) < 0) SaveManager::SetPersistentVariable("User", name, 0);
+        if (SaveManager::GetPersistentVariable("User", name, 0) < 0)
+            SaveManager::SetPersistentVariable("User", name, 0);
     }
 }
 
@@ -172,7 +173,6 @@ void KNGameManager::AnswerTesterKeys() {
     if (!input.KeyHeld(KeyOf('c')) || !TesterTools::AreUnlocked()) return;
     for (int id = 1; id <= kRestaurantCount; ++id) {
         if (!input.KeyUp(KeyOf(static_cast<char>('0' + id)))) continue;
-        if (IsCookingStationOn()) BackToRestaurantAfterFocus();
         ResetRestaurantBehaviourOnReload();
         LoadSceneByID(id);
     }
@@ -200,6 +200,12 @@ void KNGameManager::OnAllPopupsClosed() {
 
 void KNGameManager::OnBeginSceneload(int /*id*/, ActivityIds& /*forcedActivities*/) {
     Log::Info("{}-OnBeginSceneload", Owner().Name());
+    // A story, or the hour's new draw, may change the scene unannounced. The seats have gone with the furniture.
+    const Ref<GOPooler> pooler = GOPooler::Instance();
+    if (!pooler->PoolerSet()) return;
+    ResetRestaurantBehaviourOnReload();
+    // A change without a transition never says that its scene is ready.
+    CallAfter(0, {pooler, &GOPooler::SetPooler});
 }
 
 void KNGameManager::GoToKitchen() {
@@ -234,6 +240,7 @@ void KNGameManager::ChangeScene(int id) {
 }
 
 void KNGameManager::ResetRestaurantBehaviourOnReload() {
+    if (IsCookingStationOn()) BackToRestaurantAfterFocus();
     sessionManager->CancelWaves();
     customerManager->ResetSittingCustomers();
     customerManager->PathManager()->ClearPaths();
@@ -247,6 +254,7 @@ void KNGameManager::ResetRestaurantBehaviourOnReload() {
 }
 
 void KNGameManager::SetAfterRestaurantReloaded() {
+    sessionManager->GetCurrentSessionData();
     sessionManager->SetSessionWavesBehaviour();
     const Ref<GOPooler> pooler = GOPooler::Instance();
     NSceneManager::OnSceneIsReady->Remove(pooler, &GOPooler::SetPooler);

@@ -83,8 +83,7 @@ bool RestaurantManager::IsAnyRestaurantFlowchartActive() const {
     return false;
 }
 
-void RestaurantManager::SetScrapPoints() {
-}
+void RestaurantManager::SetScrapPoints() {}
 
 void RestaurantManager::EnableKitchen() {
     const Ref<KNGameManager> game = KNGameManager::Instance();
@@ -110,7 +109,8 @@ void RestaurantManager::CheckContent(ContentCheck& check) {
     if (scrapPoints.size() < kFewestScrapPoints) {
         check.Problem(*this, fmt::format("a restaurant needs {} scrap points or more", kFewestScrapPoints));
     }
-    if (std::min({employeesPoints.size(), employeesRestPoints.size(), employeesSitPoints.size()}) < kFewestStaffPoints) {
+    if (std::min({employeesPoints.size(), employeesRestPoints.size(), employeesSitPoints.size()}) <
+        kFewestStaffPoints) {
         check.Problem(*this, fmt::format("the staff need {} places each to stand, rest and sit", kFewestStaffPoints));
     }
 }

@@ -37,7 +37,8 @@ TEST(RecipeMatch, BasesGoInOrderAndExtrasInAny) {
         {"rice +tuna", "rice tuna", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RecipeValidation::Matches(Stack(c.stack), Stack(c.recipe)), c.matches) << c.stack << " / " << c.recipe;
+        EXPECT_EQ(RecipeValidation::Matches(Stack(c.stack), Stack(c.recipe)), c.matches)
+            << c.stack << " / " << c.recipe;
     }
 }
 

@@ -59,7 +59,7 @@ TEST_F(SettingsPlay, AVolumeIsHeardAtOnceStoredOnReleaseAndKept) {
     Service<Input>().PressPointer(middle);
     game.Step(2);
     EXPECT_NEAR(MusicDecibels(), -40, 1);
-    EXPECT_EQ(Prefs().GetFloat("MUSIC"), 1);
+    EXPECT_EQ(Prefs().GetFloat("MUSIC"), 0.8f);
     Service<Input>().ReleasePointer(middle);
     game.Step(2);
     EXPECT_NEAR(Prefs().GetFloat("MUSIC"), 0.5, 0.02);

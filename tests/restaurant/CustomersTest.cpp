@@ -161,7 +161,9 @@ TEST_F(CustomerPlay, ClosingTheKitchenLeavesNoOrderAndNoThoughtBehind) {
 
 TEST_F(CustomerPlay, MealsGoBackToTheirPools) {
     OpenWithSeats(1);
-    const auto sizeOf = [](const char* tag) { return GOPooler::Instance()->pools[GOPooler::Instance()->GetPoolIdx(tag)].size; };
+    const auto sizeOf = [](const char* tag) {
+        return GOPooler::Instance()->pools[GOPooler::Instance()->GetPoolIdx(tag)].size;
+    };
     const int dishes = sizeOf("customersFood");
     const int puffs = sizeOf("foodParticles");
     for (int meal = 0; meal <= std::max(dishes, puffs); ++meal) {

@@ -85,6 +85,15 @@ TEST_F(WavePlay, AReloadBringsTheWaveOnce) {
     EXPECT_EQ(Customers().CustomersWaiting(), 2);
 }
 
+TEST_F(WavePlay, AnUnannouncedReloadStartsTheRoomAfresh) {
+    Open();
+    UntilSeated(4);
+    NSceneManager::ReloadCurrentSceneWithoutTransition();
+    EXPECT_EQ(Present(), 0);
+    UntilSeated(4);
+    EXPECT_EQ(SeatCount(), 4);
+}
+
 TEST_F(WavePlay, TheWaveKeyIsForTestersOnly) {
     OpenEmpty();
     game.PressKey(KeyOf('q'));

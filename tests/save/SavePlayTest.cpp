@@ -29,7 +29,8 @@ TEST_F(SavePlay, AWriteLastsOnceTheAppLeavesOrItsTimeHasCome) {
         [&] { game.SetFocus(false); },
         [&] { game.SetPaused(true); },
         [&] { game.Quit(); },
-        [&] { game.Wait(6s); },
+        // The wait counts from the last write, and the arriving customers are counted in the save.
+        [&] { game.Wait(9s); },
     };
     LaunchIntoGame();
     int level = 0;

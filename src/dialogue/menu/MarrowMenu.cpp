@@ -6,8 +6,8 @@
 #include "engine/flowchart/dialogs/MenuDialog.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "ui/popups/PopupNavigationController.h"
 #include "tutorial/KNTutorialManager.h"
+#include "ui/popups/PopupNavigationController.h"
 
 namespace {
 

@@ -173,7 +173,8 @@ void CustomerController::WaitForKitchenOrTap() {
     order = KNGameManager::OrdersManager()->CreateSingleOrder(this);
     customerManager->WaitingForFood();
     SetInteractionState(true);
-    if (idleBehaviour && order) idleBehaviour->StartThinking(KNGameManager::IdleManager()->ThinkingWaitSeconds(), order);
+    if (idleBehaviour && order)
+        idleBehaviour->StartThinking(KNGameManager::IdleManager()->ThinkingWaitSeconds(), order);
 }
 
 void CustomerController::WaitAtSelfService() {

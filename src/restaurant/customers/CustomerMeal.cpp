@@ -17,8 +17,7 @@ constexpr int kFewestChildrenWithFood = 3;
 
 }  // namespace
 
-void CustomerController::FindTable() {
-}
+void CustomerController::FindTable() {}
 
 void CustomerController::SetEatingBehaviour() {
     Animate("Client_Eat");

@@ -65,8 +65,9 @@ Routine CustomerQueueManager::CheckIfUpdateQueue() {
 
 Ref<CustomerController> CustomerQueueManager::NextToAdmit() const {
     const bool hasTable = pathManager->GetAvailableNormalSeatIdx() >= 0;
-    const auto next = std::ranges::find_if(
-        currentCustomersWaiting, [&](const auto& customer) { return hasTable || customer->Type() != CustomerType::Bad; });
+    const auto next = std::ranges::find_if(currentCustomersWaiting, [&](const auto& customer) {
+        return hasTable || customer->Type() != CustomerType::Bad;
+    });
     return next == currentCustomersWaiting.end() ? nullptr : *next;
 }
 

@@ -73,5 +73,4 @@ void IdleManager::ResetAfterFocusing() {
     ResetInactivityTimer();
 }
 
-void IdleManager::SetInfoNote() {
-}
+void IdleManager::SetInfoNote() {}

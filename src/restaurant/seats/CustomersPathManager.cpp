@@ -7,7 +7,8 @@ namespace {
 
 template <class Test>
 int FirstOffered(const Seats& seats, Test test) {
-    const auto found = std::ranges::find_if(seats, [&](const SeatRef& seat) { return seat->IsOffered() && test(*seat); });
+    const auto found =
+        std::ranges::find_if(seats, [&](const SeatRef& seat) { return seat->IsOffered() && test(*seat); });
     return found == seats.end() ? -1 : static_cast<int>(found - seats.begin());
 }
 
