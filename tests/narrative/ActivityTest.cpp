@@ -96,6 +96,18 @@ TEST_F(Activities, TheContentCheckFindsWhatWouldKeepOneAwayWithoutAWord) {
     }
 }
 
+TEST_F(Activities, ABackgroundsPointsKeepTheIdsThatTheyAreGiven) {
+    Add(1001, "", R"("type": "NBackgroundActivityData", "pointsData": [{"name": "Pier"}, {"name": "Steps"}],
+                     "object": {"components": {"NBackgroundActivityController": {}}})");
+    Start();
+    Enter(1);
+    const auto background = FindObjectOfType<NBackgroundActivityController>()->BackgroundData();
+
+    const Guid steps = background->pointsData[1].InstanceId();
+    EXPECT_EQ(background->GetPointDataByGuid(steps), &background->pointsData[1]);
+    EXPECT_EQ(background->GetPointDataByGuid(Guid()), nullptr);
+}
+
 TEST_F(Activities, ToolsFindKindsNamesAndFolders) {
     Add(1001);
     AddCharacter(1002, {"Mira"});

@@ -1,10 +1,12 @@
 #include "core/hub/Marrow.h"
 #include "narrative/NarrativePlay.h"
 #include "narrative/activities/NActivityController.h"
+#include "narrative/activities/NInteractionController.h"
 #include "narrative/availability/NActivitiesAppearDates.h"
 #include "narrative/scenes/NSceneObject.h"
 #include "narrative/scenes/SceneControllerRuntimeData.h"
 #include "save/SaveManager.h"
+#include "services/backend/CorbelManager.h"
 #include "ui/transitions/TransitionController.h"
 
 using testing::Contains;
@@ -220,6 +222,22 @@ TEST_F(ShippedScenes, TheGameOpensInTheFirstRestaurant) {
     game.Until([] { return static_cast<bool>(NSceneManager::CurrentScene()); });
     EXPECT_EQ(NSceneManager::CurrentScene()->SceneData()->id, 1);
     EXPECT_THAT(game.Look(), Contains(Field(&SeenObject::sprite, Optional(StartsWith("rooms/floor")))));
+}
+
+TEST_F(ShippedScenes, ReportChangesOfSceneAndTaps) {
+    LaunchIntoGame();
+    game.Until(CorbelManager::AnalyticsInitialized);
+    EXPECT_FALSE(game.Logged("SceneLoad"));
+
+    NSceneManager::ChangeToScene(2);
+    game.Until([&] { return game.Logged("SceneLoad"); });
+    const auto speaker = FindObjectOfType<NInteractionController>();
+    speaker->OnPointerClick({});
+    game.Step();
+
+    const std::vector<std::string> lines = game.TakeLog();
+    EXPECT_THAT(lines, Contains(testing::ContainsRegex("SceneLoad.*IDScene.{1,3}2")));
+    EXPECT_THAT(lines, Contains(testing::ContainsRegex("ActivityInteraction.*Scene.{1,3}2")));
 }
 
 }  // namespace

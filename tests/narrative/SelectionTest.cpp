@@ -7,6 +7,7 @@
 #include "narrative/scenes/SceneControllerRuntimeData.h"
 #include "save/SaveManager.h"
 #include "save/random/MarrowRandom.h"
+#include "tutorial/framework/TutorialManager.h"
 
 using testing::ElementsAre;
 using testing::SizeIs;
@@ -177,13 +178,12 @@ TEST_F(Selection, ForcedActivitiesComeFirstForTheRestOfTheHourUnlessTheirItemsAr
 }
 
 TEST_F(Selection, ARunningTutorialStepDecidesAForcedLoadAlone) {
-    AddAsset("tables/SaveManager/Variables/TestStep.json",
-             R"({"collection": "Tutorial", "variables": {"Triggered_77": true, "Finished_77": false}})");
-    Add(1001, R"("tutorialMembers": [{"tutorialKey": 77, "executionType": "Finished", "activities": [1002]},
-                                     {"tutorialKey": 77, "executionType": "Triggered", "activities": [1003]}])");
+    Add(1001, R"("tutorialMembers": [{"tutorialKey": "Intro", "executionType": "Finished", "activities": [1002]},
+                                     {"tutorialKey": "Intro", "executionType": "Triggered", "activities": [1003]}])");
     Add(1002);
     Add(1003, R"("timeInterval": [])");
     Start();
+    TutorialManager::Trigger(TutorialKeys::Intro);
 
     EXPECT_THAT(Enter(1), UnorderedElementsAre(1001, 1002));
     EXPECT_THAT(Reload({1002}), ElementsAre(1001, 1003));

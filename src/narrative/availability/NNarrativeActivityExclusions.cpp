@@ -3,6 +3,7 @@
 #include "narrative/Lists.h"
 #include "narrative/activities/NActivityData.h"
 #include "narrative/availability/NActivitiesAppearDates.h"
+#include "tutorial/framework/TutorialManager.h"
 
 void NTutorialActivityMember::Describe(Schema<NTutorialActivityMember>& s) {
     s.Field("activities", &NTutorialActivityMember::activities);
@@ -11,13 +12,16 @@ void NTutorialActivityMember::Describe(Schema<NTutorialActivityMember>& s) {
 }
 
 bool NTutorialActivityMember::GetState() const {
-    const auto isSet = [&](std::string_view flag) {
-        return SaveManager::GetPersistentVariable("Tutorial", fmt::format("{}_{}", flag, tutorialKey), false);
-    };
+    const auto blocks = TutorialManager::Blocks();
+    if (!blocks.contains(tutorialKey)) {
+        Log::Fault("an activity names the tutorial step {}, which has no block", static_cast<int>(tutorialKey));
+        return false;
+    }
+    const TutorialBlock& block = *blocks.at(tutorialKey);
     switch (executionType) {
-        case NTutorialActivityMemberExecutionType::Finished: return isSet("Finished");
-        case NTutorialActivityMemberExecutionType::Triggered: return isSet("Triggered");
-        case NTutorialActivityMemberExecutionType::TriggeredAndFinished: return isSet("Triggered") && isSet("Finished");
+        case NTutorialActivityMemberExecutionType::Finished: return block.Finished();
+        case NTutorialActivityMemberExecutionType::Triggered: return block.Triggered();
+        case NTutorialActivityMemberExecutionType::TriggeredAndFinished: return block.Triggered() && block.Finished();
     }
     return false;
 }

@@ -3,6 +3,8 @@
 #include "narrative/activities/ActivityRef.h"
 #include "narrative/availability/NActivityExclusions.h"
 
+enum class TutorialKeys;
+
 /// What ends the priority that a new appear date gives.
 enum class ActivityPriorityRemoveTrigger { Appearing = 0, Interaction = 1, DoNotRemove = 10 };
 /// `OnlyShowThis` lets an activity become the wait activity.
@@ -16,8 +18,7 @@ struct NTutorialActivityMember {
     bool GetState() const;
 
     std::vector<ActivityRef> activities;
-    /// The id of the tutorial's block.
-    int tutorialKey = 0;
+    TutorialKeys tutorialKey{};
     NTutorialActivityMemberExecutionType executionType = NTutorialActivityMemberExecutionType::TriggeredAndFinished;
 };
 
