@@ -14,7 +14,6 @@ constexpr int kFramesPerSecond = 60;
 
 void NGameManager::Describe(Schema<NGameManager>& s) {
     s.Field("stageController", &NGameManager::stageController);
-    s.Field("startsInLastScene", &NGameManager::startsInLastScene);
     s.Action("LoadSceneByID", &NGameManager::LoadSceneByID);
 }
 
@@ -30,10 +29,6 @@ Ref<NStageController> NGameManager::StageController() {
 void NGameManager::OnCreate() {
     Service<Screen>().SetTargetFrameRate(kFramesPerSecond);
     NSceneManager::Initialize();
-}
-
-void NGameManager::OnStart() {
-    if (startsInLastScene) LoadSceneByID(NSceneManager::LastLoadedSceneId());
 }
 
 void NGameManager::LoadSceneByID(int id) {

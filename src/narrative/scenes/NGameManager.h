@@ -15,7 +15,6 @@ public:
 
     /// An override calls this first.
     void OnCreate() override;
-    void OnStart() override;
 
     virtual void LoadSceneByID(int id);
     /// Reloads the scene when a new draw of activities is due, and says whether it did.
@@ -23,6 +22,4 @@ public:
 
 private:
     Ref<NStageController> stageController;
-    /// For a manager that does not choose the first scene itself.
-    bool startsInLastScene = false;
 };
