@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 #include "engine/base/Random.h"
+#include "kitchen/recipes/IngredientsManager.h"
 #include "kitchen/recipes/RecipeManager.h"
 
 void CustomerOrder::AssingBalloon(Ref<GameObject> balloon) {
@@ -10,6 +11,7 @@ void CustomerOrder::AssingBalloon(Ref<GameObject> balloon) {
 }
 
 void OrdersManager::Describe(Schema<OrdersManager>& s) {
+    s.Field("ingredientsManager", &OrdersManager::ingredientsManager).Required();
     s.Field("recipeManager", &OrdersManager::recipeManager).Required();
 }
 

@@ -1,12 +1,15 @@
 #include "kitchen/recipes/RecipeManager.h"
 
+#include "kitchen/balance/BalanceTables.h"
 #include "kitchen/orders/OrdersManager.h"
+#include "kitchen/recipes/IngredientsManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/PerRestaurant.h"
 
 void RecipeManager::Describe(Schema<RecipeManager>& s) {
     s.Field("tutorialRecipes", &RecipeManager::tutorialRecipes);
     s.Field("restaurantRecipes", &RecipeManager::restaurantRecipes).Required();
+    s.Field("recipesRewards", &RecipeManager::recipesRewards).Required();
 }
 
 void RecipeManager::GetAllRestaurantRecipes() {
@@ -17,8 +20,12 @@ void RecipeManager::GetPossibleRecipes() {
     GetAllRestaurantRecipes();
     possibleRecipes.clear();
     if (!currentRecipes) return;
+    const Ref<IngredientsManager> pantry = KNGameManager::OrdersManager()->Ingredients();
+    const auto isOwned = [&](const Ingredient& ingredient) { return pantry->Owns(ingredient); };
     for (const Ref<Recipe>& recipe : currentRecipes->TotalRecipes()) {
-        if (recipe->InventoryVarValue() > 0) possibleRecipes.push_back(recipe);
+        if (recipe->InventoryVarValue() > 0 && std::ranges::all_of(recipe->Ingredients(), isOwned)) {
+            possibleRecipes.push_back(recipe);
+        }
     }
 }
 
