@@ -7,6 +7,7 @@
 #include "economy/RegisterEconomy.h"
 #include "engine/RegisterEngine.h"
 #include "engine/assets/Registry.h"
+#include "kitchen/RegisterKitchen.h"
 #include "kitchen/recipes/RegisterRecipes.h"
 #include "meta/pass/RegisterPass.h"
 #include "meta/quests/RegisterQuests.h"
@@ -49,6 +50,7 @@ Registry RegisterEveryFolder() {
     RegisterStory(registry);
     RegisterRestaurant(registry);
     RegisterRecipes(registry);
+    RegisterKitchen(registry);
     RegisterTutorial(registry);
     RegisterPromo(registry);
     return registry;

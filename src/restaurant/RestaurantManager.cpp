@@ -7,6 +7,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Random.h"
+#include "kitchen/serving/OrdersInKitchen.h"
 #include "restaurant/KNGameManager.h"
 
 namespace {
@@ -97,11 +98,15 @@ void RestaurantManager::EnableKitchen() {
     kitchen = Instantiate(original);
     kitchenAnim = kitchen->GetComponent<Animator>();
     game->GetCurrentKitchen(kitchen);
+    // A kitchen that a new wave closed never raised it.
+    OrdersInKitchen::OnOrdersDone->RemoveAll(this);
+    OrdersInKitchen::OnOrdersDone->Add(this, &RestaurantManager::ExitKitchen);
     Log::Info("Kitchen: {}", kitchenPath);
 }
 
 void RestaurantManager::ExitKitchen() {
     if (kitchenAnim) kitchenAnim->SetTrigger("Exit");
+    OrdersInKitchen::OnOrdersDone->RemoveAll(this);
 }
 
 void RestaurantManager::CheckContent(ContentCheck& check) {

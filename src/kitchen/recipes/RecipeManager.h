@@ -17,8 +17,6 @@ public:
     Ref<RestaurantRecipes> CurrentRecipes() const { return currentRecipes; }
     Ref<Recipes_rewards> RecipesRewards() const { return recipesRewards; }
 
-    void OnStart() override { GetPossibleRecipes(); }
-
     /// Rebuilds the possible recipes for the loaded restaurant.
     void GetPossibleRecipes();
     void GetAllRestaurantRecipes();

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Canvas;
+class OrdersInKitchen;
+class TapsToFinish;
+
+/// The root of a kitchen, which exists for one visit. It opens and reopens the preparing of dishes, and closes the
+/// kitchen. See docs/kitchen.md.
+class KitchenManager : public Component {
+public:
+    static void Describe(Schema<KitchenManager>& s);
+    static inline PerApp<Event<>> OnClose;
+
+    void OnCreate() override;
+
+    Ref<GameObject> Hand() const { return hand; }
+    float DelayTimeTapHand() const { return delayTimeTapHand; }
+    Vec2 OffsetHandPos() const { return offsetHandPos; }
+    Ref<::OrdersInKitchen> OrdersInKitchen() const { return ordersInKitchen; }
+    Ref<::TapsToFinish> TapsToFinish() const { return tapsToFinish; }
+    /// A tutorial dictates the dishes of this visit.
+    bool DictatesRecipes() const;
+
+    /// Shows the hint hand beside a point of the world.
+    void PointHandAt(Vec2 position);
+    void ResetPreparation() { OnResetPreparation.Raise(); }
+    /// The entry and exit clips end in these two.
+    void EnableStackingAfterIntro() { OnIntroDone.Raise(); }
+    void DestroyKitchen();
+
+    /// A new dish may be prepared.
+    Event<> OnResetPreparation;
+    Event<> OnIntroDone;
+
+private:
+    void SetCookingTablePosition();
+
+    float delayTimeTapHand = 0;
+    Ref<GameObject> hand;
+    Vec2 offsetHandPos{0, 0};
+    Ref<::OrdersInKitchen> ordersInKitchen;
+    Ref<::TapsToFinish> tapsToFinish;
+    float tabletPositionY = 0;
+    float longPositionY = 0;
+
+    Ref<Canvas> canvas;
+};

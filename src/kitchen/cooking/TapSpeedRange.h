@@ -1,0 +1,4 @@
+#pragma once
+
+/// How fast the cook station is being tapped.
+enum class TapSpeedRange { Slow, Medium, Fast };

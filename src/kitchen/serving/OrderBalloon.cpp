@@ -1,0 +1,123 @@
+#include "kitchen/serving/OrderBalloon.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/render/Sprite.h"
+#include "engine/widgets/Image.h"
+#include "kitchen/recipes/Recipe.h"
+#include "kitchen/serving/DragOrder.h"
+#include "kitchen/serving/Order.h"
+#include "kitchen/serving/OrdersInKitchen.h"
+#include "restaurant/KNGameManager.h"
+#include "restaurant/customers/CustomerController.h"
+#include "tutorial/KNTutorialManager.h"
+
+namespace {
+
+constexpr double kSecondsToEnter = 1;
+
+}  // namespace
+
+void OrderBalloon::Describe(Schema<OrderBalloon>& s) {
+    s.Field("orderScale", &OrderBalloon::orderScale);
+    s.Field("orderPositionY", &OrderBalloon::orderPositionY);
+    s.Field("ordersInKitchen", &OrderBalloon::ordersInKitchen).Required();
+    s.Field("dropCollider", &OrderBalloon::dropCollider).Required();
+    s.Field("clientSprite", &OrderBalloon::clientSprite).Required();
+    s.Action("SetAfterEnter", &OrderBalloon::SetAfterEnter);
+    s.Action("SetAfterExit", &OrderBalloon::SetAfterExit);
+}
+
+void OrderBalloon::OnCreate() {
+    parent = Owner().Child(0);
+    anim = GetComponent<Animator>();
+    ordersInKitchen->OnOrderCreated.Add(this, &OrderBalloon::StartBalloon);
+}
+
+void OrderBalloon::OnHidden() {
+    ordersInKitchen->OnOrderCreated.RemoveAll(this);
+}
+
+void OrderBalloon::SetShown(bool shown) {
+    Owner().SetActive(shown);
+    dropCollider->Owner().SetActive(shown);
+}
+
+void OrderBalloon::StartBalloon() {
+    const OrderRef next = KNGameManager::OrdersManager()->MatchBalloonOrder(&Owner());
+    if (!next) {
+        Owner().SetActive(false);
+        return dropCollider->ToggleCollider(false);
+    }
+    setToFinish = false;
+    balloonRecipe = next;
+    CreateBalloonOrder(next->Recipe());
+}
+
+void OrderBalloon::CreateBalloonOrder(Ref<Recipe> recipe) {
+    anim->SetTrigger("Enter");
+    dropCollider->ToggleCollider(true);
+    Destroy(newOrder);
+    ordersInKitchen->EndCooldown(this);
+    AssignClientSpriteToBalloon();
+    isActive = true;
+
+    const Ref<GameObject> picture = Assets().Require<GameObject>(recipe->OrderPath());
+    if (!picture) return;
+    newOrder = Instantiate(picture, parent);
+    newOrder->SetName("Order");
+    newOrder->SetLocalPosition({0, orderPositionY});
+    newOrder->SetLocalScale(Vec2(orderScale));
+    newOrder->GetComponent<UIOrder>()->SetRecipe(recipe);
+}
+
+void OrderBalloon::AssignClientSpriteToBalloon() {
+    const Ref<CustomerController> customer = balloonRecipe->Customer();
+    if (!customer) return;
+    clientSprite->sprite = customer->UnlockSprite();
+    clientSprite->Owner().SetActive(true);
+}
+
+void OrderBalloon::SetOnExit() {
+    entered = false;
+    isActive = false;
+    dropCollider->ToggleCollider(false);
+    if (const OrderRef next = KNGameManager::OrdersManager()->MatchBalloonOrder(&Owner())) {
+        balloonRecipe = next;
+        ordersInKitchen->BeginCooldown(this);
+        shouldResetImmediately = ordersInKitchen->SkipsCooldown();
+        if (!shouldResetImmediately) {
+            OnBalloonOnCooldown->Raise();
+            StartRoutine(RefillAfterCooldown());
+        }
+    } else {
+        setToFinish = true;
+    }
+    if (KNTutorialManager::isTutorialFinished()) ordersInKitchen->DisableKitchenIfSetToFinish();
+}
+
+Routine OrderBalloon::RefillAfterCooldown() {
+    co_await Seconds{ordersInKitchen->BalloonCooldown()};
+    Refill();
+}
+
+void OrderBalloon::Refill() {
+    CreateBalloonOrder(balloonRecipe->Recipe());
+    OnOrderCreated->Raise(this);
+}
+
+void OrderBalloon::SetAfterExit() {
+    if (std::exchange(shouldResetImmediately, false)) Refill();
+    if (!setToFinish) return;
+    Owner().SetActive(false);
+    ordersInKitchen->DecreaseTotalBalloons();
+    ordersInKitchen->EndCooldown(this);
+    ordersInKitchen->CheckIfOrdersAreDone();
+}
+
+Routine OrderBalloon::CheckIfEnteredCorrectly() {
+    co_await Seconds{kSecondsToEnter};
+    if (entered || std::ranges::count(KNGameManager::OrdersManager()->CustomerOrders(), balloonRecipe) == 0) co_return;
+    anim->SetTrigger("Enter");
+    entered = true;
+}

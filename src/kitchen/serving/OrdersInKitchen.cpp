@@ -1,0 +1,151 @@
+#include "kitchen/serving/OrdersInKitchen.h"
+
+#include "core/time/NTimeManager.h"
+#include "engine/widgets/Text.h"
+#include "kitchen/KitchenManager.h"
+#include "kitchen/cooking/TapsToFinish.h"
+#include "kitchen/recipes/RecipeManager.h"
+#include "kitchen/serving/DragOrder.h"
+#include "kitchen/serving/OrderBalloon.h"
+#include "kitchen/serving/VerifyOrder.h"
+#include "restaurant/KNGameManager.h"
+#include "restaurant/customers/CustomerManager.h"
+#include "services/analytics/KNAnalytics.h"
+
+namespace {
+
+bool IsShowing(const Ref<OrderBalloon>& balloon) {
+    return balloon->Owner().ActiveSelf();
+}
+
+}  // namespace
+
+void OrdersInKitchen::Describe(Schema<OrdersInKitchen>& s) {
+    s.Field("balloons", &OrdersInKitchen::ordersBalloons).Required();
+    s.Field("balloonCooldown", &OrdersInKitchen::balloonCooldown).Required();
+    s.Field("ordersCounter", &OrdersInKitchen::ordersCounter).Required();
+    s.Field("kitchenManager", &OrdersInKitchen::kitchenManager).Required();
+    s.Action("ShowAllBallons", &OrdersInKitchen::ShowAllBallons);
+    s.Action("DecreaseTotalBalloons", &OrdersInKitchen::DecreaseTotalBalloons);
+}
+
+void OrdersInKitchen::OnCreate() {
+    KNGameManager::CustomerManager()->OnCustomerWaiting.Add(this, &OrdersInKitchen::UpdateOrders);
+    totalBalloons = static_cast<int>(ordersBalloons.size());
+    startTime = NTimeManager::CurrentTime();
+    kitchenManager->TapsToFinish()->OnOrderFinished.Add(this, &OrdersInKitchen::CheckAllBalloons);
+}
+
+void OrdersInKitchen::OnStart() {
+    if (IsTutorialMode()) {
+        ordersBalloons.at(0)->SetShown(false);
+        ordersBalloons.at(2)->SetShown(false);
+    }
+    CreateInitialOrders();
+    // The kitchen has no other way out, should it have been opened with nothing to cook.
+    CheckIfOrdersAreDone();
+}
+
+void OrdersInKitchen::OnHidden() {
+    if (const auto customers = KNGameManager::CustomerManager()) customers->OnCustomerWaiting.RemoveAll(this);
+}
+
+bool OrdersInKitchen::IsTutorialMode() const {
+    return kitchenManager->DictatesRecipes();
+}
+
+void OrdersInKitchen::CreateInitialOrders() {
+    OrdersManager& orders = *KNGameManager::OrdersManager();
+    if (kitchenManager->DictatesRecipes()) {
+        orders.CustomerOrders().clear();
+        orders.SetFirstWave(true);
+        for (const Ref<Recipe>& recipe : orders.Recipes()->TutorialRecipes()) {
+            orders.CustomerOrders().push_back(std::make_shared<CustomerOrder>(recipe, nullptr));
+        }
+    }
+    totalOrders = static_cast<int>(orders.CustomerOrders().size());
+    ordersCounter->SetTotalOrders();
+    OnOrderCreated.Raise();
+}
+
+void OrdersInKitchen::UpdateOrders() {
+    if (IsTutorialMode() || ordersDone) return;
+    ++totalOrders;
+    ordersCounter->SetTotalOrders();
+    const auto hidden = std::ranges::find_if_not(ordersBalloons, IsShowing);
+    if (hidden == ordersBalloons.end()) return;
+    (*hidden)->SetShown(true);
+    ++totalBalloons;
+    (*hidden)->StartBalloon();
+
+    // A dish that is under way reopens the buttons itself, when it goes.
+    const TapsToFinish& station = *kitchenManager->TapsToFinish();
+    const bool isBusy = station.IsFinishing() || station.OrderDone();
+    if (std::exchange(preparationClosed, false) && !isBusy) kitchenManager->ResetPreparation();
+}
+
+bool OrdersInKitchen::SkipsCooldown() const {
+    return IsTutorialMode() || std::ssize(balloonsOnCooldown) >= totalBalloons;
+}
+
+void OrdersInKitchen::ShowAllBallons() {
+    for (const Ref<OrderBalloon>& balloon : ordersBalloons) balloon->SetShown(true);
+}
+
+void OrdersInKitchen::DisableKitchenIfSetToFinish() {
+    if (!std::ranges::all_of(ordersBalloons, [](const auto& balloon) { return balloon->SetToFinish(); })) return;
+    preparationClosed = true;
+    OnDisableKitchenFunctionality->Raise();
+}
+
+void OrdersInKitchen::CheckIfOrdersAreDone() {
+    if (ordersDone || std::ranges::any_of(ordersBalloons, IsShowing)) return;
+    ordersDone = true;
+    KNGameManager::OrdersManager()->SetFirstWave(false);
+    OnOrdersDone->Raise();
+    const std::string timeSpent = (NTimeManager::CurrentTime() - startTime).ToString();
+    KNAnalytics::Send("Cooking Mode Exit", {{"Time_Spent", timeSpent}, {"Clients Served", totalOrders}});
+}
+
+void OrdersInKitchen::CheckAllBalloons() {
+    StopCheckRoutine();
+    checkAllBalloonsRoutine = StartRoutine(PointAtFittingBalloon());
+}
+
+void OrdersInKitchen::StopCheckRoutine() {
+    checkAllBalloonsRoutine.Stop();
+    kitchenManager->Hand()->SetActive(false);
+}
+
+Routine OrdersInKitchen::PointAtFittingBalloon() {
+    co_await EndOfFrame{};
+    co_await Seconds{kitchenManager->DelayTimeTapHand()};
+    if (IsTutorialMode()) co_return;
+    for (const OrderRef& order : KNGameManager::OrdersManager()->CustomerOrders()) {
+        const Ref<GameObject> balloon = order->BalloonRecipe();
+        if (!balloon) continue;
+        if (balloon->GetComponent<OrderBalloon>()->DropCollider()->GetComponent<VerifyOrder>()->VerifyBalloon()) {
+            kitchenManager->PointHandAt(balloon->Position());
+            co_return;
+        }
+    }
+}
+
+void OrdersCounter::Describe(Schema<OrdersCounter>& s) {
+    s.Field("ordersText", &OrdersCounter::ordersText).Required();
+    s.Field("ordersInKitchen", &OrdersCounter::ordersInKitchen).Required();
+}
+
+void OrdersCounter::SetTotalOrders() {
+    ordersText->text = fmt::format("{}/{}", ordersCompleted, ordersInKitchen->TotalOrders() - ordersRejected);
+}
+
+void OrdersCounter::RefreshText() {
+    ++ordersCompleted;
+    SetTotalOrders();
+}
+
+void OrdersCounter::RejectedOrderText() {
+    ++ordersRejected;
+    SetTotalOrders();
+}

@@ -1,0 +1,78 @@
+#include "kitchen/serving/TrashCan.h"
+
+#include "engine/animation/Animator.h"
+#include "kitchen/KitchenManager.h"
+#include "kitchen/cooking/CookingParticles.h"
+#include "kitchen/cooking/StackIngredients.h"
+#include "kitchen/cooking/TapsToFinish.h"
+#include "kitchen/serving/DragOrder.h"
+#include "kitchen/serving/FinishOrder.h"
+#include "kitchen/serving/Order.h"
+#include "kitchen/serving/OrdersInKitchen.h"
+#include "kitchen/serving/VerifyOrder.h"
+#include "ui/audio/Sounds.h"
+
+void TrashCan::Describe(Schema<TrashCan>& s) {
+    s.Field("taster", &TrashCan::taster);
+    s.Field("tasterTrashIcon", &TrashCan::tasterTrashIcon);
+    s.Field("trashIcon", &TrashCan::trashIcon);
+    s.Field("tasterFriendship", &TrashCan::tasterFriendship);
+    s.Field("kitchenManager", &TrashCan::kitchenManager).Required();
+    s.Field("stackIngredients", &TrashCan::stackIngredients).Required();
+    s.Field("tapsToFinish", &TrashCan::tapsToFinish).Required();
+    s.Field("finishOrder", &TrashCan::finishOrder).Required();
+    s.Field("cookingFX", &TrashCan::cookingFX).Required();
+}
+
+void TrashCan::OnCreate() {
+    DragOrder::OnDragStarted->Add(this, &TrashCan::SetTasterOpen);
+    DragOrder::OnDragEnded->Add(this, &TrashCan::SetTasterClose);
+    VerifyOrder::OnDroppedOnBalloon->Add(this, &TrashCan::SetTasterClose);
+    finishOrder->OnSetFinishedOrder.Add(this, &TrashCan::GetFinishedOrder);
+}
+
+void TrashCan::OnStart() {
+    const bool befriended = taster && TasterFriendship() > 0;
+    if (taster) taster->SetActive(befriended);
+    if (trashIcon) trashIcon->SetActive(!befriended);
+    anim = GetComponentInChildren<Animator>();
+}
+
+void TrashCan::OnHidden() {
+    DragOrder::OnDragStarted->RemoveAll(this);
+    DragOrder::OnDragEnded->RemoveAll(this);
+    VerifyOrder::OnDroppedOnBalloon->RemoveAll(this);
+    finishOrder->OnSetFinishedOrder.RemoveAll(this);
+}
+
+void TrashCan::SetTasterReady(bool ready) {
+    if (!ShowsTaster()) return;
+    canDrag = ready;
+    if (tasterTrashIcon) tasterTrashIcon->SetActive(ready);
+    anim->SetTrigger(ready ? "Open" : "Idle");
+}
+
+void TrashCan::OnPointerClick(const PointerEvent& /*event*/) {
+    if (!tapsToFinish->IsFinishing() && !MoveOrderToBalloon::IsInFlight(order)) EatFood();
+}
+
+void TrashCan::OnDrop(const PointerEvent& event) {
+    if (!event.dragged || !canDrag) return;
+    order = event.dragged;
+    EatFood();
+}
+
+void TrashCan::EatFood() {
+    if (!order && stackIngredients->Stacked() == 0) return;
+    cookingFX->ClearParticles();
+    SetTasterClose();
+    anim->SetTrigger("Eat");
+    if (FinishedOrder::Is(order)) {
+        Destroy(order);
+        kitchenManager->ResetPreparation();
+    } else {
+        stackIngredients->ClearIngredients();
+    }
+    Sounds::Play(Sounds::kNomNom);
+    kitchenManager->OrdersInKitchen()->StopCheckRoutine();
+}

@@ -1,0 +1,146 @@
+#include "kitchen/serving/VerifyOrder.h"
+
+#include "engine/Time.h"
+#include "engine/animation/Animator.h"
+#include "kitchen/KitchenManager.h"
+#include "kitchen/cooking/CookingParticles.h"
+#include "kitchen/cooking/StackIngredients.h"
+#include "kitchen/cooking/TapsToFinish.h"
+#include "kitchen/recipes/Recipe.h"
+#include "kitchen/serving/DragOrder.h"
+#include "kitchen/serving/FinishOrder.h"
+#include "kitchen/serving/Order.h"
+#include "kitchen/serving/OrderBalloon.h"
+#include "kitchen/serving/OrdersCombo.h"
+#include "kitchen/serving/OrdersInKitchen.h"
+#include "restaurant/KNGameManager.h"
+#include "restaurant/customers/CustomerController.h"
+#include "tutorial/KNTutorialManager.h"
+#include "ui/audio/Sounds.h"
+
+namespace {
+
+constexpr double kLeastSecondsBetweenDishes = 0.1;
+constexpr float kVerdictSeconds = 0.5f;
+constexpr double kShowBalloonSeconds = 0.15;
+
+}  // namespace
+
+void VerifyOrder::Describe(Schema<VerifyOrder>& s) {
+    s.Field("balloonIdx", &VerifyOrder::balloonIdx);
+    s.Field("anim", &VerifyOrder::anim).Required();
+    s.Field("kitchenManager", &VerifyOrder::kitchenManager).Required();
+    s.Field("stackIngredients", &VerifyOrder::stackIngredients).Required();
+    s.Field("ordersCounter", &VerifyOrder::ordersCounter).Required();
+    s.Field("ordersCombo", &VerifyOrder::ordersCombo).Required();
+    s.Field("orderBalloon", &VerifyOrder::orderBalloon).Required();
+    s.Field("cookingFX", &VerifyOrder::cookingFX).Required();
+    s.Field("tapsToFinish", &VerifyOrder::tapsToFinish).Required();
+    s.Field("finishOrder", &VerifyOrder::finishOrder).Required();
+    s.Field("dragOrder", &VerifyOrder::dragOrder).Required();
+}
+
+void VerifyOrder::OnCreate() {
+    finishOrder->OnSetFinishedOrder.Add(this, &VerifyOrder::GetFinishedOrder);
+}
+
+void VerifyOrder::OnPointerClick(const PointerEvent& /*event*/) {
+    if (tapsToFinish->IsFinishing() || MoveOrderToBalloon::IsInFlight(order)) return;
+    if (order || stackIngredients->Stacked() > 0) SetBalloonInteraction(false);
+}
+
+void VerifyOrder::OnDrop(const PointerEvent& event) {
+    if (!event.dragged || !dragOrder->CanDrag()) return;
+    if (event.dragged->Tag() == "OrderSpawn" && tapsToFinish->OrderDone()) return;
+    order = event.dragged;
+    SetBalloonInteraction(true);
+}
+
+void VerifyOrder::SetBalloonInteraction(bool fromDrag) {
+    if (!FinishedOrder::Is(order)) {
+        if (KNTutorialManager::isTutorialFinished()) WrongOrder();
+        return;
+    }
+    if (fromDrag) return TakeDish();
+    aimedAt = orderBalloon->BalloonRecipe();
+    takeOff = order->Position();
+    kitchenManager->OrdersInKitchen()->StopCheckRoutine();
+    const Ref<MoveOrderToBalloon> mover = order->GetComponent<MoveOrderToBalloon>();
+    mover->StartRoutine(mover->MoveToTargetPos(takeOff, Owner().Position(), {this, &VerifyOrder::OnDishArrived}));
+}
+
+void VerifyOrder::OnDishArrived() {
+    if (orderBalloon->isActive && orderBalloon->BalloonRecipe() == aimedAt) return TakeDish();
+    // Someone else completed the order meanwhile, so the dish is free for another.
+    order->SetPosition(takeOff);
+}
+
+void VerifyOrder::TakeDish() {
+    const bool fits = VerifyBalloon();
+    ResetOrder();
+    Destroy(order);
+    Verify(fits);
+}
+
+void VerifyOrder::ResetOrder() {
+    kitchenManager->ResetPreparation();
+    cookingFX->ClearParticles();
+    OnDroppedOnBalloon->Raise();
+}
+
+bool VerifyOrder::VerifyBalloon() const {
+    if (!FinishedOrder::Is(order) || !orderBalloon->isActive) return false;
+    return order->GetComponent<FinishedOrder>()->finishedRecipe() == orderBalloon->BalloonRecipe()->Recipe();
+}
+
+void VerifyOrder::Verify(bool fits) {
+    if (Time::Real() < *lastOrderTime + kLeastSecondsBetweenDishes) return;
+    *lastOrderTime = Time::Real();
+    kitchenManager->ResetPreparation();
+    if (!fits) return WrongOrder();
+    completedNormally = true;
+    SetAsCompletedOrder();
+}
+
+void VerifyOrder::SetAsCompletedOrder() {
+    using enum CookingParticles::BalloonEffect;
+    if (!KNTutorialManager::isTutorialFinished()) KNTutorialManager::CallHideHandEvent();
+    anim->SetTrigger("Served");
+    cookingFX->SetBalloonParticles(balloonIdx, Owner().Position(), completedNormally ? Stars : Slice);
+    Sounds::Play(completedNormally ? Sounds::kOrderGood : Sounds::kOrderKill);
+    completedNormally = false;
+    if (const Ref<CustomerController> customer = orderBalloon->BalloonRecipe()->Customer()) customer->ReceiveFood();
+    CloseOrder();
+    ordersCounter->RefreshText();
+    ordersCombo->IncreaseStreak();
+    tapsToFinish->ForceResetAudios();
+}
+
+void VerifyOrder::WrongOrder() {
+    anim->SetTrigger("Wrong");
+    Sounds::Play(Sounds::kPromoteBad);
+    CloseOrder();
+    ordersCounter->RejectedOrderText();
+    ordersCombo->ResetCombo();
+    stackIngredients->ClearIngredients();
+    cookingFX->ClearParticles();
+}
+
+void VerifyOrder::CloseOrder() {
+    std::erase(KNGameManager::OrdersManager()->CustomerOrders(), orderBalloon->BalloonRecipe());
+    StartRoutine(WaitToExit(kVerdictSeconds));
+    kitchenManager->OrdersInKitchen()->StopCheckRoutine();
+}
+
+Routine VerifyOrder::WaitToExit(float waitSeconds) {
+    orderBalloon->SetOnExit();
+    co_await Seconds{waitSeconds};
+    anim->SetTrigger("Exit");
+}
+
+Routine VerifyOrder::WaitAndShowBalloon(Ref<OrderBalloon> balloonToShow) {
+    co_await Seconds{kShowBalloonSeconds};
+    if (!KNGameManager::OrdersManager()->AreThereAnyOrders()) co_return;
+    balloonToShow->SetShown(true);
+    balloonToShow->StartBalloon();
+}
