@@ -47,13 +47,9 @@ void CookingParticles::SetSparklesParticles() {
 
 void CookingParticles::SetFinishSpeedParticles(TapSpeedRange speed) {
     switch (speed) {
-        case TapSpeedRange::Fast:
-            return SetParticles(speedLines, "Particle_SpeedLines", spawn->Position());
-        case TapSpeedRange::Medium:
-            SetParticles(stars, "Particle_Stars", spawn->Position());
-            return Stop(speedLines);
-        case TapSpeedRange::Slow:
-            return Stop(stars);
+        case TapSpeedRange::Fast: return SetParticles(speedLines, "Particle_SpeedLines", spawn->Position());
+        case TapSpeedRange::Medium: SetParticles(stars, "Particle_Stars", spawn->Position()); return Stop(speedLines);
+        case TapSpeedRange::Slow: return Stop(stars);
     }
 }
 

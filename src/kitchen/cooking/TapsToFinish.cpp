@@ -140,12 +140,9 @@ void TapsToFinish::SetTapsSpeed() {
 void TapsToFinish::ShowSpeed(TapSpeedRange speed) {
     cookingFX->SetFinishSpeedParticles(speed);
     switch (speed) {
-        case TapSpeedRange::Slow:
-            return StopAudioByName(Sounds::kCookingLoop);
-        case TapSpeedRange::Medium:
-            return Sounds::Play(Sounds::kTwinkB);
-        case TapSpeedRange::Fast:
-            return StartLoopOnce(loopedSpeedSFX, Sounds::kSpeedUpLoop);
+        case TapSpeedRange::Slow: return StopAudioByName(Sounds::kCookingLoop);
+        case TapSpeedRange::Medium: return Sounds::Play(Sounds::kTwinkB);
+        case TapSpeedRange::Fast: return StartLoopOnce(loopedSpeedSFX, Sounds::kSpeedUpLoop);
     }
 }
 

@@ -76,7 +76,9 @@ Routine OrdersCombo::FillWheelQuickly(float duration) {
 
 std::size_t OrdersCombo::LargestWaitingDish() const {
     std::size_t largest = 0;
-    const auto weigh = [&](const OrderRef& order) { largest = std::max(largest, order->Recipe()->Ingredients().size()); };
+    const auto weigh = [&](const OrderRef& order) {
+        largest = std::max(largest, order->Recipe()->Ingredients().size());
+    };
     for (const Ref<OrderBalloon>& balloon : ballons) {
         if (balloon->isActive) weigh(balloon->BalloonRecipe());
     }
