@@ -24,6 +24,7 @@
 #include "ui/localization/RegisterLocalization.h"
 #include "ui/particles/RegisterFlyingIcons.h"
 #include "ui/popups/RegisterPopups.h"
+#include "meta/hud/RegisterHud.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ Registry RegisterEveryFolder() {
     RegisterGameAudio(registry);
     RegisterDialogue(registry);
     RegisterEconomy(registry);
+    RegisterHud(registry);
     RegisterQuests(registry);
     RegisterPass(registry);
     RegisterTutorialFramework(registry);

@@ -26,6 +26,8 @@
 #include "ui/camera/CameraMovementController.h"
 #include "ui/particles/ParticleController.h"
 #include "ui/popups/PopupNavigationController.h"
+#include "meta/hud/MainHudController.h"
+#include "meta/hud/PopupInfoController.h"
 
 namespace {
 
@@ -46,6 +48,7 @@ const PersistentVariable<int> kCustomersPresent{"6fc7235a-7d14-479d-b2ee-e95b12f
 
 void KNGameManager::Describe(Schema<KNGameManager>& s) {
     s.Extends<NGameManager>();
+    s.Field("mainHudController", &KNGameManager::mainHudController);
     s.Field("sessionManager", &KNGameManager::sessionManager).Required();
     s.Field("customerManager", &KNGameManager::customerManager).Required();
     s.Field("idleManager", &KNGameManager::idleManager).Required();
@@ -214,6 +217,7 @@ void KNGameManager::GoToKitchen() {
     RetryLoadAdd(false);
     isCookingStationOn.SetValue(true);
     idleManager->customersReadyToOrder.clear();
+    mainHudController->InfoPopup()->HidePopup();
     OnGoToKitchen.Raise();
 }
 

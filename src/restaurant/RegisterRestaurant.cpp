@@ -14,10 +14,16 @@
 #include "restaurant/seats/PathToTable.h"
 #include "restaurant/seats/TableAvailability.h"
 #include "restaurant/waves/SessionManager.h"
+#include "restaurant/tables/DirtyTable.h"
+#include "restaurant/tables/ParticlesPerTable.h"
+#include "restaurant/tables/ScrapsManager.h"
+#include "restaurant/tables/TableBehaviourAfterLeaving.h"
 
 void RegisterRestaurant(Registry& registry) {
     registry.Add<KNGameManager, RestaurantManager, TransitionObject, SessionManager, RestaurantSessionData>();
     registry.Add<CustomerManager, CustomerQueueManager, CustomerController, CharacterAnimations>();
+    registry.Add<TableBehaviourAfterLeaving, MainBarBehaviourAfterLeaving, CollectCurrency, CustomerTableCurrency>();
+    registry.Add<DirtyTable, ParticlesPerTable, ParticlesPerFood, ScrapsManager, Scraps>();
     registry.Add<IdleManager, IdleCustomerBehaviour, ForgetfulCustomerBehaviour>();
     registry.Add<CustomersPathManager, PathToTable, TableAvailability, MainBarAvailability, BeltAvailability,
                  SelfServiceTableAvailability>();

@@ -9,6 +9,8 @@
 #include "engine/base/Random.h"
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "restaurant/KNGameManager.h"
+#include "restaurant/tables/ScrapsManager.h"
+#include "restaurant/ordering/IdleManager.h"
 
 namespace {
 
@@ -84,7 +86,9 @@ bool RestaurantManager::IsAnyRestaurantFlowchartActive() const {
     return false;
 }
 
-void RestaurantManager::SetScrapPoints() {}
+void RestaurantManager::SetScrapPoints() {
+    KNGameManager::IdleManager()->Scraps()->SetSpots(scrapPoints);
+}
 
 void RestaurantManager::EnableKitchen() {
     const Ref<KNGameManager> game = KNGameManager::Instance();

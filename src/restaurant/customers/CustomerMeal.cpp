@@ -6,6 +6,16 @@
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/movement/CustomerMainMovement.h"
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
+#include "economy/currency/CurrencyController.h"
+#include "economy/currency/SeasonCurrency.h"
+#include "engine/App.h"
+#include "engine/base/Random.h"
+#include "meta/hud/MainHudController.h"
+#include "restaurant/ordering/IdleManager.h"
+#include "restaurant/seats/PathToTable.h"
+#include "restaurant/tables/ParticlesPerTable.h"
+#include "restaurant/tables/ScrapsManager.h"
+#include "restaurant/tables/TableBehaviourAfterLeaving.h"
 
 namespace {
 
@@ -17,7 +27,10 @@ constexpr int kFewestChildrenWithFood = 3;
 
 }  // namespace
 
-void CustomerController::FindTable() {}
+void CustomerController::FindTable() {
+    tableBehaviourAfterLeaving = path->component->GetComponentInParent<TableBehaviourAfterLeaving>();
+    particlesPerTable = path->component->GetComponentInParent<ParticlesPerTable>();
+}
 
 void CustomerController::SetEatingBehaviour() {
     Animate("Client_Eat");
@@ -48,9 +61,11 @@ void CustomerController::PutOutFood() {
         Log::Info("Toggle Food True: Food game object is incorrect");
     }
     foodParticles = pooler->SpawnFromPool(kFoodParticlesPool, food->Position());
+    if (particlesPerTable) particlesPerTable->SetEatingParticles(*food);
 }
 
 void CustomerController::ClearAwayFood() {
+    if (particlesPerTable) particlesPerTable->ResetEatingParticles(*food);
     food->SetParent(nullptr);
     pooler->ReturnToPool(kFoodPool, std::exchange(food, nullptr));
     pooler->ReturnToPool(kFoodParticlesPool, std::exchange(foodParticles, nullptr));
@@ -74,9 +89,11 @@ void CustomerController::SetExitBehaviour(bool isPayingCustomer) {
     }
     Animate("Client_Walk");
     ToggleMainMovement(true);
+    KNGameManager::IdleManager()->Scraps()->SetScraps();
     // The special table settles its own seats.
     if (path->type == PathType::Special) return;
 
+    if (tableBehaviourAfterLeaving) tableBehaviourAfterLeaving->SetInitialTableEffect(effect);
     if (isPayingCustomer) {
         ToggleFood(false);
         SetPaymentType();
@@ -87,15 +104,22 @@ void CustomerController::SetExitBehaviour(bool isPayingCustomer) {
 }
 
 void CustomerController::SetPaymentType() {
-    path->available = true;
+    if (!tableBehaviourAfterLeaving) return ClearNonPayingCustomerSeat();
+    const bool paysInSeason = KNGameManager::MainHud()->Currency()->Season()->isAvailable() && Chance().Range(0, 2) != 0;
+    const bool paysInCash = type != CustomerType::Normal && Chance().Range(0, 2) == 1;
+    CurrencyType currency = paysInCash ? CurrencyType::Cash : CurrencyType::Coins;
+    if (paysInSeason) currency = CurrencyType::Season;
+    tableBehaviourAfterLeaving->LeaveMoneyOnTable(path, currency, order);
 }
 
 void CustomerController::ClearNonPayingCustomerSeat() {
     if (idleBehaviour) idleBehaviour->ResetBalloon();
     path->available = true;
+    if (tableBehaviourAfterLeaving) tableBehaviourAfterLeaving->SetEffectAfterTableIsEmpty();
 }
 
 void CustomerController::GiveUpTable() {
     if (path) path->available = true;
+    if (path && tableBehaviourAfterLeaving) tableBehaviourAfterLeaving->ResetPayment(path);
     if (food) ClearAwayFood();
 }

@@ -7,6 +7,9 @@
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
 #include "restaurant/waves/SessionManager.h"
 #include "tutorial/KNTutorialManager.h"
+#include "meta/hud/MainHudController.h"
+#include "meta/hud/PopupInfoController.h"
+#include "restaurant/tables/ScrapsManager.h"
 
 namespace {
 
@@ -20,6 +23,7 @@ void IdleManager::Describe(Schema<IdleManager>& s) {
     s.Field("speedCookingDuration", &IdleManager::speedCookingDuration);
     s.Field("maxOrdersToTake", &IdleManager::maxOrdersToTake);
     s.Field("key", &IdleManager::key).Names("string").Required();
+    s.Field("scrapsManager", &IdleManager::scrapsManager).Required();
     s.Field("waitBeforeShowingHand", &IdleManager::waitBeforeShowingHand);
     s.Field("delaySelfServe", &IdleManager::delaySelfServe);
     s.Field("eatingTimeSelfServe", &IdleManager::eatingTimeSelfServe);
@@ -73,4 +77,6 @@ void IdleManager::ResetAfterFocusing() {
     ResetInactivityTimer();
 }
 
-void IdleManager::SetInfoNote() {}
+void IdleManager::SetInfoNote() {
+    KNGameManager::MainHud()->InfoPopup()->ShowFor(key);
+}

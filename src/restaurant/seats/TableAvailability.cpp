@@ -83,6 +83,7 @@ void TableAvailability::AddSpotsToPools() {
     }
     if (seats == 0 || pathType == ::PathType::Special) return;
     pooler->GrowPool("customersFood", 1);
+    pooler->GrowPool("coins", 1);
 }
 
 bool MainBarAvailability::IsReadyForGuests() const {

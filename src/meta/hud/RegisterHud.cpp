@@ -1,0 +1,11 @@
+#include "meta/hud/RegisterHud.h"
+
+#include "economy/currency/CurrencyController.h"
+#include "economy/currency/SeasonCurrency.h"
+#include "engine/assets/Registry.h"
+#include "meta/hud/MainHudController.h"
+#include "meta/hud/PopupInfoController.h"
+
+void RegisterHud(Registry& registry) {
+    registry.Add<MainHudController, PopupInfoController, CurrencyController, SeasonCurrency>();
+}

@@ -1,0 +1,111 @@
+#include "economy/currency/CurrencyController.h"
+#include "economy/currency/SeasonCurrency.h"
+#include "engine/widgets/Text.h"
+#include "meta/hud/MainHudController.h"
+#include "meta/hud/PopupInfoController.h"
+#include "play/RestaurantPlay.h"
+#include "restaurant/ordering/IdleManager.h"
+#include "restaurant/tables/CollectCurrency.h"
+#include "restaurant/tables/ScrapsManager.h"
+
+namespace {
+
+class PaymentPlay : public RestaurantPlay {
+protected:
+    static constexpr int kNigiriReward = 10;
+
+    static ScrapsManager& Mess() { return *KNGameManager::IdleManager()->Scraps(); }
+    static CurrencyController& Purse() { return *KNGameManager::MainHud()->Currency(); }
+    static Ref<CustomerTableCurrency> Money() { return FindObjectOfType<CustomerTableCurrency>(); }
+    static std::string CoinsShown() { return FindObjectNamed("Coins")->GetComponentInChildren<Text>()->text; }
+
+    /// With no spots, no scrap falls and nothing is discounted.
+    void OpenSpotless() {
+        OpenEmpty();
+        Mess().SetSpots({});
+    }
+
+    /// Returns the seat once the money lies there.
+    SeatRef ServeNigiri() {
+        const Customer customer = Seat("salmon_nigiri");
+        const SeatRef seat = customer->Path();
+        UntilOrderShows(customer);
+        TapOrder(customer);
+        UntilState(customer, CustomerState::Exit, 30s);
+        return seat;
+    }
+};
+
+}  // namespace
+
+TEST_F(PaymentPlay, TheSeatIsHeldUntilTheMoneyIsTappedOrFiveSecondsPass) {
+    OpenSpotless();
+    const SeatRef first = ServeNigiri();
+    game.Wait(1s);
+    EXPECT_FALSE(first->available);
+    TapObject(Money()->Owner());
+    EXPECT_EQ(Coins(), kNigiriReward);
+    EXPECT_TRUE(first->available);
+
+    UntilEmpty();
+    const SeatRef second = ServeNigiri();
+    game.Wait(4.8s);
+    EXPECT_FALSE(second->available);
+    game.Wait(0.4s);
+    EXPECT_TRUE(second->available);
+    game.Wait(2s);
+    EXPECT_EQ(CoinsShown(), "20");
+
+    game.Relaunch();
+    UntilInGame();
+    EXPECT_EQ(CoinsShown(), "20");
+}
+
+TEST_F(PaymentPlay, MoneyLeftByAResetNeitherPaysNorFreesTheNextCustomersSeat) {
+    OpenSpotless();
+    const SeatRef seat = ServeNigiri();
+    Customers().ResetSittingCustomers();
+    ASSERT_TRUE(seat->available);
+    seat->available = false;
+    game.Wait(6s);
+    EXPECT_FALSE(Money());
+    EXPECT_FALSE(seat->available);
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(PaymentPlay, ScrapsLowerPaymentsUntilTheyAreTappedAway) {
+    OpenEmpty();
+    while (Mess().IsScrapSpotAvailable()) Mess().SetScraps();
+    game.Wait(1s);
+    EXPECT_TRUE(game.SeesText("What a mess"));
+    EXPECT_EQ(Mess().Discount(100), 60);
+    EXPECT_EQ(Mess().Discount(0), 1);
+
+    game.Wait(5s);
+    EXPECT_FALSE(game.SeesText("What a mess"));
+    for (const Ref<Scraps>& scrap : Mess().ActiveScraps()) TapObject(scrap->Owner());
+    EXPECT_EQ(Mess().Discount(100), 100);
+}
+
+TEST_F(PaymentPlay, SpendingRightAfterEarningLeavesNoStaleFigure) {
+    OpenSpotless();
+    Purse().AddCurrency(CurrencyType::Coins, 2000, 3, {});
+    game.Wait(0.3s);
+    Purse().SetCoins(1);
+    game.Wait(3s);
+    EXPECT_EQ(CoinsShown(), "1");
+    Purse().SetCoins(1250);
+    game.Wait(2s);
+    EXPECT_EQ(CoinsShown(), "1,250");
+}
+
+TEST_F(PaymentPlay, TheSeasonsBalanceEndsWithItsMonth) {
+    OpenSpotless();
+    Purse().AddCurrency(CurrencyType::Season, 4, 1, {});
+    game.Relaunch(24h);
+    UntilInGame();
+    EXPECT_EQ(Purse().CurrencySeason(), 4);
+    game.Relaunch(31 * 24h);
+    UntilInGame();
+    EXPECT_EQ(Purse().CurrencySeason(), 0);
+}
