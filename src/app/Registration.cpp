@@ -16,6 +16,7 @@
 #include "restaurant/RegisterRestaurant.h"
 #include "save/RegisterSave.h"
 #include "services/RegisterServices.h"
+#include "staff/RegisterStaff.h"
 #include "tutorial/RegisterTutorial.h"
 #include "tutorial/framework/RegisterTutorialFramework.h"
 #include "ui/audio/RegisterGameAudio.h"
@@ -44,6 +45,7 @@ Registry RegisterEveryFolder() {
     RegisterDialogue(registry);
     RegisterEconomy(registry);
     RegisterHud(registry);
+    RegisterStaff(registry);
     RegisterQuests(registry);
     RegisterPass(registry);
     RegisterTutorialFramework(registry);

@@ -1,0 +1,112 @@
+#include "staff/characters/ChefController.h"
+
+#include "core/time/NTimeManager.h"
+#include "engine/animation/Animator.h"
+#include "meta/hud/MainHudController.h"
+#include "meta/hud/PopupInfoController.h"
+#include "restaurant/KNGameManager.h"
+#include "restaurant/customers/CustomerManager.h"
+#include "restaurant/ordering/IdleManager.h"
+#include "staff/characters/EmployeeTimer.h"
+#include "tutorial/KNTutorialManager.h"
+
+namespace {
+
+constexpr float kRestPollSeconds = 1;
+
+bool AnyoneWaits() { return KNGameManager::CustomerManager()->CustomersWaiting() > 0; }
+
+}  // namespace
+
+void ChefController::Describe(Schema<ChefController>& s) {
+    s.Extends<NInteractionController>();
+    s.Field("alert", &ChefController::alert).Required();
+    s.Field("bubble", &ChefController::bubble).Required();
+    s.Field("timer", &ChefController::timer).Required();
+    s.Field("cooldownTimes", &ChefController::cooldownTimes).Required();
+    s.Field("key", &ChefController::key).Names("string").Required();
+    s.Field("currentCooldownPos", &ChefController::currentCooldownPos).Required();
+    s.Field("cooldownResetDate", &ChefController::cooldownResetDate).Required();
+}
+
+void ChefController::OnCreate() {
+    KNNInteractionController::OnCreate();
+    if (!KNTutorialManager::isTutorialFinished()) return;
+    KNGameManager::Instance()->OnBackToRestaurant.Add(this, &ChefController::SetChefCooldown);
+    KNGameManager::CustomerManager()->OnCustomerWaiting.Add(this, &ChefController::SetKitchenReadyVisual);
+    KNGameManager::CustomerManager()->OnNoCustomersLeft.Add(this, &ChefController::DisableInteraction);
+}
+
+void ChefController::OnStart() {
+    SetInteractionState(false);
+    if (!KNTutorialManager::isTutorialFinished()) return;
+    restPoll = StartRoutine(AwaitEndOfRest());
+    if (CooldownHasPassed()) return;
+    canCook = false;
+    SetCooldownVisual();
+}
+
+void ChefController::OnPointerClick(const PointerEvent&) {
+    if (canCook) {
+        KNGameManager::Instance()->GoToKitchen();
+    } else {
+        KNGameManager::MainHud()->InfoPopup()->ShowFor(key);
+    }
+}
+
+bool ChefController::CooldownHasPassed() const {
+    const bool passed = CooldownResetDate() <= NTimeManager::CurrentTime();
+    KNGameManager::IdleManager()->SetChefCooldownStatus(passed);
+    return passed;
+}
+
+void ChefController::SetChefCooldown() {
+    canCook = false;
+    SetCooldownResetTime();
+    SetCooldownVisual();
+    restPoll.Stop();
+    restPoll = StartRoutine(AwaitEndOfRest());
+}
+
+void ChefController::SetCooldownResetTime() {
+    const int last = std::max(static_cast<int>(cooldownTimes.size()) - 1, 0);
+    const int position = std::clamp(CurrentCooldownPos(), 0, last);
+    const int seconds = cooldownTimes.empty() ? 0 : cooldownTimes[position];
+    cooldownResetDate.SetValue(NTimeManager::CurrentTime() + TimeSpan::FromSeconds(seconds));
+    currentCooldownPos.SetValue(std::min(position + 1, last));
+}
+
+void ChefController::SetCooldownVisual() {
+    bubble->SetActive(false);
+    alert->SetActive(true);
+    timer->Owner().SetActive(true);
+    SetInteractionState(true);
+    Animate("Sit");
+    timer->SetTimer(CooldownResetDate());
+}
+
+Routine ChefController::AwaitEndOfRest() {
+    while (!CooldownHasPassed()) co_await Seconds{kRestPollSeconds};
+    timer->SetTimerToRestart();
+    canCook = true;
+    DisableInteraction();
+    SetKitchenReadyVisual();
+}
+
+void ChefController::SetKitchenReadyVisual() {
+    if (!canCook || (KNTutorialManager::isTutorialFinished() && !AnyoneWaits())) return;
+    timer->Owner().SetActive(false);
+    alert->SetActive(true);
+    bubble->SetActive(true);
+    SetInteractionState(true);
+    Animate("Happy");
+}
+
+void ChefController::DisableInteraction() {
+    if (!canCook || (KNTutorialManager::isTutorialFinished() && AnyoneWaits())) return;
+    alert->SetActive(false);
+    SetInteractionState(false);
+    Animate("Idle");
+}
+
+void ChefController::Animate(std::string_view trigger) const { GetComponent<Animator>()->SetTrigger(trigger); }

@@ -1,0 +1,50 @@
+#include "staff/characters/KNNInteractionController.h"
+
+#include "dialogue/registries/MarrowFlowchart.h"
+#include "dialogue/say/MarrowSayDialog.h"
+#include "engine/flowchart/Block.h"
+#include "tutorial/KNTutorialManager.h"
+#include "ui/popups/PopupNavigationController.h"
+
+namespace {
+
+/// It belongs to no component, so the key comes back even if the dialogue removes its character.
+Routine LockBackKeyWhileRunning(Ref<MarrowFlowchart> flowchart) {
+    *PopupNavigationController::AllowBackButton = false;
+    co_await Until{[&] { return !flowchart || !flowchart->HasExecutingBlocks(); }};
+    *PopupNavigationController::AllowBackButton = KNTutorialManager::isTutorialFinished();
+}
+
+}  // namespace
+
+void KNNInteractionController::OnPointerClick(const PointerEvent& event) {
+    if (FindObjectOfType<MarrowSayDialog>()) return;
+    const double elapsed = (Time::DeviceNow() - *Block::lastBlockExcecution).TotalSeconds();
+    if (flowchart && event.pressed == &Owner() && (elapsed > kTapGuardSeconds || elapsed < 0)) {
+        StartDialogue();
+    } else if (0 <= elapsed && elapsed < kTapGuardSeconds) {
+        pendingInitBlock.Stop();
+        pendingInitBlock = StartRoutine(StartDialogueAfter(kTapGuardSeconds - elapsed));
+    }
+}
+
+void KNNInteractionController::StartDialogue() {
+    CheckForPriorityRemove();
+    CallFlowChartWithInitBlock();
+    if (flowchart && flowchart->HasExecutingBlocks()) StartDetached(LockBackKeyWhileRunning(flowchart));
+}
+
+Routine KNNInteractionController::StartDialogueAfter(double seconds) {
+    co_await Seconds{seconds};
+    StartDialogue();
+}
+
+void EmptyCharacterController::Describe(Schema<EmptyCharacterController>& s) {
+    s.Extends<NInteractionController>();
+    s.Field("destroy", &EmptyCharacterController::destroy);
+    s.Field("smVariable", &EmptyCharacterController::smVariable);
+}
+
+void EmptyCharacterController::DestroyActivity() {
+    if (destroy && (!smVariable.Body() || smVariable.Value())) Owner().Destroy();
+}
