@@ -9,6 +9,7 @@
 #include "engine/assets/Registry.h"
 #include "kitchen/RegisterKitchen.h"
 #include "kitchen/recipes/RegisterRecipes.h"
+#include "meta/hud/RegisterHud.h"
 #include "meta/pass/RegisterPass.h"
 #include "meta/quests/RegisterQuests.h"
 #include "narrative/RegisterNarrative.h"
@@ -25,7 +26,6 @@
 #include "ui/localization/RegisterLocalization.h"
 #include "ui/particles/RegisterFlyingIcons.h"
 #include "ui/popups/RegisterPopups.h"
-#include "meta/hud/RegisterHud.h"
 
 namespace {
 

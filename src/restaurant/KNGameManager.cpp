@@ -10,6 +10,8 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/Canvas.h"
 #include "kitchen/orders/OrdersManager.h"
+#include "meta/hud/MainHudController.h"
+#include "meta/hud/PopupInfoController.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "promo/privacy/CCPA.h"
@@ -26,8 +28,6 @@
 #include "ui/camera/CameraMovementController.h"
 #include "ui/particles/ParticleController.h"
 #include "ui/popups/PopupNavigationController.h"
-#include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
 
 namespace {
 

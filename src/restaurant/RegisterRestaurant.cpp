@@ -13,11 +13,11 @@
 #include "restaurant/seats/CustomersPathManager.h"
 #include "restaurant/seats/PathToTable.h"
 #include "restaurant/seats/TableAvailability.h"
-#include "restaurant/waves/SessionManager.h"
 #include "restaurant/tables/DirtyTable.h"
 #include "restaurant/tables/ParticlesPerTable.h"
 #include "restaurant/tables/ScrapsManager.h"
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
+#include "restaurant/waves/SessionManager.h"
 
 void RegisterRestaurant(Registry& registry) {
     registry.Add<KNGameManager, RestaurantManager, TransitionObject, SessionManager, RestaurantSessionData>();

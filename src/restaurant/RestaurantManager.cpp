@@ -9,8 +9,8 @@
 #include "engine/base/Random.h"
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "restaurant/KNGameManager.h"
-#include "restaurant/tables/ScrapsManager.h"
 #include "restaurant/ordering/IdleManager.h"
+#include "restaurant/tables/ScrapsManager.h"
 
 namespace {
 

@@ -1,12 +1,17 @@
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/SeasonCurrency.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/widgets/Text.h"
+#include "kitchen/recipes/Recipe.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
 #include "play/RestaurantPlay.h"
 #include "restaurant/ordering/IdleManager.h"
+#include "restaurant/seats/TableAvailability.h"
 #include "restaurant/tables/CollectCurrency.h"
+#include "restaurant/tables/DirtyTable.h"
 #include "restaurant/tables/ScrapsManager.h"
+#include "restaurant/tables/TableBehaviourAfterLeaving.h"
 
 namespace {
 
@@ -108,4 +113,26 @@ TEST_F(PaymentPlay, TheSeasonsBalanceEndsWithItsMonth) {
     game.Relaunch(31 * 24h);
     UntilInGame();
     EXPECT_EQ(Purse().CurrencySeason(), 0);
+}
+
+TEST_F(PaymentPlay, TwoGuestsShareOnePileAndTheirDirtBlocksTheTableUntilWiped) {
+    OpenSpotless();
+    const Ref<DirtyTable> dirt = FindObjectOfType<DirtyTable>();
+    const auto table = dirt->GetComponent<TableBehaviourAfterLeaving>();
+    const Seats seats = dirt->GetComponent<TableAvailability>()->ConfiguredPaths();
+    ASSERT_EQ(seats.size(), 2u);
+    for (const SeatRef& seat : seats) {
+        seat->available = false;
+        table->SetInitialTableEffect(CustomerEffect::Dirty);
+        table->LeaveMoneyOnTable(seat, CurrencyType::Coins, Assets().Require<Recipe>("Recipes/Sushi/salmon_nigiri"));
+    }
+    EXPECT_EQ(FindObjectsOfType<CustomerTableCurrency>().size(), 1u);
+    game.Wait(5.1s);
+    EXPECT_EQ(Coins(), 2 * kNigiriReward);
+
+    for (int wipe = 0; wipe < 6; ++wipe) {
+        EXPECT_FALSE(seats[0]->IsOffered() || seats[1]->IsOffered());
+        TapObject(dirt->Owner());
+    }
+    EXPECT_TRUE(seats[0]->IsOffered() && seats[1]->IsOffered());
 }

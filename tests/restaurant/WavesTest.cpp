@@ -8,6 +8,9 @@ namespace {
 
 class WavePlay : public RestaurantPlay {
 protected:
+    /// Four stools at the bar, and the first table.
+    static constexpr int kSeats = 6;
+
     static int Present() { return static_cast<int>(Customers().totalCustomersInScene.size()); }
     static int SeatCount() { return static_cast<int>(SeatList().Paths().size()); }
 
@@ -19,40 +22,40 @@ protected:
 
 TEST_F(WavePlay, ADueWaveBringsOneCustomerForEachSeatAtAnEvenPace) {
     Open();
-    ASSERT_EQ(SeatCount(), 4);
+    ASSERT_EQ(SeatCount(), kSeats);
     game.Until([] { return Present() == 1; }, 2s);
-    for (int count = 2; count <= 4; ++count) {
+    for (int count = 2; count <= kSeats; ++count) {
         game.Wait(0.4s);
         EXPECT_EQ(Present(), count - 1);
         game.Until([&] { return Present() == count; }, 0.05s);
     }
-    UntilSeated(4);
-    EXPECT_EQ(Present(), 4);
+    UntilSeated(kSeats);
+    EXPECT_EQ(Present(), kSeats);
 }
 
 TEST_F(WavePlay, ARelaunchResumesTheWaveAndTheNextComesWhenItIsDue) {
     Open();
-    const Customer first = UntilSeated(4).front();
+    const Customer first = UntilSeated(kSeats).front();
     UntilOrderShows(first);
     TapOrder(first);
     UntilState(first, CustomerState::Exit);
 
     Relaunch(4min);
-    const std::vector<Customer> rest = UntilSeated(3);
-    EXPECT_EQ(Present(), 3);
+    const std::vector<Customer> rest = UntilSeated(kSeats - 1);
+    EXPECT_EQ(Present(), kSeats - 1);
     UntilOrderShows(rest.back());
     for (const Customer& customer : rest) TapOrder(customer);
     UntilEmpty();
     EXPECT_EQ(game.Var("Waves:R1_HasCompletedWave"), "True");
 
     game.Until([] { return Present() > 0; }, 40s);
-    UntilSeated(4);
-    EXPECT_EQ(Present(), 4);
+    UntilSeated(kSeats);
+    EXPECT_EQ(Present(), kSeats);
 }
 
 TEST_F(WavePlay, AShortAbsenceKeepsTheGuestsAndALongOneReplacesThem) {
     Open();
-    const Customer guest = UntilSeated(4).front();
+    const Customer guest = UntilSeated(kSeats).front();
     const auto leaveFor = [&](Driver::Duration away) {
         game.SetFocus(false);
         game.MoveClock(away);
@@ -65,13 +68,13 @@ TEST_F(WavePlay, AShortAbsenceKeepsTheGuestsAndALongOneReplacesThem) {
     leaveFor(3min);
     EXPECT_EQ(Present(), 0);
     game.Wait(15s);
-    EXPECT_EQ(Present(), 4);
-    EXPECT_EQ(Customers().CustomersWaiting(), 4);
+    EXPECT_EQ(Present(), kSeats);
+    EXPECT_EQ(Customers().CustomersWaiting(), kSeats);
 }
 
 TEST_F(WavePlay, AReloadBringsTheWaveOnce) {
     Open();
-    UntilSeated(4);
+    UntilSeated(kSeats);
     game.SetFocus(false);
     game.SetFocus(true);
     game.SetVar("Waves:R1_WaveRemainingCustomers", "2");
@@ -80,18 +83,18 @@ TEST_F(WavePlay, AReloadBringsTheWaveOnce) {
     KNGameManager::Instance()->ChangeScene(1);
     game.Wait(15s);
     EXPECT_FALSE(before);
-    EXPECT_EQ(SeatCount(), 4);
+    EXPECT_EQ(SeatCount(), kSeats);
     EXPECT_EQ(Present(), 2);
     EXPECT_EQ(Customers().CustomersWaiting(), 2);
 }
 
 TEST_F(WavePlay, AnUnannouncedReloadStartsTheRoomAfresh) {
     Open();
-    UntilSeated(4);
+    UntilSeated(kSeats);
     NSceneManager::ReloadCurrentSceneWithoutTransition();
     EXPECT_EQ(Present(), 0);
-    UntilSeated(4);
-    EXPECT_EQ(SeatCount(), 4);
+    UntilSeated(kSeats);
+    EXPECT_EQ(SeatCount(), kSeats);
 }
 
 TEST_F(WavePlay, TheWaveKeyIsForTestersOnly) {

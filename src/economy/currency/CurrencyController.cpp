@@ -39,7 +39,8 @@ void CurrencyController::OnShown() {
     counters = {Counter{coinsText}, Counter{cashText}, Counter{currencySeasonText}};
     season->Init();
     for (const CurrencyType type : kBalances) {
-        if (VariableBase* variable = BalanceOf(type)->Body()) variable->ChangeVariableEvent.Add(this, &CurrencyController::UpdateCurrencyUI);
+        if (VariableBase* variable = BalanceOf(type)->Body())
+            variable->ChangeVariableEvent.Add(this, &CurrencyController::UpdateCurrencyUI);
     }
     SetCurrencyText();
     Log::Info("Enable currency");
@@ -53,9 +54,13 @@ void CurrencyController::OnHidden() {
     Log::Info("Disable currency");
 }
 
-int CurrencyController::CurrencySeason() const { return season->currentCurrency(); }
+int CurrencyController::CurrencySeason() const {
+    return season->currentCurrency();
+}
 
-void CurrencyController::SetCurrencySeason(int balance) { season->Balance().SetValue(balance); }
+void CurrencyController::SetCurrencySeason(int balance) {
+    season->Balance().SetValue(balance);
+}
 
 const PersistentVariable<int>* CurrencyController::BalanceOf(CurrencyType type) const {
     switch (type) {
@@ -68,7 +73,8 @@ const PersistentVariable<int>* CurrencyController::BalanceOf(CurrencyType type) 
 
 void CurrencyController::AddCurrency(CurrencyType currencyType, int valueToAdd, int particlesToShow, Vec2 initialPos,
                                      std::string_view layerName) {
-    if (!KNGameManager::Instance()->IsCookingStationOn()) ShowFeedback(currencyType, particlesToShow, initialPos, layerName);
+    if (!KNGameManager::Instance()->IsCookingStationOn())
+        ShowFeedback(currencyType, particlesToShow, initialPos, layerName);
     if (const PersistentVariable<int>* balance = BalanceOf(currencyType)) {
         const std::int64_t sum = std::int64_t{balance->Value()} + valueToAdd;
         balance->SetValue(static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max())));
@@ -83,8 +89,8 @@ void CurrencyController::ShowFeedback(CurrencyType type, int icons, Vec2 from, s
         particles->ParticleSprites.at(picture) = season->currentSeasonSprite();
     }
     const auto target = type == CurrencyType::Coins ? eParticleTarget::coins : eParticleTarget::storeCoins;
-    particles->TrySpawnBunchOnLayer({.steps = icons, .position = from, .iSprite = particles->ParticleSprites.at(picture)},
-                                    target, true, layerName);
+    particles->TrySpawnBunchOnLayer(
+        {.steps = icons, .position = from, .iSprite = particles->ParticleSprites.at(picture)}, target, true, layerName);
     Sounds::Play(Sounds::kCoin);
 }
 

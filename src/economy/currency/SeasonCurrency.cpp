@@ -35,4 +35,6 @@ void SeasonCurrency::Init() {
     monthVar.SetValue(month);
 }
 
-const CurrencySeasonal& SeasonCurrency::Current() const { return currenciesSeson.at(NTimeManager::Today().Month() - 1); }
+const CurrencySeasonal& SeasonCurrency::Current() const {
+    return currenciesSeson.at(NTimeManager::Today().Month() - 1);
+}

@@ -33,9 +33,13 @@ void PopupInfoController::HidePopup() {
     closeButton->onClick.Clear();
 }
 
-void PopupInfoController::SetText(std::string_view key) { glyphtext->text = Localization::Get().GetText(key); }
+void PopupInfoController::SetText(std::string_view key) {
+    glyphtext->text = Localization::Get().GetText(key);
+}
 
-void PopupInfoController::ClearText() { glyphtext->text.clear(); }
+void PopupInfoController::ClearText() {
+    glyphtext->text.clear();
+}
 
 Routine PopupInfoController::WaitToClose(float waitSeconds) {
     co_await Seconds{waitSeconds};

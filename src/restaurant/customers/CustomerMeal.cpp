@@ -1,16 +1,16 @@
 // What a customer does at its table: the meal, the bill and the leaving.
 
-#include "engine/render/SpriteRenderer.h"
-#include "kitchen/recipes/Recipe.h"
-#include "restaurant/KNGameManager.h"
-#include "restaurant/customers/CustomerController.h"
-#include "restaurant/movement/CustomerMainMovement.h"
-#include "restaurant/ordering/IdleCustomerBehaviour.h"
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/SeasonCurrency.h"
 #include "engine/App.h"
 #include "engine/base/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "kitchen/recipes/Recipe.h"
 #include "meta/hud/MainHudController.h"
+#include "restaurant/KNGameManager.h"
+#include "restaurant/customers/CustomerController.h"
+#include "restaurant/movement/CustomerMainMovement.h"
+#include "restaurant/ordering/IdleCustomerBehaviour.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "restaurant/seats/PathToTable.h"
 #include "restaurant/tables/ParticlesPerTable.h"
@@ -105,7 +105,8 @@ void CustomerController::SetExitBehaviour(bool isPayingCustomer) {
 
 void CustomerController::SetPaymentType() {
     if (!tableBehaviourAfterLeaving) return ClearNonPayingCustomerSeat();
-    const bool paysInSeason = KNGameManager::MainHud()->Currency()->Season()->isAvailable() && Chance().Range(0, 2) != 0;
+    const bool paysInSeason =
+        KNGameManager::MainHud()->Currency()->Season()->isAvailable() && Chance().Range(0, 2) != 0;
     const bool paysInCash = type != CustomerType::Normal && Chance().Range(0, 2) == 1;
     CurrencyType currency = paysInCash ? CurrencyType::Cash : CurrencyType::Coins;
     if (paysInSeason) currency = CurrencyType::Season;

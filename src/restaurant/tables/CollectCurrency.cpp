@@ -19,11 +19,15 @@ constexpr float kDroppedPickupSeconds = 6;
 constexpr float kTablePickupSeconds = 5;
 constexpr float kTutorialPickupSeconds = 0.5f;
 
-CurrencyController& Currency() { return *KNGameManager::MainHud()->Currency(); }
+CurrencyController& Currency() {
+    return *KNGameManager::MainHud()->Currency();
+}
 
 }  // namespace
 
-void CollectCurrency::Describe(Schema<CollectCurrency>& s) { s.Field("poolName", &CollectCurrency::poolName).Required(); }
+void CollectCurrency::Describe(Schema<CollectCurrency>& s) {
+    s.Field("poolName", &CollectCurrency::poolName).Required();
+}
 
 void CollectCurrency::OnObjectSpawned() {
     currencyValue = Chance().Range(kFewestDroppedCoins, kMostDroppedCoins + 1);
@@ -40,7 +44,9 @@ Routine CollectCurrency::PickAfter(float seconds) {
     PickMoney();
 }
 
-void CollectCurrency::ReturnToPool() { GOPooler::Instance()->ReturnToPool(poolName, &Owner()); }
+void CollectCurrency::ReturnToPool() {
+    GOPooler::Instance()->ReturnToPool(poolName, &Owner());
+}
 
 void CustomerTableCurrency::Describe(Schema<CustomerTableCurrency>& s) {
     using Self = CustomerTableCurrency;
@@ -59,7 +65,8 @@ void CustomerTableCurrency::Describe(Schema<CustomerTableCurrency>& s) {
 
 void CustomerTableCurrency::OnObjectSpawned() {
     KNTutorialManager::TutorialCoins->RemoveAll(this);
-    if (KNTutorialManager::IsGuiding()) KNTutorialManager::TutorialCoins->Add(this, &CustomerTableCurrency::OnObjectSpawned);
+    if (KNTutorialManager::IsGuiding())
+        KNTutorialManager::TutorialCoins->Add(this, &CustomerTableCurrency::OnObjectSpawned);
     SetAutomaticPickup();
 }
 

@@ -28,7 +28,8 @@ void ParticlesPerTable::SetCleaningParticles(bool isClean) {
 }
 
 void ParticlesPerTable::SetParticles(Ref<ParticleSystem>& effect, std::string_view name, Vec2 position) {
-    if (!effect) effect = Instantiate(Assets().Require<ParticleSystem>(particlesPath + std::string(name)), &Owner(), position);
+    if (!effect)
+        effect = Instantiate(Assets().Require<ParticleSystem>(particlesPath + std::string(name)), &Owner(), position);
     effect->Play();
 }
 

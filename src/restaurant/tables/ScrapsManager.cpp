@@ -20,12 +20,17 @@ const ContentName kMessNotice{"string", "Clean_RestaurantPayment"};
 
 }  // namespace
 
-void Scraps::Describe(Schema<Scraps>& s) { s.Field("possibleSprites", &Scraps::possibleSprites).Required(); }
+void Scraps::Describe(Schema<Scraps>& s) {
+    s.Field("possibleSprites", &Scraps::possibleSprites).Required();
+}
 
-void Scraps::OnCreate() { GetComponentInChildren<SpriteRenderer>()->flipX = Chance().Range(0.0f, 2.0f) > 1; }
+void Scraps::OnCreate() {
+    GetComponentInChildren<SpriteRenderer>()->flipX = Chance().Range(0.0f, 2.0f) > 1;
+}
 
 void Scraps::OnObjectSpawned() {
-    GetComponentInChildren<SpriteRenderer>()->sprite = possibleSprites.at(Chance().Range(0, static_cast<int>(possibleSprites.size())));
+    GetComponentInChildren<SpriteRenderer>()->sprite =
+        possibleSprites.at(Chance().Range(0, static_cast<int>(possibleSprites.size())));
 }
 
 void Scraps::CleanScraps() {
@@ -44,7 +49,9 @@ void ScrapsManager::Describe(Schema<ScrapsManager>& s) {
     s.Field("percentageToDiscount", &ScrapsManager::percentageToDiscount).Required();
 }
 
-void ScrapsManager::OnCreate() { KNGameManager::Instance()->OnBackToRestaurant.Add(this, &ScrapsManager::SetScraps); }
+void ScrapsManager::OnCreate() {
+    KNGameManager::Instance()->OnBackToRestaurant.Add(this, &ScrapsManager::SetScraps);
+}
 
 void ScrapsManager::OnStart() {
     for (int i = 0; i < maxSimultaneousScraps; ++i) {
@@ -95,7 +102,8 @@ std::vector<Ref<Scraps>> ScrapsManager::ActiveScraps() const {
 int ScrapsManager::Discount(int money) const {
     if (spots.empty()) return money;
     const float mess = static_cast<float>(ActiveScraps().size()) / static_cast<float>(spots.size());
-    const int left = money - RoundToInt(mess * (static_cast<float>(percentageToDiscount) / 100) * static_cast<float>(money));
+    const int left =
+        money - RoundToInt(mess * (static_cast<float>(percentageToDiscount) / 100) * static_cast<float>(money));
     return left == 0 ? 1 : left;
 }
 

@@ -1,7 +1,7 @@
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
 
-#include "economy/catalogue/NStoreObject.h"
 #include "economy/catalogue/GenericObject.h"
+#include "economy/catalogue/NStoreObject.h"
 #include "kitchen/balance/BalanceTables.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/recipes/RecipeManager.h"
@@ -18,21 +18,26 @@ void TableBehaviourAfterLeaving::Describe(Schema<TableBehaviourAfterLeaving>& s)
 
 int TableBehaviourAfterLeaving::GetRecipeValue(const Recipe& recipe) {
     const RecipeManager& recipes = *KNGameManager::OrdersManager()->Recipes();
-    const ProductObject* product = recipes.CurrentRecipes()->Store()->GetProductByGUID(recipe.InventoryVar().IdVariable());
+    const ProductObject* product =
+        recipes.CurrentRecipes()->Store()->GetProductByGUID(recipe.InventoryVar().IdVariable());
     const std::string row = product ? product->descriptionKey : recipe.AssetName();
     return static_cast<int>(recipes.RecipesRewards()->AtLevel(row, recipe.RecipeLevel()).value_or(0));
 }
 
-int TableBehaviourAfterLeaving::GetCustomerPayment(const CustomerTableCurrency& money, CurrencyType currency, Ref<Recipe> order) {
+int TableBehaviourAfterLeaving::GetCustomerPayment(const CustomerTableCurrency& money, CurrencyType currency,
+                                                   Ref<Recipe> order) {
     if (currency == CurrencyType::Coins && order && !order->IsSide()) return GetRecipeValue(*order);
     return money.DrawAmount(currency) * (KNGameManager::MainHud()->DoublePaymentOn() ? 2 : 1);
 }
 
-Payment TableBehaviourAfterLeaving::Bill(const CustomerTableCurrency& money, const SeatRef& path, CurrencyType currency, Ref<Recipe> order) {
-    return {path, currency, KNGameManager::IdleManager()->Scraps()->Discount(GetCustomerPayment(money, currency, order))};
+Payment TableBehaviourAfterLeaving::Bill(const CustomerTableCurrency& money, const SeatRef& path, CurrencyType currency,
+                                         Ref<Recipe> order) {
+    return {path, currency,
+            KNGameManager::IdleManager()->Scraps()->Discount(GetCustomerPayment(money, currency, order))};
 }
 
-void TableBehaviourAfterLeaving::LeaveMoneyOnTable(const SeatRef& path, CurrencyType currencyType, Ref<Recipe> customerOrder) {
+void TableBehaviourAfterLeaving::LeaveMoneyOnTable(const SeatRef& path, CurrencyType currencyType,
+                                                   Ref<Recipe> customerOrder) {
     const auto open = std::ranges::find_if(moneyLying, [](const auto& money) { return money && money->HasRoom(); });
     if (open == moneyLying.end()) {
         LeaveNewMoney((moneyPosition ? *moneyPosition : Owner()).Position(), path, currencyType, customerOrder);
@@ -41,7 +46,8 @@ void TableBehaviourAfterLeaving::LeaveMoneyOnTable(const SeatRef& path, Currency
     }
 }
 
-void TableBehaviourAfterLeaving::LeaveNewMoney(Vec2 position, const SeatRef& path, CurrencyType currency, Ref<Recipe> order) {
+void TableBehaviourAfterLeaving::LeaveNewMoney(Vec2 position, const SeatRef& path, CurrencyType currency,
+                                               Ref<Recipe> order) {
     const auto money = GOPooler::Instance()->SpawnFromPool(kMoneyPool, position)->GetComponent<CustomerTableCurrency>();
     money->Owner().SetLocalScale({path->component->PathIsRight() ? -1 : 1, 1});
     money->LeaveOn(this, Bill(*money, path, currency, order));
@@ -54,7 +60,9 @@ void TableBehaviourAfterLeaving::ResetPayment(const SeatRef& seat) {
     }
 }
 
-void TableBehaviourAfterLeaving::OnMoneyCollected(const CustomerTableCurrency& collected) { std::erase(moneyLying, &collected); }
+void TableBehaviourAfterLeaving::OnMoneyCollected(const CustomerTableCurrency& collected) {
+    std::erase(moneyLying, &collected);
+}
 
 void TableBehaviourAfterLeaving::SetInitialTableEffect(CustomerEffect effect) {
     const Ref<DirtyTable> dirtyTable = GetComponent<DirtyTable>();
@@ -76,8 +84,10 @@ void MainBarBehaviourAfterLeaving::Describe(Schema<MainBarBehaviourAfterLeaving>
     s.Field("barPaths", &MainBarBehaviourAfterLeaving::barPaths).Required();
 }
 
-void MainBarBehaviourAfterLeaving::LeaveMoneyOnTable(const SeatRef& path, CurrencyType currencyType, Ref<Recipe> customerOrder) {
+void MainBarBehaviourAfterLeaving::LeaveMoneyOnTable(const SeatRef& path, CurrencyType currencyType,
+                                                     Ref<Recipe> customerOrder) {
     const auto stool = std::ranges::find(barPaths, path->component, &BarPath::path);
     if (stool == barPaths.end()) Log::Error("Main Bar Tips Points not correctly assigned");
-    LeaveNewMoney(stool == barPaths.end() ? Vec2(0) : stool->tipsPosition->Position(), path, currencyType, customerOrder);
+    LeaveNewMoney(stool == barPaths.end() ? Vec2(0) : stool->tipsPosition->Position(), path, currencyType,
+                  customerOrder);
 }

@@ -31,7 +31,8 @@ protected:
 
 private:
     static int GetCustomerPayment(const CustomerTableCurrency& money, CurrencyType currency, Ref<Recipe> order);
-    static Payment Bill(const CustomerTableCurrency& money, const SeatRef& path, CurrencyType currency, Ref<Recipe> order);
+    static Payment Bill(const CustomerTableCurrency& money, const SeatRef& path, CurrencyType currency,
+                        Ref<Recipe> order);
 
     /// Where the money is put; the object's own origin when data gives none.
     Ref<GameObject> moneyPosition;

@@ -14,7 +14,9 @@ namespace {
 
 constexpr float kRestPollSeconds = 1;
 
-bool AnyoneWaits() { return KNGameManager::CustomerManager()->CustomersWaiting() > 0; }
+bool AnyoneWaits() {
+    return KNGameManager::CustomerManager()->CustomersWaiting() > 0;
+}
 
 }  // namespace
 
@@ -109,4 +111,6 @@ void ChefController::DisableInteraction() {
     Animate("Idle");
 }
 
-void ChefController::Animate(std::string_view trigger) const { GetComponent<Animator>()->SetTrigger(trigger); }
+void ChefController::Animate(std::string_view trigger) const {
+    GetComponent<Animator>()->SetTrigger(trigger);
+}

@@ -9,7 +9,9 @@ constexpr float kEmptyCutoff = 0.001f;
 
 }  // namespace
 
-void EmployeeTimer::Describe(Schema<EmployeeTimer>& s) { s.Field("mask", &EmployeeTimer::mask).Required(); }
+void EmployeeTimer::Describe(Schema<EmployeeTimer>& s) {
+    s.Field("mask", &EmployeeTimer::mask).Required();
+}
 
 void EmployeeTimer::SetTimer(DateTime resetDate) {
     if (!std::exchange(restartTimerRoutine, false)) return;
