@@ -5,6 +5,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
+#include "kitchen/orders/OrdersManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/seats/CustomersPathManager.h"
@@ -63,5 +64,28 @@ void DrawFullDiningRoom(benchmark::State& state) {
     state.counters["drawCalls"] = window.Stats().drawCalls;
 }
 BENCHMARK(DrawFullDiningRoom)->Unit(benchmark::kMillisecond);
+
+/// From the call that opens the kitchen to the end of its first frame's update, on any visit but the first.
+void OpenKitchenAgain(benchmark::State& state) {
+    FullDiningRoom room;
+    const auto open = [&] {
+        KNGameManager::Instance()->GoToKitchen();
+        room.game.Step();
+    };
+    open();
+    for (auto _ : state) {
+        state.PauseTiming();
+        KNGameManager::Instance()->BackToRestaurantAfterFocus();
+        room.game.Step();
+        KNGameManager::CustomerManager()->ResetSittingCustomers();
+        while (KNGameManager::CustomerManager()->SpawnCustomer()) continue;
+        room.game.Wait(kSecondsToSettle);
+        room.game.TakeLog();
+        state.ResumeTiming();
+        open();
+    }
+    state.counters["orders"] = static_cast<double>(KNGameManager::OrdersManager()->CustomerOrders().size());
+}
+BENCHMARK(OpenKitchenAgain)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "core/hub/Marrow.h"
 #include "engine/Time.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Text.h"
 #include "kitchen/cooking/StackIngredients.h"
 #include "kitchen/cooking/TapsToFinish.h"
@@ -201,6 +204,77 @@ TEST_P(LateGuestPlay, DoesNotTrapThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchen, LateGuestPlay, testing::Values(0.3, 0.95));
+
+TEST_F(KitchenPlay, AStreakRunsOutButTheBestOneEarnsTips) {
+    OpenWith({"salmon_sashimi", "salmon_sashimi", "salmon_maki"});
+    const Ref<OrdersCombo> combo = FindObjectOfType<OrdersCombo>();
+    for (const int balloon : {1, 2}) {
+        Cook({"salmon"});
+        Serve(balloon);
+    }
+    // Eight seconds, and one for each of the maki's ingredients.
+    game.Wait(11s);
+    EXPECT_EQ(combo->CurrentStreak(), 2);
+    game.Wait(0.5);
+    EXPECT_EQ(combo->CurrentStreak(), 0);
+
+    Stack({"rice"});
+    game.Tap("Drop3");
+    EXPECT_EQ(Stacked(), 0);
+    game.Wait(0.9);
+    EXPECT_GE(combo->ExtraTips(), 2);
+    EXPECT_LE(combo->ExtraTips(), 3);
+}
+
+TEST_F(KitchenPlay, TheFirstRunCooksThreeSetDishesOnTheMiddleBalloon) {
+    OpenEmpty();
+    game.SetVar("Tutorial:Finished_4070", "False");
+    Enter();
+    EXPECT_FALSE(game.Sees("Balloon1/Body"));
+    Stack({"nori"});
+    game.Tap("Drop2");
+    EXPECT_EQ(Count(), "0/3");
+    Cook({"rice", "salmon"});
+    Serve(2);
+    Cook({"rice", "salmon"});
+    Serve(2);
+    Cook({"salmon"});
+    Serve(2);
+    EXPECT_EQ(Count(), "3/3");
+    UntilBack();
+    EXPECT_FALSE(KNGameManager::OrdersManager()->IsFirstTime());
+}
+
+TEST_F(KitchenPlay, ARamenBowlFollowsItsStack) {
+    AddAsset("templates/Test/Ramen.json", R"({ "extends": "Kitchen/Kitchen", "children": [
+        { "name": "Band", "active": false },
+        { "name": "Station", "components": { "StackIngredients": null,
+            "RamenBowl": { "redBand": "@Band", "wetNoodles": "food/egg_layer", "dryNoodles": "food/rice_layer",
+                           "kitchenManager": "@..", "recipeValidation": "@", "tapsToFinish": "@" },
+            "StackIngredientsRamen": { "mainSpawn": "@Pile", "ramenBowl": "@", "basesOrder": ["Broth", "Noodle"],
+                "recipeValidation": "@", "tapsToFinish": "@", "cookingFX": "@", "kitchenManager": "@..",
+                "restaurantData": { "type": "RestaurantIngredients", "ingredients": [
+                    { "name": "Noodle", "sprite": "food/rice_layer", "iconUI": "food/rice_icon" },
+                    { "name": "Miso", "sprite": "food/nori_layer", "iconUI": "food/rice_icon", "type": "Multi",
+                      "multiType": "Broth" },
+                    { "name": "Spice", "sprite": "food/roe_layer", "iconUI": "food/rice_icon" }] } } } }] })");
+    OpenEmpty();
+    const Ref<GameObject> kitchen = Instantiate(Assets().Require<GameObject>("Test/Ramen"));
+    StackIngredients& stack = *kitchen->GetComponentInChildren<StackIngredients>();
+    const auto layer = [&](int index) {
+        return kitchen->Find("Station/Pile")->Child(index)->GetComponentInChildren<SpriteRenderer>();
+    };
+    stack.AddToStack(0);
+    stack.AddToStack(1);
+    EXPECT_GT(layer(0)->sortingOrder, layer(1)->sortingOrder);
+    EXPECT_EQ(layer(0)->sprite, Assets().Require<Sprite>("food/egg_layer"));
+    stack.PopIngredient();
+    EXPECT_EQ(layer(0)->sprite, Assets().Require<Sprite>("food/rice_layer"));
+    stack.AddToStack(2);
+    EXPECT_TRUE(kitchen->Find("Band")->ActiveSelf());
+    stack.ClearIngredients();
+    EXPECT_FALSE(kitchen->Find("Band")->ActiveSelf());
+}
 
 TEST_F(KitchenPlay, AKitchenWithNothingToCookClosesItself) {
     OpenEmpty();
