@@ -217,6 +217,7 @@ void KNGameManager::GoToKitchen() {
     RetryLoadAdd(false);
     isCookingStationOn.SetValue(true);
     idleManager->customersReadyToOrder.clear();
+    mainHudController->ToggleForCooking(false);
     mainHudController->InfoPopup()->HidePopup();
     OnGoToKitchen.Raise();
 }
@@ -235,6 +236,7 @@ void KNGameManager::BackToRestaurantAfterFocus() {
 void KNGameManager::ResetVarsOnBackToRestaurant() {
     kCustomersPresent.SetValue(0);
     isCookingStationOn.SetValue(false);
+    mainHudController->ToggleForCooking(true);
     currentKitchen = nullptr;
 }
 

@@ -14,11 +14,15 @@ public:
     Ref<CurrencyController> Currency() const { return currencyController; }
     Ref<PopupInfoController> InfoPopup() const { return infoPopup; }
 
+    /// Hides the dining room's controls for the kitchen, or brings them back.
+    void ToggleForCooking(bool status);
+
     /// While it is on, payments that are drawn by chance are doubled.
     bool DoublePaymentOn() const { return DoublePaymentOnGuid.Value(); }
     void SetDoublePaymentOn(bool on) { DoublePaymentOnGuid.SetValue(on); }
 
 private:
+    Ref<GameObject> mainButton;
     Ref<CurrencyController> currencyController;
     Ref<PopupInfoController> infoPopup;
     PersistentVariable<bool> DoublePaymentOnGuid;
