@@ -14,6 +14,7 @@
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "kitchen/serving/VerifyOrder.h"
 #include "play/RestaurantPlay.h"
+#include "staff/characters/ChefController.h"
 #include "ui/audio/ToolAudioManager.h"
 
 namespace {
@@ -32,7 +33,7 @@ protected:
     }
 
     void Enter() {
-        KNGameManager::Instance()->GoToKitchen();
+        game.Tap("Chef(Clone)");
         game.Wait(0.6);
     }
 
@@ -135,9 +136,13 @@ TEST_F(KitchenPlay, TheServedEatAndTheRejectedLeave) {
     EXPECT_EQ(FindObjectOfType<OrdersCombo>()->CurrentStreak(), 0);
     EXPECT_EQ(FindObjectOfType<OrdersCombo>()->MaxStreak(), 2);
     UntilBack();
+    const int coinsBefore = Coins();
+    EXPECT_FALSE(FindObjectOfType<ChefController>()->CanCook());
     UntilState(guests[0], CustomerState::Eating);
     EXPECT_EQ(guests[1]->State(), CustomerState::Exit);
     UntilEmpty();
+    // The maki's reward and the sashimi's.
+    EXPECT_EQ(Coins() - coinsBefore, 12 + 8);
 }
 
 TEST_F(KitchenPlay, AFourthOrderComesAfterTheCooldown) {
@@ -229,7 +234,8 @@ TEST_F(KitchenPlay, AStreakRunsOutButTheBestOneEarnsTips) {
 TEST_F(KitchenPlay, TheFirstRunCooksThreeSetDishesOnTheMiddleBalloon) {
     OpenEmpty();
     game.SetVar("Tutorial:Finished_4070", "False");
-    Enter();
+    KNGameManager::Instance()->GoToKitchen();
+    game.Wait(0.6);
     EXPECT_FALSE(game.Sees("Balloon1/Body"));
     Stack({"nori"});
     game.Tap("Drop2");
@@ -278,7 +284,7 @@ TEST_F(KitchenPlay, ARamenBowlFollowsItsStack) {
 
 TEST_F(KitchenPlay, AKitchenWithNothingToCookClosesItself) {
     OpenEmpty();
-    Enter();
+    KNGameManager::Instance()->GoToKitchen();
     UntilBack();
 }
 

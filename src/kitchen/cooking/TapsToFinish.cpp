@@ -8,6 +8,10 @@
 #include "kitchen/KitchenManager.h"
 #include "kitchen/cooking/CookingParticles.h"
 #include "kitchen/recipes/RecipeValidation.h"
+#include "meta/hud/MainHudController.h"
+#include "meta/hud/PopupInfoController.h"
+#include "restaurant/KNGameManager.h"
+#include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
 #include "ui/audio/ToolAudioManager.h"
 
@@ -97,6 +101,7 @@ void TapsToFinish::StartCooking() {
     finishBar->Show();
     cookingFX->ClearParticles();
     StartRoutine(SetSingleTapFX());
+    if (!KNTutorialManager::isTutorialFinished()) KNGameManager::MainHud()->InfoPopup()->ClearText();
 }
 
 Routine TapsToFinish::SetSingleTapFX() {
