@@ -189,6 +189,7 @@ void KNGameManager::AnswerBackKey() {
 
 void KNGameManager::OnAnyPopupOpened() {
     if (!popupNotice.IsRunning()) popupNotice = CallAfter(kPopupNoticeSeconds, &KNGameManager::SetPopupBoolean);
+    mainHudController->HideArrows(MainHudController::CameraPoints::All);
 }
 
 void KNGameManager::SetPopupBoolean() {
@@ -199,6 +200,7 @@ void KNGameManager::OnAllPopupsClosed() {
     popupNotice.Stop();
     isAnyPopupOpen = false;
     if (mainCanvas) mainCanvas->sortingOrder = 0;
+    mainHudController->ShowCurrentArrows();
 }
 
 void KNGameManager::OnBeginSceneload(int /*id*/, ActivityIds& /*forcedActivities*/) {

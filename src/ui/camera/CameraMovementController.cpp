@@ -13,7 +13,7 @@ void CameraMovementController::OnStart() {
 }
 
 void CameraMovementController::ChangeCamerasPosition(CameraPoints point, float animationTime) {
-    if (const Ref<GameObject> anchor = AnchorOf(point)) StartRoutine(MoveCamera(anchor, animationTime));
+    if (const Ref<GameObject> anchor = AnchorOf(point)) StartRoutine(MoveCamera(anchor, animationTime, point));
 }
 
 void CameraMovementController::ChangeCameraPositionInstant(CameraPoints point) {
@@ -27,12 +27,14 @@ Ref<GameObject> CameraMovementController::AnchorOf(CameraPoints point) const {
     return nullptr;
 }
 
-Routine CameraMovementController::MoveCamera(Ref<GameObject> target, float animationTime) {
+Routine CameraMovementController::MoveCamera(Ref<GameObject> target, float animationTime, CameraPoints point) {
+    OnMoveStarted.Raise();
     Log::Info("{} (CameraMovementController) - MoveCamera TO - {}", Owner().Name(), target->Name());
     const Vec2 direction = target->Position() - camera->Owner().Position();
     for (float elapsed = 0; elapsed < animationTime; elapsed += Time::Delta()) {
         co_await EndOfFrame{};
         camera->Owner().SetPosition(camera->Owner().Position() + direction * (Time::Delta() / animationTime));
     }
+    OnRoomReached.Raise(point);
     camera->Owner().SetPosition(target->Position());
 }

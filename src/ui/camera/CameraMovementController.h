@@ -14,6 +14,10 @@ public:
 
     void OnStart() override;
 
+    /// The HUD hides its arrows for a move, and then shows those of the room that was reached.
+    Event<> OnMoveStarted;
+    Event<CameraPoints> OnRoomReached;
+
     // Both ignore a point that names no room.
     /// A move that is already running goes on beside the new one.
     void ChangeCamerasPosition(CameraPoints point, float animationTime);
@@ -21,7 +25,7 @@ public:
 
 private:
     Ref<GameObject> AnchorOf(CameraPoints point) const;
-    Routine MoveCamera(Ref<GameObject> target, float animationTime);
+    Routine MoveCamera(Ref<GameObject> target, float animationTime, CameraPoints point);
 
     Ref<GameObject> main;
     Ref<GameObject> left;

@@ -1,0 +1,32 @@
+#include "engine/render/Camera.h"
+#include "play/RestaurantPlay.h"
+
+using HudPlay = RestaurantPlay;
+
+TEST_F(HudPlay, TheArrowsLeadToTheSideRoomsAndBack) {
+    OpenEmpty();
+    for (const auto& [there, back] : {std::pair{"LeftArrow", "RightArrow"}, {"RightArrow", "LeftArrow"}}) {
+        game.Tap(there);
+        EXPECT_FALSE(game.Sees(back));
+        game.UntilTappable(back, 1s);
+        EXPECT_FALSE(game.Sees(there));
+        EXPECT_GT(std::abs(Camera::Main()->Owner().Position().x), 20);
+
+        game.Tap(back);
+        game.UntilTappable(there, 1s);
+        EXPECT_EQ(Camera::Main()->Owner().Position().x, 0);
+    }
+}
+
+TEST_F(HudPlay, ItIsUsableAgainHoweverTheSettingsAreClosed) {
+    OpenEmpty();
+    for (const bool byKey : {true, false, true}) {
+        game.Tap("Settings");
+        game.Wait(1s);
+        ASSERT_TRUE(game.Sees("Panel/Close"));
+        EXPECT_FALSE(game.Sees("LeftArrow"));
+        byKey ? game.PressKey(Key::Escape) : game.Tap("Panel/Close");
+        game.Wait(1s);
+        EXPECT_TRUE(game.Sees("LeftArrow"));
+    }
+}
