@@ -5,6 +5,7 @@
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/seats/CustomersPathManager.h"
 #include "restaurant/seats/PathToTable.h"
+#include "staff/furniture/RestaurantDecorationController.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void TableAvailability::Describe(Schema<TableAvailability>& s) {
 
 void TableAvailability::OnCreate() {
     pooler = GOPooler::Instance();
+    controller = GetComponentInParent<RestaurantDecorationController>();
     paths = Owner().GetComponentsInChildren<PathToTable>(Include::Inactive);
     pooler->OnPoolerSet.Add(this, &TableAvailability::AddSpotsToPools);
 }
@@ -36,7 +38,7 @@ void TableAvailability::OnHidden() {
 }
 
 bool TableAvailability::IsReadyForGuests() const {
-    return true;
+    return !controller || controller->ItemJson().currentSprite >= 0;
 }
 
 void TableAvailability::CheckIfAvailable() {
@@ -87,7 +89,7 @@ void TableAvailability::AddSpotsToPools() {
 }
 
 bool MainBarAvailability::IsReadyForGuests() const {
-    return true;
+    return !controller || controller->CheckUnlockStatus();
 }
 
 bool BeltAvailability::IsReadyForGuests() const {
@@ -100,7 +102,7 @@ void SelfServiceTableAvailability::Describe(Schema<SelfServiceTableAvailability>
 }
 
 bool SelfServiceTableAvailability::IsReadyForGuests() const {
-    return repaired;
+    return repaired || (controller && controller->CheckUnlockStatus());
 }
 
 void SelfServiceTableAvailability::CheckIfAvailable() {
@@ -123,6 +125,11 @@ void SelfServiceTableAvailability::SetAfterRepair() {
 bool SelfServiceTableAvailability::CheckIfAvailableRoom() {
     auto pieces = FindObjectsOfType<SelfServiceTableAvailability>();
     std::erase_if(pieces, [](const auto& piece) { return !piece->IsReadyForGuests(); });
+    const auto has = [&](FurnitureType type) {
+        return std::ranges::any_of(pieces,
+                                   [&](const auto& p) { return p->controller && p->controller->Type() == type; });
+    };
+    if (!has(FurnitureType::Table) || !has(FurnitureType::MainTable)) return false;
     for (const auto& piece : pieces) {
         piece->UnlockTable();
         piece->AddSpotsToPools();
