@@ -1,6 +1,7 @@
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "support/PlayTest.h"
+#include "ui/popups/PopupNavigationController.h"
 
 namespace {
 
@@ -95,6 +96,16 @@ TEST_F(StoryPlay, MarinaSellsAFindOnceAndNotOnCredit) {
     EXPECT_FALSE(game.SeesText("Corked bottle"));
     Choose("Just looking");
     ReadToTheEnd();
+}
+
+TEST_F(StoryPlay, TheBackKeyIsLockedOnlyWhileMarinaTalks) {
+    LaunchIntoGame();
+    Meet(1206);
+    TalkTo("MarinaStall");
+    EXPECT_FALSE(*PopupNavigationController::AllowBackButton);
+    Choose("Just looking");
+    ReadToTheEnd();
+    game.Until([] { return *PopupNavigationController::AllowBackButton; }, 2s);
 }
 
 TEST_F(StoryPlay, EveryOtherTalkStagesItsActorAndEnds) {
