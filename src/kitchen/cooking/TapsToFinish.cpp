@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Collider.h"
 #include "engine/widgets/Image.h"
+#include "kitchen/Gauge.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/cooking/CookingParticles.h"
 #include "kitchen/recipes/RecipeValidation.h"
@@ -199,13 +200,7 @@ void TapsToFinishBar::FillBarWithTaps() {
 }
 
 Routine TapsToFinishBar::FillBarAndFinishOrder(float duration, Callback<> OnFinish) {
-    const float start = fill->fillAmount;
-    for (float t = 0; t < duration;) {
-        t += Time::Delta();
-        fill->fillAmount = std::lerp(start, 1.0f, std::min(t / duration, 1.0f));
-        co_await NextFrame{};
-    }
-    fill->fillAmount = 1;
+    co_await FillGauge(fill, duration);
     OnFinish();
 }
 

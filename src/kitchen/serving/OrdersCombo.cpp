@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "kitchen/Gauge.h"
 #include "kitchen/recipes/Recipe.h"
 #include "kitchen/serving/OrderBalloon.h"
 #include "kitchen/serving/OrdersInKitchen.h"
@@ -62,13 +63,7 @@ void OrdersCombo::ResetCombo() {
 }
 
 Routine OrdersCombo::FillWheelQuickly(float duration) {
-    const float start = fill->fillAmount;
-    for (float t = 0; t < duration;) {
-        t += Time::Delta();
-        fill->fillAmount = std::lerp(start, 1.0f, std::min(t / duration, 1.0f));
-        co_await NextFrame{};
-    }
-    fill->fillAmount = 1;
+    co_await FillGauge(fill, duration);
     isCombo = true;
     timer = initialTimer + TimePerIngredient * static_cast<float>(LargestWaitingDish());
     currentTimer = timer;
