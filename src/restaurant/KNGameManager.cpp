@@ -12,6 +12,7 @@
 #include "kitchen/orders/OrdersManager.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
+#include "meta/hud/widgets/KelpParticles.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "promo/privacy/CCPA.h"
@@ -48,12 +49,12 @@ const PersistentVariable<int> kCustomersPresent{"6fc7235a-7d14-479d-b2ee-e95b12f
 
 void KNGameManager::Describe(Schema<KNGameManager>& s) {
     s.Extends<NGameManager>();
-    s.Field("mainHudController", &KNGameManager::mainHudController);
     s.Field("sessionManager", &KNGameManager::sessionManager).Required();
     s.Field("customerManager", &KNGameManager::customerManager).Required();
     s.Field("idleManager", &KNGameManager::idleManager).Required();
     s.Field("ordersManager", &KNGameManager::ordersManager).Required();
     s.Field("notifications", &KNGameManager::notifications);
+    s.Field("particles", &KNGameManager::particles);
     s.Field("cameraMovementController", &KNGameManager::cameraMovementController);
     s.Field("mainHUD", &KNGameManager::mainHUD);
     s.Field("isCookingStationOn", &KNGameManager::isCookingStationOn).Required();
@@ -86,6 +87,10 @@ void KNGameManager::OnCreate() {
     isCookingStationOn.SetValue(false);
     SetCountersOfBrokenActivitiesToZero();
     ChangeScene(CurrentRestaurant());
+    if (mainHUD) {
+        mainHudController = mainHUD->GetComponent<MainHudController>();
+        mainCanvas = mainHUD->GetComponentInParent<Canvas>();
+    }
     *PopupNavigationController::AllowBackButton = KNTutorialManager::isTutorialFinished();
     RetryLoadAdd(false);
     kCustomersPresent.SetValue(0);

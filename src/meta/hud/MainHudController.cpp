@@ -2,37 +2,109 @@
 
 #include "core/hub/Marrow.h"
 #include "economy/currency/CurrencyController.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/ContentName.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/PopupInfoController.h"
+#include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
+#include "save/SaveManager.h"
+#include "services/ads/ToolAdsManager.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
 #include "ui/popups/ModalPopup.h"
 #include "ui/popups/PopupNavigationController.h"
 
+namespace {
+
+using AlertType = MainHudAlertsController::AlertType;
+
+constexpr std::string_view kEnter = "Enter";
+constexpr std::string_view kExit = "Exit";
+
+const ContentName kSettingsPopup{"popup", "SettingsPopup"};
+const ContentName kMapComingUp{"string", "NewRestaurant_ComingUp"};
+// Popups that come with the features behind the menu. Their entries stay hidden until the templates exist.
+constexpr std::string_view kEmployeesPopup = "Menu_EmployeeFull";
+constexpr std::string_view kCustomersPopup = "Menu_NEWClient";
+constexpr std::string_view kIngredientsPopup = "Menu_NEWIngredient";
+constexpr std::string_view kRecipesPopup = "Menu_Recipes";
+constexpr std::string_view kCrossPromoPopup = "CrossPromoPopup";
+constexpr std::string_view kMapPopup = "Menu_Map";
+constexpr std::string_view kExchangePopup = "PopUp_BillExchanges";
+
+}  // namespace
+
 void MainHudController::Describe(Schema<MainHudController>& s) {
     using Self = MainHudController;
-    s.Field("mainButton", &Self::mainButton).Required();
+    s.Field("mainButtonAnimator", &Self::mainButtonAnimator).Required();
+    s.Field("checkListAnimator", &Self::checkListAnimator);
+    s.Field("mainButtonViewport", &Self::mainButtonViewport).Required();
+    s.Field("decorTransition", &Self::decorTransition);
     s.Field("currencyController", &Self::currencyController).Required();
+    s.Field("offerwallButton", &Self::offerwallButton);
     s.Field("infoPopup", &Self::infoPopup).Required();
     s.Field("leftArrow", &Self::leftArrow).Required();
     s.Field("rightArrow", &Self::rightArrow).Required();
+    s.Field("shopAlert", &Self::shopAlert);
     s.Field("cameraMovementTime", &Self::cameraMovementTime).Required();
+    s.Field("alerts", &Self::alerts).Required();
+    s.Field("mapButton", &Self::mapButton);
+    s.Field("safeArea", &Self::safeArea).Required();
     s.Field("DoublePaymentOnGuid", &Self::DoublePaymentOnGuid).Required();
+    s.Action("OnClickMainButton", &Self::OnClickMainButton);
+    s.Action("OnClickChecklistButton", &Self::OnClickChecklistButton);
+    s.Action("OnClickEmployeesButton", &Self::OnClickEmployeesButton);
+    s.Action("OnClickCustomersButton", &Self::OnClickCustomersButton);
+    s.Action("OnClickIngredientsButton", &Self::OnClickIngredientsButton);
+    s.Action("OnClickRecipesButton", &Self::OnClickRecipesButton);
     s.Action("OnClickSettingsButton", &Self::OnClickSettingsButton);
+    s.Action("OnClickCrossPromoButton", &Self::OnClickCrossPromoButton);
+    s.Action("OnClickMap", &Self::OnClickMap);
+    s.Action("OnClickCameraButton", &Self::OnClickCameraButton);
+    s.Action("ShowOfferWall", &Self::ShowOfferWall);
     s.Action("OnClickLeftArrow", &Self::OnClickLeftArrow);
     s.Action("OnClickRightArrow", &Self::OnClickRightArrow);
+    s.Action("CallParameter", &Self::CallParameter);
+    s.Action("ShowCurrencyUI", &Self::ShowCurrencyUI);
+}
+
+void MainHudController::CheckContent(ContentCheck& check) {
+    mainButtonAnimator->ExpectParameters(check, {kEnter, kExit});
+    if (checkListAnimator) checkListAnimator->ExpectParameters(check, {kEnter, kExit});
 }
 
 void MainHudController::OnCreate() {
+    ShowShopAlert(false);
+    cameraPosition = CameraPoints::Center;
+    canvasGroup = GetComponent<CanvasGroup>();
+    leftArrow->SetParent(safeArea, false);
+    rightArrow->SetParent(safeArea, false);
+    if (!KNTutorialManager::isTutorialFinished()) HideArrows(CameraPoints::All);
+    const std::string secondRoom = fmt::format("R{}_SecondRoomEnabled", NSceneManager::LastLoadedSceneId());
+    if (SaveManager::GetPersistentVariable("Restaurants", secondRoom, false))
+        StartShowArrow(CameraPoints::Left, cameraMovementTime);
+
     CameraMovementController& camera = *KNGameManager::CameraMovement();
     camera.OnMoveStarted.Add(this, [this] { HideArrows(CameraPoints::All); });
     camera.OnRoomReached.Add(this, &MainHudController::ShowArrowsOf);
-    if (!KNTutorialManager::isTutorialFinished()) HideArrows(CameraPoints::All);
+}
+
+void MainHudController::Tick() {
+    Input& input = Service<Input>();
+    if (!input.KeyHeld(Key::Escape) || (!isCheckListopen && !isMainButtonOpen)) return;
+    if (isCheckListopen) OnClickChecklistButton();
+    if (isMainButtonOpen) ToggleMenu();
+    // The press only closed what was open here; the popup stack must not take it as a wish to leave the game.
+    input.ConsumeKey(Key::Escape);
 }
 
 void MainHudController::EnableInteraction(bool status) {
-    GetComponent<CanvasGroup>()->interactable = status;
+    canvasGroup->interactable = status;
     Log::Info("Enable arrows interaction {}", status ? "True" : "False");
     if (status) ShowCurrentArrows();
 }
@@ -55,21 +127,110 @@ Ref<ModalWithClosePopup> MainHudController::CallModalPopupWithName(std::string_v
     return popup;
 }
 
-void MainHudController::OnClickSettingsButton() {
-    if (!KNTutorialManager::IsGuiding()) CallModalPopupWithName("SettingsPopup");
+void MainHudController::ShowPopupToConvertCurrency() {
+    CallModalPopupWithName(kExchangePopup);
 }
 
-void MainHudController::ToggleForCooking(bool status) {
-    mainButton->SetActive(status);
-    currencyController->Owner().SetActive(status);
-    HideArrows(CameraPoints::All);
-    if (status) ShowCurrentArrows();
+void MainHudController::ShowShopAlert(bool value) {
+    if (shopAlert) shopAlert->SetActive(value);
+}
+
+void MainHudController::ToggleMenu() {
+    isMainButtonOpen = !isMainButtonOpen;
+    mainButtonViewport->raycastTarget = isMainButtonOpen;
+    if (isMainButtonOpen) alerts->ToggleAlert(AlertType::Menu, false);
+    if (!mainButtonAnimator) return;
+    mainButtonAnimator->SetTrigger(isMainButtonOpen ? kEnter : kExit);
+}
+
+void MainHudController::OnClickMainButton() {
+    if (!canTapMain) return;
+    canTapMain = false;
+    ToggleMenu();
+    KNTutorialManager::CallHideHandEvent();
+    StartRoutine(ResetMainButton());
+}
+
+Routine MainHudController::ResetMainButton() {
+    co_await RealSeconds{kMainButtonLockSeconds};
+    canTapMain = true;
+}
+
+void MainHudController::CloseMenuIfOpened() {
+    if (isMainButtonOpen) ToggleMenu();
+}
+
+void MainHudController::OnClickChecklistButton() {
+    isCheckListopen = !isCheckListopen;
+    if (!checkListAnimator) return;
+    checkListAnimator->SetTrigger(isCheckListopen ? kEnter : kExit);
+}
+
+bool MainHudController::MenuGateIsOpen() {
+    return KNTutorialManager::isTutorialFinished() || KNTutorialManager::IsIdleBlockActive();
+}
+
+void MainHudController::OnClickEmployeesButton() {
+    alerts->ToggleAlert(AlertType::Outfit, false);
+    if (KNTutorialManager::IsGuiding()) {
+        KNTutorialManager::CallHideHandEvent();
+        if (const Ref<KNTutorialManager> tutorial = KNTutorialManager::Instance()) tutorial->ToggleRatingBar(true);
+    }
+    CallModalPopupWithName(kEmployeesPopup);
+}
+
+void MainHudController::OnClickCustomersButton() {
+    if (!MenuGateIsOpen()) return;
+    alerts->ToggleAlert(AlertType::Client, false);
+    CallModalPopupWithName(kCustomersPopup);
+}
+
+void MainHudController::OnClickIngredientsButton() {
+    if (!MenuGateIsOpen()) return;
+    alerts->ToggleAlert(AlertType::Ingredient, false);
+    CallModalPopupWithName(kIngredientsPopup);
+}
+
+void MainHudController::OnClickRecipesButton() {
+    if (!MenuGateIsOpen()) return;
+    alerts->ToggleAlert(AlertType::Recipe, false);
+    CallModalPopupWithName(kRecipesPopup);
+}
+
+void MainHudController::OnClickSettingsButton() {
+    if (MenuGateIsOpen()) CallModalPopupWithName(kSettingsPopup);
+}
+
+void MainHudController::OnClickCrossPromoButton() {
+    if (MenuGateIsOpen()) CallModalPopupWithName(kCrossPromoPopup);
+}
+
+void MainHudController::OnClickMap() {
+    Log::Info(" - OnClickMap");
+    ToggleMenu();
+    if (MenuGateIsOpen()) CallModalPopupWithName(kMapPopup);
+}
+
+void MainHudController::OnClickCameraButton() {
+    Log::Info("Camera");
+}
+
+void MainHudController::ShowOfferWall() {
+    if (const Ref<ToolAdsManager> ads = Marrow::Ads()) ads->ShowOfferwall();
+}
+
+Routine MainHudController::ShowMapInfo() {
+    if (mapButton) mapButton->SetInteractable(false);
+    infoPopup->ShowFor(kMapComingUp, kMapInfoSeconds);
+    co_await RealSeconds{kMapInfoSeconds};
+    if (mapButton) mapButton->SetInteractable(true);
 }
 
 void MainHudController::HideArrows(CameraPoints side) {
     // A showing that is still due would bring them back over a popup or the kitchen.
     if (side == CameraPoints::All) arrowsDue.Stop();
-    SetArrowsActive(side, false);
+    if (side == CameraPoints::Left || side == CameraPoints::Right || side == CameraPoints::All)
+        SetArrowsActive(side, false);
 }
 
 void MainHudController::ShowArrows(CameraPoints side) {
@@ -77,8 +238,7 @@ void MainHudController::ShowArrows(CameraPoints side) {
         KNTutorialManager::AwaitsR2KitchenTutorial()) {
         return;
     }
-    arrowsDue.Stop();
-    arrowsDue = StartRoutine(ShowArrow(side, 0));
+    StartShowArrow(side, 0);
 }
 
 void MainHudController::ShowArrowsOf(CameraPoints room) {
@@ -87,9 +247,18 @@ void MainHudController::ShowArrowsOf(CameraPoints room) {
     if (room == CameraPoints::Right) ShowArrows(CameraPoints::Left);
 }
 
+void MainHudController::StartShowArrow(CameraPoints side, float delay) {
+    arrowsDue.Stop();
+    arrowsDue = StartRoutine(ShowArrow(side, delay));
+}
+
 Routine MainHudController::ShowArrow(CameraPoints side, float delay) {
     Log::Info("{} - ShowArrow, arrow: {}", Owner().Name(), EnumName(side));
     co_await RealSeconds{delay};
+    if (side != CameraPoints::Left && side != CameraPoints::Right && side != CameraPoints::All) {
+        Log::Info("{} - ShowArrow, arrow: default", Owner().Name());
+        side = CameraPoints::All;
+    }
     SetArrowsActive(side, true);
 }
 
@@ -102,8 +271,10 @@ void MainHudController::OnClickArrow(CameraPoints side) {
     Sounds::Play(Sounds::kNoIngredient);
     if (cameraPosition == CameraPoints::Center) {
         GoToSideRoom(side);
+        StartShowArrow(side == CameraPoints::Left ? CameraPoints::Right : CameraPoints::Left, cameraMovementTime);
     } else {
         GoToMainRoom();
+        StartShowArrow(CameraPoints::All, cameraMovementTime);
     }
 }
 
@@ -114,6 +285,45 @@ void MainHudController::GoToSideRoom(CameraPoints side) {
 
 void MainHudController::GoToMainRoom() {
     Log::Info("{} - GoToMainRoom", Owner().Name());
+    isRepairPopupOpen = false;
     cameraPosition = CameraPoints::Center;
     KNGameManager::CameraMovement()->ChangeCamerasPosition(cameraPosition, cameraMovementTime);
+}
+
+void MainHudController::CallParameter(std::string_view trigger) {
+    if (!decorTransition) {
+        Log::Fault("{} has no decoration transition for {}", Owner().Name(), trigger);
+        return;
+    }
+    decorTransition->Owner().SetActive(true);
+    decorTransition->SetTrigger(trigger);
+    StartRoutine(ManageArrows(std::string(trigger)));
+}
+
+Routine MainHudController::ManageArrows(std::string trigger) {
+    co_await EndOfFrame{};
+    if (trigger == kEnter) {
+        HideArrows(CameraPoints::All);
+        Log::Info("HideArrows");
+        co_return;
+    }
+    co_await RealSeconds{kArrowsAfterDecorSeconds};
+    ShowCurrentArrows();
+    Log::Info("ShowArrows");
+}
+
+void MainHudController::ToggleForCooking(bool status) {
+    mainButtonAnimator->Owner().SetActive(status);
+    currencyController->Owner().SetActive(status);
+    SetArrowsActive(CameraPoints::All, status);
+    if (!status) arrowsDue.Stop();
+}
+
+void MainHudController::ShowCurrencyUI() {
+    StartRoutine(ShowCurrencyAfterDelay());
+}
+
+Routine MainHudController::ShowCurrencyAfterDelay() {
+    co_await RealSeconds{kCurrencyBarDelaySeconds};
+    if (const Ref<KNTutorialManager> tutorial = KNTutorialManager::Instance()) tutorial->ShowCurrencyUI();
 }

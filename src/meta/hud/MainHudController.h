@@ -4,60 +4,136 @@
 #include "save/PersistentVariable.h"
 #include "ui/camera/CameraMovementController.h"
 
+class Animator;
+class Button;
+class CanvasGroup;
 class CurrencyController;
+class Image;
+class MainHudAlertsController;
 class ModalWithClosePopup;
 class PopupInfoController;
 
 /// The restaurant screen's HUD, through which the game reaches its pieces: `KNGameManager::MainHud()`. It opens the
-/// menus, locking itself meanwhile, and its arrows lead to the side rooms.
+/// main menu and the popups behind its entries, locking itself while one is open, and its arrows lead to the side
+/// rooms. It hides the dining room's controls while the kitchen is open.
+///
+/// Its waits run on real time, so a change of the time scale does not stretch them.
 class MainHudController : public Component {
 public:
     using CameraPoints = CameraMovementController::CameraPoints;
 
+    /// A tap on the main button is ignored for this long after the last one.
+    static constexpr float kMainButtonLockSeconds = 0.75f;
+    static constexpr float kArrowsAfterDecorSeconds = 0.75f;
+    static constexpr float kCurrencyBarDelaySeconds = 1.25f;
+    static constexpr float kMapInfoSeconds = 5;
+
     static void Describe(Schema<MainHudController>& s);
 
     void OnCreate() override;
+    void Tick() override;
 
     Ref<CurrencyController> Currency() const { return currencyController; }
     Ref<PopupInfoController> InfoPopup() const { return infoPopup; }
+    Ref<MainHudAlertsController> Alerts() const { return alerts; }
+    Ref<GameObject> OfferwallButton() const { return offerwallButton; }
+    Ref<GameObject> LeftArrow() const { return leftArrow; }
+    Ref<GameObject> RigthArrow() const { return rightArrow; }
     /// The room that the camera shows, or is on its way to.
     CameraPoints CameraPosition() const { return cameraPosition; }
+    bool IsRepairPopupOpen() const { return isRepairPopupOpen; }
+    void SetIsRepairPopupOpen(bool open) { isRepairPopupOpen = open; }
+    bool IsMainButtonOpen() const { return isMainButtonOpen; }
+    bool IsCheckListOpen() const { return isCheckListopen; }
 
     /// While it is on, payments that are drawn by chance are doubled.
     bool DoublePaymentOn() const { return DoublePaymentOnGuid.Value(); }
     void SetDoublePaymentOn(bool on) { DoublePaymentOnGuid.SetValue(on); }
 
+    /// The lock of the whole HUD. Unlocking outside the kitchen and the tutorial brings back the room's arrows.
     void EnableInteraction(bool status);
-    /// Opens the popup, and keeps the HUD locked until it is accepted or closed.
+    /// Opens the popup, and keeps the HUD locked until it is accepted or closed. Nothing happens without a popup.
     void PopUpInteraction(Ref<ModalWithClosePopup> popup);
+    /// Empty, and the HUD stays unlocked, when there is no popup of that name.
     Ref<ModalWithClosePopup> CallModalPopupWithName(std::string_view popupName);
+    void ShowPopupToConvertCurrency();
+    void ShowShopAlert(bool value);
+
+    void ToggleMenu();
+    /// The main button's tap; a second one within `kMainButtonLockSeconds` is ignored.
+    void OnClickMainButton();
+    void CloseMenuIfOpened();
+    /// Without any animation.
+    void SetMainButtonState(bool value) { isMainButtonOpen = value; }
+    void OnClickChecklistButton();
+
+    // The menu's entries. All but the employees' wait for the end of the tutorial, or for its last block.
+    void OnClickEmployeesButton();
+    void OnClickCustomersButton();
+    void OnClickIngredientsButton();
+    void OnClickRecipesButton();
     void OnClickSettingsButton();
-    /// Hides the dining room's controls for the kitchen, or brings them back.
-    void ToggleForCooking(bool status);
+    void OnClickCrossPromoButton();
+    /// Closes the menu whether or not the map may open.
+    void OnClickMap();
+    void OnClickCameraButton();
+    void ShowOfferWall();
+    /// Holds the map button back while a toast says that the next restaurant is coming.
+    Routine ShowMapInfo();
 
     void HideArrows(CameraPoints side);
-    /// Does nothing in the kitchen, or while a tutorial keeps the player in the dining room.
+    /// Does nothing in the kitchen, during the tutorial, or while restaurant 2 waits for its kitchen's lesson.
     void ShowArrows(CameraPoints side);
-    /// Those that lead out of `room`.
-    void ShowArrowsOf(CameraPoints room);
+    /// Those that lead out of the room that the camera shows.
     void ShowCurrentArrows() { ShowArrowsOf(cameraPosition); }
+    void ShowArrowsOf(CameraPoints room);
+    /// With no checks at all; `None` and the other values show both.
+    Routine ShowArrow(CameraPoints side, float delay);
     void OnClickLeftArrow() { OnClickArrow(CameraPoints::Left); }
     void OnClickRightArrow() { OnClickArrow(CameraPoints::Right); }
     void GoToSideRoom(CameraPoints side);
     void GoToMainRoom();
 
+    /// Plays the decoration transition's `trigger`, and hides or brings back the arrows around it.
+    void CallParameter(std::string_view trigger);
+    /// Hides the dining room's controls for the kitchen, or brings them back.
+    void ToggleForCooking(bool status);
+    /// Brings back the currency bar a little later.
+    void ShowCurrencyUI();
+
+    void CheckContent(ContentCheck& check) override;
+
 private:
+    static bool MenuGateIsOpen();
+
     void OnClickArrow(CameraPoints side);
     void SetArrowsActive(CameraPoints side, bool active);
-    Routine ShowArrow(CameraPoints side, float delay);
+    void StartShowArrow(CameraPoints side, float delay);
+    Routine ResetMainButton();
+    Routine ManageArrows(std::string trigger);
+    Routine ShowCurrencyAfterDelay();
 
-    Ref<GameObject> mainButton;
+    CameraPoints cameraPosition = CameraPoints::Center;
+    bool isMainButtonOpen = false;
+    bool isCheckListopen = false;
+    bool isRepairPopupOpen = false;
+    bool canTapMain = true;
+    Ref<Animator> mainButtonAnimator;
+    Ref<Animator> checkListAnimator;
+    Ref<Image> mainButtonViewport;
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Animator> decorTransition;
     Ref<CurrencyController> currencyController;
+    Ref<GameObject> offerwallButton;
     Ref<PopupInfoController> infoPopup;
     Ref<GameObject> leftArrow;
     Ref<GameObject> rightArrow;
+    Ref<GameObject> shopAlert;
     float cameraMovementTime = 0;
+    Ref<MainHudAlertsController> alerts;
+    Ref<Button> mapButton;
+    Ref<GameObject> safeArea;
     PersistentVariable<bool> DoublePaymentOnGuid;
-    CameraPoints cameraPosition = CameraPoints::Center;
+
     RoutineHandle arrowsDue;
 };

@@ -3,12 +3,21 @@
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/SeasonCurrency.h"
 #include "engine/assets/Registry.h"
+#include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
 #include "meta/hud/PopupSettingsManager.h"
 #include "meta/hud/SafeArea.h"
+#include "meta/hud/widgets/CurrencySprites.h"
+#include "meta/hud/widgets/HudSwitches.h"
+#include "meta/hud/widgets/KelpParticles.h"
+#include "meta/hud/widgets/PromoteReminder.h"
+#include "meta/hud/widgets/ToggleInDecor.h"
+#include "meta/hud/widgets/WaveTimerUI.h"
 
 void RegisterHud(Registry& registry) {
-    registry.Add<MainHudController, PopupInfoController, PopupSettingsManager, SafeArea>();
+    registry.Add<MainHudController, MainHudAlertsController, PopupInfoController, PopupSettingsManager, SafeArea>();
+    registry.Add<PromoteReminder, WaveTimerUI, ToggleInDecor, RateMEButtonSelector, KN_Option_Blocker,
+                 ChangeTextIfMinor, CurrencySprites, KelpParticles>();
     registry.Add<CurrencyController, SeasonCurrency>();
 }

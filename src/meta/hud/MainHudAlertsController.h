@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// The badges on the HUD that say that something new waits behind a control: the main button, the menu's entries and
+/// the side-room arrows. A badge is on exactly while its object is active. None is saved: the features that raise
+/// them raise them again after a restart.
+class MainHudAlertsController : public Component {
+public:
+    enum class AlertType { None, Menu, Outfit, Client, Recipe, Ingredient, Map, LeftArrow, RightArrow, All };
+
+    static void Describe(Schema<MainHudAlertsController>& s);
+
+    /// Any badge that comes on also lights the main button's. `None`, `All` and unknown values have no badge of their
+    /// own, but still light the main button's when `value` is true. Turning a badge off leaves the main button's be.
+    void ToggleAlert(AlertType alert, bool value);
+    /// False for `None`, `All` and unknown values.
+    bool GetStatusOf(AlertType alert) const;
+    void TurnOffAlerts();
+    /// After `delay` seconds of real time, lights only the listed badges and presses the main button, so that the menu
+    /// opens on them. Start it on the caller's object: it ends with that object.
+    static Routine SetCustomAlerts(std::vector<AlertType> alerts, float delay);
+
+private:
+    /// Empty for a value without a badge.
+    Ref<GameObject> Badge(AlertType alert) const;
+
+    Ref<GameObject> menuAlert;
+    Ref<GameObject> outfitAlert;
+    Ref<GameObject> clientAlert;
+    Ref<GameObject> recipeAlert;
+    Ref<GameObject> ingredientAlert;
+    Ref<GameObject> mapAlert;
+    Ref<GameObject> leftArrow;
+    Ref<GameObject> rightArrow;
+};

@@ -1,0 +1,35 @@
+#include "meta/hud/widgets/HudSwitches.h"
+
+#include "engine/text/localization/Localization.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "promo/privacy/CCPA.h"
+
+void RateMEButtonSelector::Describe(Schema<RateMEButtonSelector>& s) {
+    s.Field("NoThanks", &RateMEButtonSelector::NoThanks).Required();
+    s.Field("LeaveFeedback", &RateMEButtonSelector::LeaveFeedback).Required();
+}
+
+void RateMEButtonSelector::OnStart() {
+    NoThanks->SetActive(false);
+    LeaveFeedback->SetActive(true);
+}
+
+void KN_Option_Blocker::Describe(Schema<KN_Option_Blocker>& s) {
+    s.Field("button", &KN_Option_Blocker::button).Required();
+    s.Field("blocker", &KN_Option_Blocker::blocker).Required();
+}
+
+void KN_Option_Blocker::OnStart() {
+    blocker->SetActive(!button->Interactable());
+}
+
+void ChangeTextIfMinor::Describe(Schema<ChangeTextIfMinor>& s) {
+    s.Field("textToChange", &ChangeTextIfMinor::textToChange).Required();
+    s.Field("minorText", &ChangeTextIfMinor::minorText).Required().Names("string");
+    s.Field("adultText", &ChangeTextIfMinor::adultText).Required().Names("string");
+}
+
+void ChangeTextIfMinor::OnStart() {
+    textToChange->text = Localization::Get().GetText(CCPA::isMinor() ? minorText : adultText);
+}

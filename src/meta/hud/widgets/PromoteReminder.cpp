@@ -1,0 +1,28 @@
+#include "meta/hud/widgets/PromoteReminder.h"
+
+#include "engine/Time.h"
+#include "restaurant/KNGameManager.h"
+#include "restaurant/customers/CustomerManager.h"
+#include "restaurant/seats/CustomersPathManager.h"
+
+void PromoteReminder::Describe(Schema<PromoteReminder>& s) {
+    s.Field("tapHand", &PromoteReminder::tapHand).Required();
+    s.Field("waitSecondsBeforeShowing", &PromoteReminder::waitSecondsBeforeShowing);
+    s.Field("canShow", &PromoteReminder::canShow);
+    s.Action("ToggleReminder", &PromoteReminder::ToggleReminder);
+    s.Action("ResetTimer", &PromoteReminder::ResetTimer);
+}
+
+void PromoteReminder::Tick() {
+    if (!canShow) return;
+    timer -= Time::Delta();
+    if (timer > 0) return;
+    ToggleReminder(true);
+    ResetTimer();
+}
+
+void PromoteReminder::ToggleReminder(bool status) {
+    if (!status) return tapHand->SetActive(false);
+    const Ref<CustomerManager> customers = KNGameManager::CustomerManager();
+    if (customers && customers->PathManager()->GetAvailableSeatPathIdx() != -1) tapHand->SetActive(true);
+}
