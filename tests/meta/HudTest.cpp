@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "meta/hud/MainHudController.h"
 #include "play/RestaurantPlay.h"
 
 using HudPlay = RestaurantPlay;
@@ -21,7 +22,9 @@ TEST_F(HudPlay, TheArrowsLeadToTheSideRoomsAndBack) {
 TEST_F(HudPlay, ItIsUsableAgainHoweverTheSettingsAreClosed) {
     OpenEmpty();
     for (const bool byKey : {true, false, true}) {
-        game.Tap("Settings");
+        if (!KNGameManager::MainHud()->IsMainButtonOpen()) game.Tap("MainButton");
+        game.Wait(1s);
+        game.Tap("Menu/Settings");
         game.Wait(1s);
         ASSERT_TRUE(game.Sees("Panel/Close"));
         EXPECT_FALSE(game.Sees("LeftArrow"));

@@ -99,8 +99,8 @@ void MainHudController::Tick() {
     if (!input.KeyHeld(Key::Escape) || (!isCheckListopen && !isMainButtonOpen)) return;
     if (isCheckListopen) OnClickChecklistButton();
     if (isMainButtonOpen) ToggleMenu();
-    // The press only closed what was open here; the popup stack must not take it as a wish to leave the game.
-    input.ConsumeKey(Key::Escape);
+    // Over the bare restaurant the press only closed what was open here, and is no wish to leave the game.
+    if (!Marrow::PopUp()->IsAnyPopupOpen()) input.ConsumeKey(Key::Escape);
 }
 
 void MainHudController::EnableInteraction(bool status) {
@@ -139,6 +139,7 @@ void MainHudController::ToggleMenu() {
     isMainButtonOpen = !isMainButtonOpen;
     mainButtonViewport->raycastTarget = isMainButtonOpen;
     if (isMainButtonOpen) alerts->ToggleAlert(AlertType::Menu, false);
+    Sounds::Play(isMainButtonOpen ? Sounds::kMenuOpen : Sounds::kMenuClose);
     if (!mainButtonAnimator) return;
     mainButtonAnimator->SetTrigger(isMainButtonOpen ? kEnter : kExit);
 }
