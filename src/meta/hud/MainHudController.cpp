@@ -316,8 +316,9 @@ Routine MainHudController::ManageArrows(std::string trigger) {
 void MainHudController::ToggleForCooking(bool status) {
     mainButtonAnimator->Owner().SetActive(status);
     currencyController->Owner().SetActive(status);
-    SetArrowsActive(CameraPoints::All, status);
-    if (!status) arrowsDue.Stop();
+    // Through the gate, so that a visit to the kitchen during the tutorial does not bring them out.
+    HideArrows(CameraPoints::All);
+    if (status) ShowCurrentArrows();
 }
 
 void MainHudController::ShowCurrencyUI() {
