@@ -94,7 +94,7 @@ TEST_F(HudWidgetsPlay, ABadgeLightsTheMainButtonsAndNoneButItsOwnGoesOut) {
     }
 }
 
-TEST_F(HudWidgetsPlay, TheToastKeepsItsFirstMessageAndClosesItselfWhateverStartedIt) {
+TEST_F(HudWidgetsPlay, TheToastKeepsItsFirstMessageAndClosesItselfOnItsOwnTimer) {
     OpenEmpty();
     Toast().ShowFor("Chef_Resting");
     const std::string first = ToastText();
