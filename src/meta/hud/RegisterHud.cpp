@@ -1,7 +1,5 @@
 #include "meta/hud/RegisterHud.h"
 
-#include "economy/currency/CurrencyController.h"
-#include "economy/currency/SeasonCurrency.h"
 #include "engine/assets/Registry.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
@@ -10,5 +8,4 @@
 
 void RegisterHud(Registry& registry) {
     registry.Add<MainHudController, PopupInfoController, PopupSettingsManager, SafeArea>();
-    registry.Add<CurrencyController, SeasonCurrency>();
 }
