@@ -1,5 +1,7 @@
 #include "meta/hud/RegisterHud.h"
 
+#include "economy/currency/CurrencyController.h"
+#include "economy/currency/SeasonCurrency.h"
 #include "engine/assets/Registry.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
@@ -8,4 +10,5 @@
 
 void RegisterHud(Registry& registry) {
     registry.Add<MainHudController, PopupInfoController, PopupSettingsManager, SafeArea>();
+    registry.Add<CurrencyController, SeasonCurrency>();
 }
