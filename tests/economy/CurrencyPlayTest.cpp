@@ -6,6 +6,7 @@
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
 #include "play/RestaurantPlay.h"
+#include "ui/particles/CurvedAnimation.h"
 
 namespace {
 
@@ -96,6 +97,26 @@ TEST_F(CurrencyPlay, ACounterWaitsForTheIconsOfAGainButNotForOneCoinOrASpending)
     EXPECT_LT(falling, halfway);
     game.Wait(0.5s);
     EXPECT_EQ(CoinsShown(), "1");
+}
+
+TEST_F(CurrencyPlay, MoneyEarnedInTheKitchenComesWithoutIconsOrSound) {
+    OpenEmpty();
+    Seat("salmon_sashimi");
+    for (const bool inKitchen : {false, true}) {
+        SCOPED_TRACE(inKitchen ? "in the kitchen" : "in the dining room");
+        if (inKitchen) {
+            game.Tap("Chef(Clone)");
+            game.Until([] { return InKitchen(); }, 2s);
+        }
+        const int before = Purse().Coins();
+        game.TakeLog();
+        Purse().AddCurrency(CurrencyType::Coins, 30, 10, {});
+        game.Wait(0.2s);
+        EXPECT_EQ(Purse().Coins(), before + 30);
+        EXPECT_EQ(game.Logged("sound: SFX_Coin_3"), !inKitchen);
+        EXPECT_EQ(static_cast<bool>(FindObjectOfType<CurvedAnimation>()), !inKitchen);
+        game.Wait(2s);
+    }
 }
 
 TEST_F(CurrencyPlay, TheSeasonsBalanceRollsOverOnlyWhenTheBarShowsAgainInANewMonth) {
