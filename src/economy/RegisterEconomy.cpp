@@ -1,6 +1,9 @@
 #include "economy/RegisterEconomy.h"
 
 #include "economy/catalogue/TradingManager.h"
+#include "economy/currency/CurrencyConverterController.h"
+#include "economy/currency/CurrencySpriteController.h"
+#include "economy/currency/PopupExchangeBills.h"
 #include "economy/inventory/InventoriesRecord.h"
 #include "economy/itemlog/PageDragger.h"
 #include "economy/itemlog/PantryLog.h"
@@ -28,6 +31,7 @@ void RegisterCatalogue(Registry& registry) {
 
 void RegisterEconomy(Registry& registry) {
     RegisterCatalogue(registry);
+    registry.Add<CurrencyConverterController, CurrencySpriteController, PopupExchangeBills>();
     registry.Add<PageDragger, PantryLog, PantryLogPage, PantryLogSlot>();
     registry.Add<NStoreController, NItemStoreController, MarketStall, MarketStallItem>();
 }

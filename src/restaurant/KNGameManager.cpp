@@ -7,6 +7,7 @@
 #include "core/utils/TesterTools.h"
 #include "device/Preferences.h"
 #include "device/ads/OfferwallSdk.h"
+#include "economy/currency/CurrencyConverterController.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Canvas.h"
 #include "kitchen/orders/OrdersManager.h"
@@ -57,6 +58,7 @@ void KNGameManager::Describe(Schema<KNGameManager>& s) {
     s.Field("particles", &KNGameManager::particles);
     s.Field("cameraMovementController", &KNGameManager::cameraMovementController);
     s.Field("mainHUD", &KNGameManager::mainHUD);
+    s.Field("currencyConverter", &KNGameManager::currencyConverter);
     s.Field("isCookingStationOn", &KNGameManager::isCookingStationOn).Required();
     s.Field("storyWavesPassed", &KNGameManager::storyWavesPassed).Required();
     s.Field("daysPlayed", &KNGameManager::daysPlayed).Required();

@@ -134,6 +134,8 @@ TEST_F(CustomerPlay, ASeventhOrderIsRefusedWhileSixCountDown) {
     for (const Customer& customer : seated) TapOrder(customer);
     EXPECT_EQ(Serving().currentOrders, 6);
     EXPECT_TRUE(seated.back()->IdleBehaviour()->OrderReady());
+    game.Wait(0.5s);
+    EXPECT_TRUE(game.SeesText("The chef only has two paws!"));
 
     UntilState(seated.front(), CustomerState::Eating);
     TapOrder(seated.back());

@@ -1,6 +1,8 @@
+#include "core/pooling/GOPooler.h"
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/SeasonCurrency.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/input/Collider.h"
 #include "engine/widgets/Text.h"
 #include "kitchen/recipes/Recipe.h"
 #include "meta/hud/MainHudController.h"
@@ -64,6 +66,26 @@ TEST_F(PaymentPlay, TheSeatIsHeldUntilTheMoneyIsTappedOrFiveSecondsPass) {
     game.Relaunch();
     UntilInGame();
     EXPECT_EQ(CoinsShown(), "20");
+}
+
+TEST_F(PaymentPlay, DroppedCoinsPayTwoToSixWhenTappedOrAfterSixSeconds) {
+    OpenSpotless();
+    const auto drop = [] { return GOPooler::Instance()->SpawnFromPool("droppedCoins", {-1.5f, -2.5f}); };
+    const Ref<GameObject> tapped = drop();
+    game.Wait(0.1s);
+    TapObject(*tapped);
+    const int byTap = Coins();
+    EXPECT_THAT(byTap, testing::AllOf(testing::Ge(2), testing::Le(6)));
+    EXPECT_FALSE(tapped->ActiveSelf());
+
+    const Ref<GameObject> left = drop();
+    game.Wait(5.9s);
+    EXPECT_EQ(Coins(), byTap);
+    game.Wait(0.2s);
+    EXPECT_THAT(Coins() - byTap, testing::AllOf(testing::Ge(2), testing::Le(6)));
+    EXPECT_FALSE(left->ActiveSelf());
+    game.Wait(2s);
+    EXPECT_EQ(CoinsShown(), std::to_string(Coins()));
 }
 
 TEST_F(PaymentPlay, MoneyLeftByAResetNeitherPaysNorFreesTheNextCustomersSeat) {
@@ -135,4 +157,31 @@ TEST_F(PaymentPlay, TwoGuestsShareOnePileAndTheirDirtBlocksTheTableUntilWiped) {
         TapObject(dirt->Owner());
     }
     EXPECT_TRUE(seats[0]->IsOffered() && seats[1]->IsOffered());
+}
+
+TEST_F(PaymentPlay, AnAutomaticCleaningWipesEveryPointEightSecondsAndResumesWhenTheTableShowsAgain) {
+    OpenSpotless();
+    const Ref<DirtyTable> dirt = FindObjectOfType<DirtyTable>();
+    const auto table = dirt->GetComponent<TableBehaviourAfterLeaving>();
+    const SeatRef seat = dirt->GetComponent<TableAvailability>()->ConfiguredPaths().front();
+    seat->available = false;
+    table->SetInitialTableEffect(CustomerEffect::Dirty);
+    table->LeaveMoneyOnTable(seat, CurrencyType::Coins, Assets().Require<Recipe>("Recipes/Sushi/salmon_nigiri"));
+    TapObject(Money()->Owner());
+    ASSERT_FALSE(seat->IsOffered());
+
+    int resumedAndDone = 0;
+    dirt->OnCleanedAfterDecoToggled.Add(dirt, [&](Ref<DirtyTable>) { ++resumedAndDone; });
+    dirt->StartRoutine(dirt->AutoCleanTable({}));
+    game.Wait(2.5s);
+    EXPECT_FALSE(seat->IsOffered());
+    // Decoration mode hides the restaurant's pieces, which ends the routine; showing them again resumes it.
+    dirt->Owner().SetActive(false);
+    game.Wait(3s);
+    dirt->Owner().SetActive(true);
+    EXPECT_FALSE(dirt->EffectCol()->Enabled());
+    game.Wait(2.3s);
+    EXPECT_FALSE(seat->IsOffered());
+    game.Until([&] { return resumedAndDone == 1; }, 1s);
+    EXPECT_TRUE(seat->IsOffered());
 }

@@ -39,8 +39,10 @@ void CurrencyController::OnShown() {
     counters = {Counter{coinsText}, Counter{cashText}, Counter{currencySeasonText}};
     season->Init();
     for (const CurrencyType type : kBalances) {
-        if (VariableBase* variable = BalanceOf(type)->Body())
+        if (VariableBase* variable = BalanceOf(type)->Body()) {
+            variable->ChangeVariableEvent.RemoveAll(this);
             variable->ChangeVariableEvent.Add(this, &CurrencyController::UpdateCurrencyUI);
+        }
     }
     SetCurrencyText();
     Log::Info("Enable currency");
@@ -120,10 +122,11 @@ void CurrencyController::SetCurrencyText() {
 
 Routine CurrencyController::CountToTarget(CurrencyType type) {
     Counter& counter = CounterOf(type);
-    const double from = counter.shown;
-    if (counter.target - from > 1) co_await Seconds{kGainDelaySeconds};
+    const int from = counter.shown;
+    if (std::int64_t{counter.target} - from > 1) co_await Seconds{kGainDelaySeconds};
     for (float elapsed = Time::Delta(); elapsed < kCountSeconds; elapsed += Time::Delta()) {
-        counter.Show(static_cast<int>(Lerp<double>(from, counter.target, elapsed / kCountSeconds)));
+        const float progress = std::clamp(elapsed / kCountSeconds, 0.0f, 1.0f);
+        counter.Show(static_cast<int>(static_cast<float>(from) + progress * static_cast<float>(counter.target - from)));
         co_await NextFrame{};
     }
     counter.Show(counter.target);

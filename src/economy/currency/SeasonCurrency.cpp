@@ -22,7 +22,7 @@ void SeasonCurrency::Describe(Schema<SeasonCurrency>& s) {
 void SeasonCurrency::CheckContent(ContentCheck& check) {
     if (currenciesSeson.size() != 12) check.Problem(*this, "expected an entry for each of the twelve months");
     for (const CurrencySeasonal& entry : currenciesSeson) {
-        if (entry.available && !(entry.currencySprite && entry.multipleCurrencySprite)) {
+        if (entry.available && !(entry.currencySprite && entry.multipleCurrencySprite && entry.shopSprite)) {
             check.Problem(*this, fmt::format("{} is available, so it needs its pictures", entry.month));
         }
     }

@@ -1,0 +1,76 @@
+#include "economy/currency/PopupExchangeBills.h"
+
+#include "economy/currency/CurrencyController.h"
+#include "economy/currency/CurrencyConverterController.h"
+#include "engine/assets/ContentName.h"
+#include "engine/base/NumberText.h"
+#include "engine/text/localization/LocalizedText.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "meta/hud/MainHudController.h"
+#include "restaurant/KNGameManager.h"
+
+namespace {
+
+const ContentName kOffer{"string", "Exchange_Offer"};
+
+/// Long enough for the last coins to set off before the popup springs away.
+constexpr double kCloseWhenSpentSeconds = 0.25;
+
+CurrencyController& Balances() {
+    return *KNGameManager::MainHud()->Currency();
+}
+
+std::string RateText(float value) {
+    return NumberText::FromFloat(value);
+}
+
+}  // namespace
+
+void PopupExchangeBills::Describe(Schema<PopupExchangeBills>& s) {
+    s.Extends<ModalWithClosePopup>();
+    s.Field("textCash", &PopupExchangeBills::textCash).Required();
+    s.Field("textCoins", &PopupExchangeBills::textCoins).Required();
+    s.Field("okButton", &PopupExchangeBills::okButton).Required();
+    s.Field("offerText", &PopupExchangeBills::offerText);
+    s.Action("OnClickAddBill", &PopupExchangeBills::OnClickAddBill);
+    s.Action("OnClickOk", &PopupExchangeBills::OnClickOk);
+}
+
+void PopupExchangeBills::OnShown() {
+    ModalWithClosePopup::OnShown();
+    KNGameManager::MainHud()->EnableInteraction(false);
+    cashAcum = 1;
+    const Vec2 rate = KNGameManager::CurrencyConverter()->CashToCoins;
+    textCash->text = RateText(rate.x);
+    textCoins->text = RateText(rate.y);
+    ShowOffer();
+}
+
+void PopupExchangeBills::OnStart() {
+    okButton->onClick.Add(this, &PopupExchangeBills::OnClickOk);
+    ModalWithClosePopup::OnStart();
+}
+
+void PopupExchangeBills::Close() {
+    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->EnableInteraction(true);
+    ModalWithClosePopup::Close();
+}
+
+void PopupExchangeBills::OnClickAddBill() {
+    if (cashAcum < Balances().Cash()) ++cashAcum;
+    ShowOffer();
+}
+
+void PopupExchangeBills::ExchangeBills() {
+    CurrencyController& balances = Balances();
+    if (balances.Cash() < cashAcum || cashAcum <= 0) return;
+    balances.SetCash(balances.Cash() - cashAcum);
+    coinsAcum = KNGameManager::CurrencyConverter()->CoinsFor(cashAcum);
+    balances.AddCurrency(CurrencyType::Coins, coinsAcum, coinsAcum / 2, Owner().Position(), "Foreground");
+    if (balances.Cash() == 0) CallAfter(kCloseWhenSpentSeconds, &PopupExchangeBills::OnCloseButton);
+}
+
+void PopupExchangeBills::ShowOffer() {
+    if (offerText) offerText->Show(kOffer, cashAcum, KNGameManager::CurrencyConverter()->CoinsFor(cashAcum));
+}
