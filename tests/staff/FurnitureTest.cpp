@@ -58,7 +58,8 @@ TEST_F(FurniturePlay, ANewSushiBarMeetsTheFirstRun) {
             .itemInventoryVariable.Product()
             ->costAmmount();
     };
-    EXPECT_LE(cost(1), 150);
+    // The first run's three dishes pay 30 coins before the player is shown the store.
+    EXPECT_LE(cost(1), 30);
     for (int position = 1; position < 4; ++position) EXPECT_GT(cost(position), 0) << position;
     EXPECT_GT(table->ItemJson().purchasedSprites.size(), 0u);
 }
