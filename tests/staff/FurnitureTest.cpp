@@ -173,3 +173,22 @@ TEST_F(FurniturePlay, TheKitchenHidesTheRestaurantFromTheCamera) {
     KNGameManager::Instance()->BackToRestaurantAfterFocus();
     EXPECT_EQ(camera->cullingMask, before);
 }
+
+TEST_F(FurniturePlay, ASelfServiceCounterRepairedWithoutATableSaysSo) {
+    // The ramen house's self-service counter, stood in the sushi bar on a record of its own.
+    AddAsset("tables/SelfService.json", R"({ "type": "ItemContent", "assets": [{ "name": "Counter",
+        "itemData": { "furnitureType": "MainTable", "store": "Stores/FurnitureR1", "inventoryType": "Tables" } }] })");
+    AddAsset("tables/Activities/Scene1/Counter.json", R"([{ "type": "NBasicActivityData", "id": 1498,
+        "dataName": "Counter", "object": { "extends": "Restaurant/Decoration",
+          "with": { "content": "Table", "type": "Table", "index": 12 }, "position": [-21, -2],
+          "components": { "RestaurantDecorationController": { "itemContent": "SelfService/Counter", "sceneNumber": 2 } },
+          "children": [{ "name": "Seats", "components": { "SelfServiceTableAvailability": { "pathType": "SelfService" } } }]
+        } }])");
+    OpenEmpty();
+    const Ref<RestaurantDecorationController> counter = Piece("Counter");
+    ASSERT_EQ(counter->Type(), FurnitureType::MainTable);
+    counter->SetDecorationInSceneAfterRepair();
+    game.Until([&] { return game.SeesText("needs its counter and a table"); }, 2s);
+    game.Wait(3.5s);
+    EXPECT_FALSE(game.SeesText("needs its counter and a table"));
+}
