@@ -146,6 +146,7 @@ bool RestaurantDecorationController::CheckUnlockStatus() const {
 }
 
 bool RestaurantDecorationController::CanAffordAVariant() const {
+    if (!itemContent || !itemContent->itemData) return false;
     const int coins = kCoins.Value();
     return std::ranges::any_of(itemContent->selectedItems, [&](int offered) {
         const ProductObject* product = itemContent->itemData->items.at(offered).itemInventoryVariable.Product();
