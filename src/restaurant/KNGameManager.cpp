@@ -27,6 +27,7 @@
 #include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
 #include "ui/audio/ToolAudioManager.h"
+#include "ui/camera/CameraCulling.h"
 #include "ui/camera/CameraMovementController.h"
 #include "ui/particles/ParticleController.h"
 #include "ui/popups/PopupNavigationController.h"
@@ -96,6 +97,16 @@ void KNGameManager::OnCreate() {
     *PopupNavigationController::AllowBackButton = KNTutorialManager::isTutorialFinished();
     RetryLoadAdd(false);
     kCustomersPresent.SetValue(0);
+    SubscribeCulling();
+}
+
+void KNGameManager::SubscribeCulling() {
+    const Ref<CameraCulling> culling = FindObjectOfType<CameraCulling>();
+    if (!culling) return;
+    // A reset in the kitchen takes the place of the way back, so each way out pairs with the way in.
+    for (GameplayHandler* move : {&OnGoToKitchen, &OnBackToRestaurant, &OnSessionReset}) {
+        move->Add(culling, &CameraCulling::ToggleRestaurant);
+    }
 }
 
 void KNGameManager::OnShown() {

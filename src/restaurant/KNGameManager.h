@@ -132,6 +132,8 @@ private:
     void OnBeginSceneload(int id, ActivityIds& forcedActivities);
     void ClearList();
     void ResetVarsOnBackToRestaurant();
+    /// The camera hides the restaurant while the kitchen is open.
+    void SubscribeCulling();
     void SetAfterRestaurantReloaded();
 
     Ref<NSceneController> controller;

@@ -139,7 +139,8 @@ TEST_F(PaymentPlay, TheSeasonsBalanceEndsWithItsMonth) {
 
 TEST_F(PaymentPlay, TwoGuestsShareOnePileAndTheirDirtBlocksTheTableUntilWiped) {
     OpenSpotless();
-    const Ref<DirtyTable> dirt = FindObjectOfType<DirtyTable>();
+    // The one table that stands in a new sushi bar.
+    const Ref<DirtyTable> dirt = FindObjectNamed("Table10(Clone)")->GetComponentInChildren<DirtyTable>();
     const auto table = dirt->GetComponent<TableBehaviourAfterLeaving>();
     const Seats seats = dirt->GetComponent<TableAvailability>()->ConfiguredPaths();
     ASSERT_EQ(seats.size(), 2u);

@@ -2,21 +2,30 @@
 
 #include "core/utils/TesterTools.h"
 #include "economy/catalogue/GenericObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
+#include "meta/hud/MainHudController.h"
+#include "meta/hud/PopupInfoController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/seats/TableAvailability.h"
+#include "tutorial/KNTutorialManager.h"
 
 namespace {
 
 /// The one table that a restaurant starts with.
 constexpr int kFirstTableIndex = 10;
+/// The restaurant whose side room serves itself.
+constexpr int kSelfServiceScene = 2;
 
 const PersistentVariable<bool> kShowAllFurniture{"Activities:ShowAllFurniture"};
+const PersistentVariable<int> kCoins{"2524331d-355e-45fb-aea2-fa92f610596f"};
+const PersistentVariable<int> kCash{"a6ac0b4b-1c33-41bf-af52-3f38688923f2"};
 
 /// None when the variable is empty or, with a fault, when it cannot be read.
 template <class Record>
-std::optional<Record> ReadRecord(const PersistentVariable<std::string>& variable) {
+std::optional<Record> ReadSaved(const PersistentVariable<std::string>& variable) {
     const std::string text = variable.Value();
     std::optional<Record> record;
     if (!text.empty()) RunGuarded("a furniture record", [&] { record = FromJson<Record>(Json::Parse(text)); });
@@ -26,6 +35,16 @@ std::optional<Record> ReadRecord(const PersistentVariable<std::string>& variable
 int InventoryIdOf(const ProductData& variant) {
     const ProductObject* product = variant.itemInventoryVariable.Product();
     return product ? product->inventoryId : -1;
+}
+
+/// Tables, decorations and the belt belong to one category each; the room's shell and the bar always show.
+bool HidesOutsideItsCategory(FurnitureType type) {
+    return type == FurnitureType::FloorDecoration || type == FurnitureType::WallDecoration ||
+           type == FurnitureType::Table || type == FurnitureType::KelpBelt;
+}
+
+bool IsShownAndEnabled(const Ref<Animator>& animator) {
+    return animator && animator->Enabled() && animator->Owner().ActiveInHierarchy();
 }
 
 }  // namespace
@@ -44,23 +63,77 @@ void WallExtrasController::SetExtras(Ref<Sprite> bar, Ref<Sprite> column) {
 void RestaurantDecorationController::Describe(Schema<RestaurantDecorationController>& s) {
     using Self = RestaurantDecorationController;
     s.Extends<NInteractionController>();
+    s.Field("repairDisplayAnim", &Self::repairDisplayAnim);
     s.Field("activityVariable", &Self::activityVariable).Required();
     s.Field("sceneNumber", &Self::sceneNumber);
     s.Field("index", &Self::index);
     s.Field("itemContent", &Self::itemContent).Required();
+    s.Field("tutorialStep", &Self::tutorialStep);
     s.Field("brokenActivityID", &Self::brokenActivityID);
     s.Field("brokenActivityVariable", &Self::brokenActivityVariable);
-    s.Field("spriteRenderer", &Self::spriteRenderer).Required();
+    s.Field("main", &Self::main);
+    s.Field("pointer", &Self::pointer);
+    s.Field("spriteRenderer", &Self::spriteRenderer);
+    s.Action("SetComponentsData", &Self::SetComponentsData);
+    s.Action("ClearComponentsData", &Self::ClearComponentsData);
+    s.Action("SetSprite", &Self::SetSprite);
+    s.Action("SkinFirstProduct", &Self::SkinFirstProduct);
+}
+
+const PersistentVariable<int>& RestaurantDecorationController::CoinsBase() {
+    return kCoins;
+}
+
+const PersistentVariable<int>& RestaurantDecorationController::CashBase() {
+    return kCash;
 }
 
 void RestaurantDecorationController::OnCreate() {
     NInteractionController::OnCreate();
-    CreateDataInSaveManager();
+    SetComponentsData();
+    if (itemContent && itemContent->itemData) furnitureType = itemContent->itemData->furnitureType;
+    if (furnitureType == FurnitureType::Wall) extras = GetComponent<WallExtrasController>();
+    RunGuarded("the first furniture record", [&] { CreateDataInSaveManager(); });
     SetSprite();
+    if (pointer) pointer->SetActive(false);
+    SetInteractionState(false);
+}
+
+void RestaurantDecorationController::OnStart() {
+    if (pointer) tapAnimator = pointer->GetComponent<Animator>();
 }
 
 void RestaurantDecorationController::Tick() {
-    if (Service<Input>().KeyUp(Key::Space) && TesterTools::AreUnlocked()) ResetBrokenActivity();
+    if (furnitureType == FurnitureType::Table && Service<Input>().KeyUp(Key::Space) && TesterTools::AreUnlocked()) {
+        ResetBrokenActivity();
+    }
+}
+
+void RestaurantDecorationController::OnPointerDown(const PointerEvent&) {
+    SetPressed(true);
+}
+
+void RestaurantDecorationController::OnPointerUp(const PointerEvent&) {
+    SetPressed(false);
+}
+
+void RestaurantDecorationController::SetPressed(bool pressed) {
+    isTouched = pressed;
+    for (const Ref<Animator>& animator : {tapAnimator, repairDisplayAnim}) {
+        if (IsShownAndEnabled(animator)) animator->SetBool("Pressed", pressed);
+    }
+}
+
+void RestaurantDecorationController::OnPointerClick(const PointerEvent&) {
+    const auto animator = GetComponentInChildren<Animator>(Include::Inactive);
+    if (animator && animator->HasState("Pointer_Tap")) animator->Play("Pointer_Tap");
+    if (!GetTutorialConditions() || !isCustomizationOn) return;
+    ReadRecord();
+    KNTutorialManager::CallHideHandEvent();
+}
+
+bool RestaurantDecorationController::GetTutorialConditions() const {
+    return KNTutorialManager::isTutorialFinished() || tutorialStep > 0;
 }
 
 int RestaurantDecorationController::GetInventoryID() const {
@@ -68,8 +141,17 @@ int RestaurantDecorationController::GetInventoryID() const {
 }
 
 bool RestaurantDecorationController::CheckUnlockStatus() const {
-    const auto broken = ReadRecord<BrokenItem>(brokenActivityVariable);
+    const auto broken = ReadSaved<BrokenItem>(brokenActivityVariable);
     return broken && broken->state == BrokenActivityState::Disabled;
+}
+
+bool RestaurantDecorationController::CanAffordAVariant() const {
+    if (!itemContent || !itemContent->itemData) return false;
+    const int coins = kCoins.Value();
+    return std::ranges::any_of(itemContent->selectedItems, [&](int offered) {
+        const ProductObject* product = itemContent->itemData->items.at(offered).itemInventoryVariable.Product();
+        return product && product->costAmmount() < coins;
+    });
 }
 
 bool RestaurantDecorationController::CreateDataInSaveManager() {
@@ -79,9 +161,11 @@ bool RestaurantDecorationController::CreateDataInSaveManager() {
 }
 
 DecorationJsonClass RestaurantDecorationController::FirstRecord() const {
-    DecorationJsonClass record{fmt::format("R{}_{}_{}", sceneNumber, EnumName(Type()), index), sceneNumber, index};
-    const bool startsEmpty = Type() == FurnitureType::FloorDecoration || Type() == FurnitureType::WallDecoration ||
-                             (Type() == FurnitureType::Table && index != kFirstTableIndex);
+    DecorationJsonClass record{fmt::format("R{}_{}_{}", sceneNumber, EnumName(furnitureType), index), sceneNumber,
+                               index};
+    const bool startsEmpty = furnitureType == FurnitureType::FloorDecoration ||
+                             furnitureType == FurnitureType::WallDecoration ||
+                             (furnitureType == FurnitureType::Table && index != kFirstTableIndex);
     if (!startsEmpty) PlaceBaseVariant(record);
     return record;
 }
@@ -91,17 +175,25 @@ void RestaurantDecorationController::PlaceBaseVariant(DecorationJsonClass& recor
     record.purchasedSprites.push_back(record.currentSprite);
 }
 
+void RestaurantDecorationController::ReadRecord() {
+    itemJson = ReadSaved<DecorationJsonClass>(activityVariable).value_or(FirstRecord());
+}
+
 void RestaurantDecorationController::SetSprite() {
-    itemJson = ReadRecord<DecorationJsonClass>(activityVariable).value_or(FirstRecord());
+    if (!itemContent || !itemContent->itemData || itemContent->itemData->items.empty() || !spriteRenderer) {
+        Log::Fault("{}: a piece of furniture needs variants and a sprite renderer", Owner().Path());
+        return;
+    }
+    ReadRecord();
     if (kShowAllFurniture.Value()) {
-        spriteRenderer->sprite = itemContent->itemData->items.at(0).sprite;
+        spriteRenderer->sprite = itemContent->itemData->items.front().sprite;
     } else if (itemJson.currentSprite < 0) {
         spriteRenderer->sprite = nullptr;
     } else {
         const ProductData& variant = ChosenVariant();
         spriteRenderer->sprite = variant.sprite;
-        const auto extras = GetComponent<WallExtrasController>();
-        if (extras) extras->SetExtras(variant.extraSprites.at(0), variant.extraSprites.at(1));
+        if (extras && variant.extraSprites.size() >= 2)
+            extras->SetExtras(variant.extraSprites[0], variant.extraSprites[1]);
     }
 }
 
@@ -110,7 +202,7 @@ const ProductData& RestaurantDecorationController::ChosenVariant() const {
     for (const int offered : itemContent->selectedItems) {
         if (InventoryIdOf(variants.at(offered)) == itemJson.currentSprite) return variants[offered];
     }
-    return variants.at(0);
+    return variants.front();
 }
 
 void RestaurantDecorationController::SaveAndShow() {
@@ -118,28 +210,88 @@ void RestaurantDecorationController::SaveAndShow() {
     SetSprite();
 }
 
+void RestaurantDecorationController::ToogleActivities(FurnitureType furniture, ToggleableObject tObject) {
+    if (main) main->SetActive(!HidesOutsideItsCategory(furnitureType));
+    if (pointer) pointer->SetActive(false);
+    if (furniture != FurnitureType::All && furniture != furnitureType) return;
+    const bool showsMain = tObject == ToggleableObject::Main || tObject == ToggleableObject::All;
+    const bool showsPointer = tObject == ToggleableObject::Pointer || tObject == ToggleableObject::All;
+    if (tObject == ToggleableObject::None) return;
+    if (showsMain && main) main->SetActive(true);
+    if (showsPointer && pointer) pointer->SetActive(true);
+    isCustomizationOn = showsPointer;
+    SetInteractionState(showsPointer);
+}
+
 void RestaurantDecorationController::SetDecorationInSceneAfterRepair() {
-    if (Type() == FurnitureType::Table) {
-        SetSprite();
+    const auto seats = GetComponentInChildren<TableAvailability>(Include::Inactive);
+    if (furnitureType == FurnitureType::Table) {
+        ReadRecord();
+        itemJson.name = FirstRecord().name;
+        itemJson.scene = sceneNumber;
+        itemJson.index = index;
         PlaceBaseVariant(itemJson);
         SaveAndShow();
     }
-    if (const auto seats = GetComponentInChildren<TableAvailability>()) seats->SetAfterRepair();
+    const bool hasSeats = furnitureType == FurnitureType::Table || furnitureType == FurnitureType::MainBar ||
+                          furnitureType == FurnitureType::KelpBelt || furnitureType == FurnitureType::MainTable;
+    if (hasSeats && seats) seats->SetAfterRepair();
+    CheckSelfService();
+}
+
+bool RestaurantDecorationController::IsPlaced() const {
+    if (furnitureType == FurnitureType::Table) return itemJson.currentSprite >= 0;
+    return !brokenActivityVariable.IsSet() || CheckUnlockStatus();
+}
+
+void RestaurantDecorationController::CheckSelfService() {
+    if (sceneNumber != kSelfServiceScene) return;
+    const auto isSelfService = [](const RestaurantDecorationController& piece) {
+        const auto seats = piece.GetComponentInChildren<TableAvailability>(Include::Inactive);
+        return seats && seats->PathType() == PathType::SelfService;
+    };
+    if (const auto seats = GetComponentInChildren<TableAvailability>(Include::Inactive);
+        seats && seats->PathType() != PathType::SelfService) {
+        return;
+    }
+    FurnitureType partner = FurnitureType::None;
+    if (furnitureType == FurnitureType::MainTable) partner = FurnitureType::Table;
+    if (furnitureType == FurnitureType::Table) partner = FurnitureType::MainTable;
+    if (partner == FurnitureType::None) return;
+    const bool found = std::ranges::any_of(FindObjectsOfType<RestaurantDecorationController>(), [&](const auto& piece) {
+        return piece->furnitureType == partner && piece->IsPlaced() && isSelfService(*piece);
+    });
+    const Ref<MainHudController> hud = KNGameManager::MainHud();
+    if (!found && hud) hud->InfoPopup()->ShowFor("InfoNote_LeftRoom_A", PopupInfoController::kShortSeconds);
 }
 
 void RestaurantDecorationController::ResetBrokenActivity() {
     // A table with no broken counterpart could never be repaired.
-    if (Type() != FurnitureType::Table || !brokenActivityID.IsSet()) return;
+    if (furnitureType != FurnitureType::Table || !brokenActivityID.IsSet()) return;
     brokenActivityVariable.SetValue("");
-    SetSprite();
+    ReadRecord();
     itemJson.currentSprite = -1;
-    activityVariable.SetValue(ToJson(itemJson).Dump());
+    SaveAndShow();
     KNGameManager::Instance()->AddActivity(brokenActivityID.id);
 }
 
 void RestaurantDecorationController::SkinFirstProduct() {
-    SetSprite();
+    ReadRecord();
     if (itemJson.purchasedSprites.empty()) PlaceBaseVariant(itemJson);
     itemJson.currentSprite = itemJson.purchasedSprites.front();
     SaveAndShow();
+}
+
+void RestaurantDecorationController::SetComponentsData() {
+    if (!main) main = Owner().Find("Main");
+    if (!pointer) pointer = Owner().Find("Pointer");
+    if (spriteRenderer || !main) return;
+    spriteRenderer = main->GetComponent<SpriteRenderer>();
+    if (!spriteRenderer) spriteRenderer = main->GetComponentInChildren<SpriteRenderer>(Include::Inactive);
+}
+
+void RestaurantDecorationController::ClearComponentsData() {
+    main = nullptr;
+    pointer = nullptr;
+    spriteRenderer = nullptr;
 }
