@@ -162,7 +162,7 @@ TEST_F(PaymentPlay, TwoGuestsShareOnePileAndTheirDirtBlocksTheTableUntilWiped) {
 
 TEST_F(PaymentPlay, AnAutomaticCleaningWipesEveryPointEightSecondsAndResumesWhenTheTableShowsAgain) {
     OpenSpotless();
-    const Ref<DirtyTable> dirt = FindObjectOfType<DirtyTable>();
+    const Ref<DirtyTable> dirt = FindObjectNamed("Table10(Clone)")->GetComponentInChildren<DirtyTable>();
     const auto table = dirt->GetComponent<TableBehaviourAfterLeaving>();
     const SeatRef seat = dirt->GetComponent<TableAvailability>()->ConfiguredPaths().front();
     seat->available = false;
