@@ -1,3 +1,4 @@
+#include "economy/currency/CurrencyController.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
@@ -101,6 +102,31 @@ TEST_F(MainMenuPlay, CustomBadgesLightTheirEntriesAndOpenTheMenuAfterTheirDelay)
     EXPECT_TRUE(badges.GetStatusOf(AlertType::Ingredient));
     EXPECT_FALSE(badges.GetStatusOf(AlertType::Recipe));
     EXPECT_FALSE(badges.GetStatusOf(AlertType::Menu)) << "opening the menu puts its own badge out";
+}
+
+TEST_F(MainMenuPlay, TheCurrencyBarOpensTheShopAndPutsItsBadgeOut) {
+    AddAsset("templates/Popups/Menu_Shop.json", R"({ "extends": "Popups/BasicPopup" })");
+    OpenEmpty();
+    Hud().ShowShopAlert(true);
+    ASSERT_TRUE(game.Sees("ShopAlert"));
+    Hud().Currency()->ClickOnCurrencyButton();
+    game.Wait(1s);
+    EXPECT_TRUE(game.Sees("Menu_Shop(Clone)/Panel/Close"));
+    EXPECT_FALSE(game.Sees("ShopAlert"));
+    EXPECT_FALSE(HudIsUnlocked());
+    game.Tap("Menu_Shop(Clone)/Panel/Close");
+    game.Wait(1s);
+    EXPECT_FALSE(game.Sees("Menu_Shop(Clone)/Panel/Close"));
+    EXPECT_TRUE(HudIsUnlocked());
+
+    // Short of money, the shop comes over whatever is open and leaves the HUD's lock alone.
+    Hud().ShowShopPopupWhenMissingCurrency();
+    game.Wait(1s);
+    EXPECT_TRUE(game.Sees("Menu_Shop(Clone)/Panel/Close"));
+    EXPECT_TRUE(HudIsUnlocked());
+    game.Tap("Menu_Shop(Clone)/Panel/Close");
+    game.Wait(1s);
+    EXPECT_FALSE(game.Sees("Menu_Shop(Clone)/Panel/Close"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/base/NumberText.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "ui/audio/Sounds.h"
 #include "ui/particles/ParticleController.h"
@@ -33,6 +34,11 @@ void CurrencyController::Describe(Schema<CurrencyController>& s) {
     s.Field("coinsVar", &CurrencyController::coinsVar).Required();
     s.Field("cashVar", &CurrencyController::cashVar).Required();
     s.Field("Season", &CurrencyController::season).Required();
+    s.Action("ClickOnCurrencyButton", &CurrencyController::ClickOnCurrencyButton);
+}
+
+void CurrencyController::ClickOnCurrencyButton() {
+    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->OnClickCurrencyButton();
 }
 
 void CurrencyController::OnShown() {

@@ -34,6 +34,8 @@ public:
     void UpdateCurrencyUI();
     /// Writes the counters at once.
     void SetCurrencyText();
+    /// A tap on the bar opens the shop.
+    void ClickOnCurrencyButton();
 
 private:
     struct Counter {

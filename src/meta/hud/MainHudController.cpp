@@ -36,6 +36,7 @@ constexpr std::string_view kRecipesPopup = "Menu_Recipes";
 constexpr std::string_view kCrossPromoPopup = "CrossPromoPopup";
 constexpr std::string_view kMapPopup = "Menu_Map";
 constexpr std::string_view kExchangePopup = "PopUp_BillExchanges";
+constexpr std::string_view kShopPopup = "Menu_Shop";
 
 }  // namespace
 
@@ -65,6 +66,7 @@ void MainHudController::Describe(Schema<MainHudController>& s) {
     s.Action("OnClickSettingsButton", &Self::OnClickSettingsButton);
     s.Action("OnClickCrossPromoButton", &Self::OnClickCrossPromoButton);
     s.Action("OnClickMap", &Self::OnClickMap);
+    s.Action("OnClickCurrencyButton", &Self::OnClickCurrencyButton);
     s.Action("OnClickCameraButton", &Self::OnClickCameraButton);
     s.Action("ShowOfferWall", &Self::ShowOfferWall);
     s.Action("OnClickLeftArrow", &Self::OnClickLeftArrow);
@@ -133,6 +135,17 @@ void MainHudController::ShowPopupToConvertCurrency() {
 
 void MainHudController::ShowShopAlert(bool value) {
     if (shopAlert) shopAlert->SetActive(value);
+}
+
+void MainHudController::ShowShopPopupWhenMissingCurrency() {
+    PopupNavigationController& stack = *Marrow::PopUp();
+    const auto shop = stack.GetPopup<ModalWithClosePopup>(kShopPopup);
+    if (!shop) return;
+    ShowShopAlert(false);
+    const Callback<> pop{&stack, &PopupNavigationController::PopPresentedNavigationItem};
+    shop->SetOnAccept(pop);
+    shop->SetonClose(pop);
+    stack.PresentNavigationItem(shop);
 }
 
 void MainHudController::ToggleMenu() {
@@ -210,6 +223,13 @@ void MainHudController::OnClickMap() {
     Log::Info(" - OnClickMap");
     ToggleMenu();
     if (MenuGateIsOpen()) CallModalPopupWithName(kMapPopup);
+}
+
+void MainHudController::OnClickCurrencyButton() {
+    if (!MenuGateIsOpen()) return;
+    const bool alertWasOn = shopAlert && shopAlert->ActiveSelf();
+    if (!CallModalPopupWithName(kShopPopup)) return;
+    if (alertWasOn) ShowShopAlert(false);
 }
 
 void MainHudController::OnClickCameraButton() {

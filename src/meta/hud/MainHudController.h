@@ -58,6 +58,8 @@ public:
     Ref<ModalWithClosePopup> CallModalPopupWithName(std::string_view popupName);
     void ShowPopupToConvertCurrency();
     void ShowShopAlert(bool value);
+    /// For a purchase that lacks money when there is no cash to exchange: the shop, presented over whatever is open.
+    void ShowShopPopupWhenMissingCurrency();
 
     void ToggleMenu();
     /// The main button's tap; a second one within `kMainButtonLockSeconds` is ignored.
@@ -76,6 +78,7 @@ public:
     void OnClickCrossPromoButton();
     /// Closes the menu whether or not the map may open.
     void OnClickMap();
+    void OnClickCurrencyButton();
     void OnClickCameraButton();
     void ShowOfferWall();
     /// Holds the map button back while a toast says that the next restaurant is coming.
