@@ -3,9 +3,11 @@
 #include "engine/assets/Registry.h"
 #include "staff/characters/ChefController.h"
 #include "staff/characters/EmployeeTimer.h"
+#include "staff/characters/SpecialCharacterController.h"
 #include "staff/furniture/RestaurantDecorationController.h"
 
 void RegisterStaff(Registry& registry) {
-    registry.Add<KNNInteractionController, EmptyCharacterController, ChefController, EmployeeTimer>();
+    registry.Add<KNNInteractionController, SpecialCharacterController, EmptyCharacterController, ChefController,
+                 EmployeeTimer>();
     registry.Add<RestaurantDecorationController, WallExtrasController>();
 }

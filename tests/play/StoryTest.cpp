@@ -1,5 +1,8 @@
+#include "dialogue/registries/MarrowFlowchart.h"
+#include "engine/flowchart/Block.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
+#include "staff/characters/KNNInteractionController.h"
 #include "support/PlayTest.h"
 #include "ui/popups/PopupNavigationController.h"
 
@@ -106,6 +109,66 @@ TEST_F(StoryPlay, TheBackKeyIsLockedOnlyWhileMarinaTalks) {
     Choose("Just looking");
     ReadToTheEnd();
     game.Until([] { return *PopupNavigationController::AllowBackButton; }, 2s);
+}
+
+/// Marina, and Gramps, who has nothing to say that lasts.
+class CharacterTapPlay : public StoryPlay {
+protected:
+    CharacterTapPlay() {
+        AddAsset("tables/Activities/Scene1/Shrug.json", R"([
+          { "extends": "Activities/Kinds/Talker", "id": 1290,
+            "with": { "who": "Gramps", "look": "Townsfolk/Gramps", "flowchart": "Shrug", "at": [0, -3] },
+            "object": { "components": { "NInteractionController": null, "KNNInteractionController": {} } } } ])");
+        AddAsset("flowcharts/FlowtaleFlowcharts/Shrug.json", R"({ "components": { "MarrowFlowchart": { "blocks": {
+          "Init": [{ "SetSaved": "Tutorial:canTakeCoins", "value": true }] } } } })");
+    }
+
+    KNNInteractionController& Character(std::string_view name) {
+        return *game.See(fmt::format("{}(Clone)", name)).object->GetComponent<KNNInteractionController>();
+    }
+    int Greetings() { return Character("MarinaStall").Flowchart()->FindBlock("Init")->GetExecutionCount(); }
+    /// As though a block had started that long ago.
+    static void BlockStarted(double secondsAgo) {
+        *Block::lastBlockExcecution = Time::DeviceNow() - TimeSpan::FromSeconds(secondsAgo);
+    }
+};
+
+TEST_F(CharacterTapPlay, ATapTooSoonAfterABlockIsPutOffAndTheLastOneCounts) {
+    LaunchIntoGame();
+    Meet(1206);
+    game.UntilTappable("MarinaStall(Clone)", 3s);
+    BlockStarted(0.25);
+    game.Tap("MarinaStall(Clone)");
+    EXPECT_EQ(Greetings(), 0);
+    EXPECT_TRUE(*PopupNavigationController::AllowBackButton);
+    game.Wait(0.05);
+    game.Tap("MarinaStall(Clone)");
+    game.Wait(0.03);
+    EXPECT_EQ(Greetings(), 0);
+    game.Until([&] { return Greetings() > 0; }, 0.1);
+    EXPECT_FALSE(*PopupNavigationController::AllowBackButton);
+    game.Wait(1);
+    EXPECT_EQ(Greetings(), 1);
+
+    // While she talks, a tap on her does nothing, even one that would be put off.
+    game.Until([&] { return game.Sees("Panel/Story"); }, 2s);
+    BlockStarted(0.1);
+    PointerEvent tap;
+    tap.pressed = &Character("MarinaStall").Owner();
+    Character("MarinaStall").OnPointerClick(tap);
+    game.Wait(1);
+    EXPECT_EQ(Greetings(), 1);
+}
+
+TEST_F(CharacterTapPlay, TheBackKeyStaysFreeWhenNoDialogueGoesOn) {
+    LaunchIntoGame();
+    Meet(1290);
+    game.UntilTappable("Shrug(Clone)", 3s);
+    BlockStarted(1);
+    game.Tap("Shrug(Clone)");
+    EXPECT_EQ(game.Var("Tutorial:canTakeCoins"), "True");
+    game.Wait(0.5);
+    EXPECT_TRUE(*PopupNavigationController::AllowBackButton);
 }
 
 TEST_F(StoryPlay, EveryOtherTalkStagesItsActorAndEnds) {

@@ -33,7 +33,12 @@ void ChefController::Describe(Schema<ChefController>& s) {
 
 void ChefController::OnCreate() {
     KNNInteractionController::OnCreate();
-    if (!KNTutorialManager::isTutorialFinished()) return;
+    Log::Info("{} - ChefController created", Owner().Name());
+    // Until the first run is over, its blocks tell him when to cook and rest.
+    if (KNTutorialManager::isTutorialFinished()) ListenToTheGame();
+}
+
+void ChefController::ListenToTheGame() {
     KNGameManager::Instance()->OnBackToRestaurant.Add(this, &ChefController::SetChefCooldown);
     KNGameManager::CustomerManager()->OnCustomerWaiting.Add(this, &ChefController::SetKitchenReadyVisual);
     KNGameManager::CustomerManager()->OnNoCustomersLeft.Add(this, &ChefController::DisableInteraction);
@@ -68,6 +73,8 @@ void ChefController::SetChefCooldown() {
     SetCooldownVisual();
     restPoll.Stop();
     restPoll = StartRoutine(AwaitEndOfRest());
+    // The first rest ends the first run's hold on him.
+    if (!KNTutorialManager::isTutorialFinished()) ListenToTheGame();
 }
 
 void ChefController::SetCooldownResetTime() {

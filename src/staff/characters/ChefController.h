@@ -27,6 +27,7 @@ public:
     void DisableInteraction();
 
 private:
+    void ListenToTheGame();
     void SetCooldownResetTime();
     void SetCooldownVisual();
     void Animate(std::string_view trigger) const;

@@ -8,10 +8,16 @@
 
 namespace {
 
+/// Dialogues that hold the back key. A tap on another character ends the one before, so the key comes back only when
+/// the last of them is over.
+PerApp<int> dialoguesHoldingTheKey;
+
 /// It belongs to no component, so the key comes back even if the dialogue removes its character.
 Routine LockBackKeyWhileRunning(Ref<MarrowFlowchart> flowchart) {
+    ++*dialoguesHoldingTheKey;
     *PopupNavigationController::AllowBackButton = false;
     co_await Until{[&] { return !flowchart || !flowchart->HasExecutingBlocks(); }};
+    if (--*dialoguesHoldingTheKey > 0) co_return;
     *PopupNavigationController::AllowBackButton = KNTutorialManager::isTutorialFinished();
 }
 
@@ -19,6 +25,8 @@ Routine LockBackKeyWhileRunning(Ref<MarrowFlowchart> flowchart) {
 
 void KNNInteractionController::OnPointerClick(const PointerEvent& event) {
     if (FindObjectOfType<MarrowSayDialog>()) return;
+    Log::Info("Tapped {}", Owner().Name());
+    Log::Info("Its flowchart: {}", flowchart ? flowchart->Owner().Name() : std::string("none"));
     const double elapsed = (Time::DeviceNow() - *Block::lastBlockExcecution).TotalSeconds();
     if (flowchart && event.pressed == &Owner() && (elapsed > kTapGuardSeconds || elapsed < 0)) {
         StartDialogue();
