@@ -7,6 +7,7 @@
 #include "kitchen/recipes/Recipe.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
+#include "narrative/scenes/NSceneManager.h"
 #include "play/RestaurantPlay.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "restaurant/seats/TableAvailability.h"
@@ -111,6 +112,13 @@ TEST_F(PaymentPlay, ScrapsLowerPaymentsUntilTheyAreTappedAway) {
     game.Wait(5s);
     EXPECT_FALSE(game.SeesText("What a mess"));
     for (const Ref<Scraps>& scrap : Mess().ActiveScraps()) TapObject(scrap->Owner());
+    EXPECT_EQ(Mess().Discount(100), 100);
+
+    // A reload sweeps the floor, and the discount goes with what it swept.
+    while (Mess().IsScrapSpotAvailable()) Mess().SetScraps();
+    NSceneManager::ReloadCurrentSceneWithoutTransition();
+    game.Wait(1s);
+    EXPECT_TRUE(Mess().ActiveScraps().empty());
     EXPECT_EQ(Mess().Discount(100), 100);
 }
 

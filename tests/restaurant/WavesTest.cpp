@@ -1,4 +1,6 @@
 #include "device/Preferences.h"
+#include "engine/input/Input.h"
+#include "kitchen/orders/OrdersManager.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "play/RestaurantPlay.h"
 #include "restaurant/RestaurantManager.h"
@@ -104,6 +106,25 @@ TEST_F(WavePlay, TheWaveKeyIsForTestersOnly) {
     Prefs().SetString("CEMS", R"({"ñvaultkeysx":1})");
     game.PressKey(KeyOf('q'));
     EXPECT_EQ(Present(), 1);
+}
+
+TEST_F(WavePlay, TheRestaurantKeysAreForTestersAndStartTheRoomAfresh) {
+    const auto restaurantKey = [&] {
+        Service<Input>().PressKey(KeyOf('c'));
+        game.PressKey(KeyOf('1'));
+        Service<Input>().ReleaseKey(KeyOf('c'));
+        game.Wait(1);
+    };
+    OpenEmpty();
+    const Customer guest = Seat("salmon_nigiri");
+    restaurantKey();
+    EXPECT_EQ(guest->State(), CustomerState::Sitting);
+    EXPECT_EQ(Present(), 1);
+
+    Prefs().SetString("CEMS", R"({"ñvaultkeysx":1})");
+    restaurantKey();
+    EXPECT_EQ(Present(), 0);
+    EXPECT_TRUE(KNGameManager::OrdersManager()->CustomerOrders().empty());
 }
 
 TEST_F(WavePlay, ALaunchCountsTheDayAndMendsWhatTheLastRunLeft) {
