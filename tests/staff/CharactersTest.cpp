@@ -4,11 +4,13 @@
 #include "engine/flowchart/Block.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/SpriteMask.h"
 #include "play/RestaurantPlay.h"
 #include "restaurant/RestaurantManager.h"
 #include "restaurant/movement/CharacterAnimations.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "staff/characters/ChefController.h"
+#include "staff/characters/EmployeeTimer.h"
 #include "staff/characters/SpecialCharacterController.h"
 #include "ui/popups/PopupNavigationController.h"
 
@@ -209,6 +211,32 @@ TEST_F(CharacterPlay, TheChefTakesTapsWhenSomeoneWaitsAndTellsWhyHeRests) {
     game.Until([] { return Chef().CanCook(); }, 10s);
     game.Tap("Chef(Clone)");
     game.Until([] { return InKitchen(); }, 2s);
+}
+
+TEST_F(CharacterPlay, TheDialKeepsItsFillUntilToldToStartAgain) {
+    OpenEmpty();
+    Chef().Owner().Find("Alert")->SetActive(true);
+    GameObject& dial = *Chef().Owner().Find("Alert/Body/Timer");
+    dial.SetActive(true);
+    EmployeeTimer& timer = *dial.GetComponent<EmployeeTimer>();
+    const SpriteMask& fill = *dial.GetComponentInChildren<SpriteMask>();
+    const auto in = [](double seconds) { return NTimeManager::CurrentTime() + TimeSpan::FromSeconds(seconds); };
+
+    timer.SetTimer(in(10));
+    game.Wait(5);
+    EXPECT_NEAR(fill.alphaCutoff, 0.5, 0.02);
+    timer.SetTimer(in(100));
+    game.Wait(5.5);
+    EXPECT_EQ(fill.alphaCutoff, 1);
+
+    timer.SetTimerToRestart();
+    timer.SetTimer(in(4));
+    game.Wait(1);
+    EXPECT_NEAR(fill.alphaCutoff, 0.25, 0.02);
+    timer.SetTimerToRestart();
+    timer.SetTimer(in(-1));
+    game.Step();
+    EXPECT_EQ(fill.alphaCutoff, 1);
 }
 
 }  // namespace
