@@ -22,6 +22,12 @@ void SpecialCharacterController::Describe(Schema<SpecialCharacterController>& s)
     s.Field("alertDots", &SpecialCharacterController::alertDots).Required();
 }
 
+void SpecialCharacterController::CheckContent(ContentCheck& check) {
+    if (const Ref<Animator> alertAnim = alert ? alert->GetComponent<Animator>() : nullptr) {
+        alertAnim->ExpectParameters(check, {"Pressed"});
+    }
+}
+
 void SpecialCharacterController::OnCreate() {
     KNNInteractionController::OnCreate();
     restaurantManager = RestaurantManager::Current();

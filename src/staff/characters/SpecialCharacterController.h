@@ -31,6 +31,9 @@ public:
 
     bool IsTouched() const { return isTouched; }
 
+    /// The bubble's animator must know "Pressed".
+    void CheckContent(ContentCheck& check) override;
+
 protected:
     Ref<CharacterAnimations> Animations() const { return animations; }
     Ref<BasicObjectMovement> BasicMovement() const { return basicMovement; }
