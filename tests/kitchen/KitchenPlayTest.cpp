@@ -3,6 +3,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "kitchen/cooking/StackIngredients.h"
 #include "kitchen/cooking/TapsToFinish.h"
@@ -154,6 +155,28 @@ TEST_F(KitchenPlay, AFourthOrderComesAfterTheCooldown) {
     game.UntilTappable("Drop1", 1s);
     EXPECT_EQ(Balloon(1).BalloonRecipe()->Customer(), guests[3]);
     EXPECT_EQ(Count(), "1/4");
+}
+
+TEST_F(KitchenPlay, ARefilledBalloonShowsItsOwnCustomer) {
+    const auto guests = OpenWith(
+        {"salmon_sashimi", "salmon_sashimi", "salmon_sashimi", "salmon_sashimi", "salmon_sashimi", "salmon_sashimi"});
+    const auto portrait = [&](int balloon) -> Ref<Sprite>& {
+        return Balloon(balloon).Owner().Find("Body/Client")->GetComponent<Image>()->sprite;
+    };
+    // The third serve finds every balloon resting, so it refills at once.
+    for (int balloon = 1; balloon <= 3; ++balloon) {
+        portrait(balloon) = nullptr;
+        Cook({"salmon"});
+        Serve(balloon);
+    }
+    game.Wait(2s);
+    for (int balloon = 1; balloon <= 3; ++balloon) {
+        SCOPED_TRACE(balloon);
+        const OrderBalloon& shown = Balloon(balloon);
+        ASSERT_TRUE(shown.isActive);
+        EXPECT_EQ(shown.BalloonRecipe()->Customer(), guests[2 + balloon]);
+        EXPECT_EQ(portrait(balloon), guests[2 + balloon]->UnlockSprite());
+    }
 }
 
 TEST_F(KitchenPlay, ADishInFlightIsJudgedOnceAndOnlyForItsOrder) {
