@@ -8,6 +8,9 @@
 #include "economy/itemlog/PageDragger.h"
 #include "economy/itemlog/PantryLog.h"
 #include "economy/randomstore/MarketStall.h"
+#include "economy/rating/RatingManager.h"
+#include "economy/rating/RatingUI.h"
+#include "economy/rating/RestaurantRating.h"
 #include "economy/records/ItemData.h"
 #include "economy/records/SkinData.h"
 #include "economy/tables/DerivedEconomy.h"
@@ -34,4 +37,5 @@ void RegisterEconomy(Registry& registry) {
     registry.Add<CurrencyConverterController, CurrencySpriteController, PopupExchangeBills>();
     registry.Add<PageDragger, PantryLog, PantryLogPage, PantryLogSlot>();
     registry.Add<NStoreController, NItemStoreController, MarketStall, MarketStallItem>();
+    registry.Add<RatingManager, RatingUI, RestaurantRating>();
 }

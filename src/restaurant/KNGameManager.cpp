@@ -8,6 +8,8 @@
 #include "device/Preferences.h"
 #include "device/ads/OfferwallSdk.h"
 #include "economy/currency/CurrencyConverterController.h"
+#include "economy/rating/RatingManager.h"
+#include "economy/rating/RatingUI.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Canvas.h"
 #include "kitchen/orders/OrdersManager.h"
@@ -55,6 +57,7 @@ void KNGameManager::Describe(Schema<KNGameManager>& s) {
     s.Field("customerManager", &KNGameManager::customerManager).Required();
     s.Field("idleManager", &KNGameManager::idleManager).Required();
     s.Field("ordersManager", &KNGameManager::ordersManager).Required();
+    s.Field("ratingManager", &KNGameManager::ratingManager);
     s.Field("notifications", &KNGameManager::notifications);
     s.Field("particles", &KNGameManager::particles);
     s.Field("cameraMovementController", &KNGameManager::cameraMovementController);
@@ -238,6 +241,7 @@ void KNGameManager::GoToKitchen() {
     isCookingStationOn.SetValue(true);
     idleManager->customersReadyToOrder.clear();
     mainHudController->ToggleForCooking(false);
+    ShowRatingUI(false);
     mainHudController->InfoPopup()->HidePopup();
     OnGoToKitchen.Raise();
 }
@@ -257,7 +261,12 @@ void KNGameManager::ResetVarsOnBackToRestaurant() {
     kCustomersPresent.SetValue(0);
     isCookingStationOn.SetValue(false);
     mainHudController->ToggleForCooking(true);
+    ShowRatingUI(true);
     currentKitchen = nullptr;
+}
+
+void KNGameManager::ShowRatingUI(bool shown) const {
+    if (ratingManager && ratingManager->MainRatingUI()) ratingManager->MainRatingUI()->Owner().SetActive(shown);
 }
 
 void KNGameManager::ChangeScene(int id) {
@@ -277,6 +286,7 @@ void KNGameManager::ResetRestaurantBehaviourOnReload() {
     pooler->ClearPools();
     NSceneManager::OnSceneIsReady->Add(pooler, &GOPooler::SetPooler);
     pooler->OnPoolerSet.Add(this, &KNGameManager::SetAfterRestaurantReloaded);
+    if (ratingManager) pooler->OnPoolerSet.Add(ratingManager, &RatingManager::SortCustomersAfterSceneLoad);
 }
 
 void KNGameManager::SetAfterRestaurantReloaded() {
@@ -285,6 +295,7 @@ void KNGameManager::SetAfterRestaurantReloaded() {
     const Ref<GOPooler> pooler = GOPooler::Instance();
     NSceneManager::OnSceneIsReady->Remove(pooler, &GOPooler::SetPooler);
     pooler->OnPoolerSet.Remove(this, &KNGameManager::SetAfterRestaurantReloaded);
+    if (ratingManager) pooler->OnPoolerSet.Remove(ratingManager, &RatingManager::SortCustomersAfterSceneLoad);
 }
 
 void KNGameManager::LoadActivities() {

@@ -132,6 +132,7 @@ private:
     void OnBeginSceneload(int id, ActivityIds& forcedActivities);
     void ClearList();
     void ResetVarsOnBackToRestaurant();
+    void ShowRatingUI(bool shown) const;
     /// The camera hides the restaurant while the kitchen is open.
     void SubscribeCulling();
     void SetAfterRestaurantReloaded();

@@ -10,6 +10,7 @@
 #include "restaurant/movement/CharacterAnimations.h"
 #include "restaurant/ordering/ForgetfulCustomerBehaviour.h"
 #include "restaurant/ordering/IdleManager.h"
+#include "restaurant/promote/Promote.h"
 #include "restaurant/seats/CustomersPathManager.h"
 #include "restaurant/seats/PathToTable.h"
 #include "restaurant/seats/TableAvailability.h"
@@ -24,7 +25,7 @@ void RegisterRestaurant(Registry& registry) {
     registry.Add<CustomerManager, CustomerQueueManager, CustomerController, CharacterAnimations>();
     registry.Add<TableBehaviourAfterLeaving, MainBarBehaviourAfterLeaving, CollectCurrency, CustomerTableCurrency>();
     registry.Add<DirtyTable, ParticlesPerTable, ParticlesPerFood, ScrapsManager, Scraps>();
-    registry.Add<IdleManager, IdleCustomerBehaviour, ForgetfulCustomerBehaviour>();
+    registry.Add<IdleManager, IdleCustomerBehaviour, ForgetfulCustomerBehaviour, Promote>();
     registry.Add<CustomersPathManager, PathToTable, TableAvailability, MainBarAvailability, BeltAvailability,
                  SelfServiceTableAvailability>();
 }

@@ -2,6 +2,8 @@
 
 #include "core/hub/Marrow.h"
 #include "economy/currency/CurrencyController.h"
+#include "economy/rating/RatingManager.h"
+#include "economy/rating/RatingUI.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/ContentName.h"
 #include "engine/input/Input.h"
@@ -12,6 +14,7 @@
 #include "meta/hud/PopupInfoController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
+#include "restaurant/promote/Promote.h"
 #include "save/SaveManager.h"
 #include "services/ads/ToolAdsManager.h"
 #include "tutorial/KNTutorialManager.h"
@@ -47,6 +50,7 @@ void MainHudController::Describe(Schema<MainHudController>& s) {
     s.Field("mainButtonViewport", &Self::mainButtonViewport).Required();
     s.Field("decorTransition", &Self::decorTransition);
     s.Field("currencyController", &Self::currencyController).Required();
+    s.Field("promote", &Self::promote).Required();
     s.Field("offerwallButton", &Self::offerwallButton);
     s.Field("infoPopup", &Self::infoPopup).Required();
     s.Field("leftArrow", &Self::leftArrow).Required();
@@ -68,6 +72,7 @@ void MainHudController::Describe(Schema<MainHudController>& s) {
     s.Action("OnClickMap", &Self::OnClickMap);
     s.Action("OnClickCurrencyButton", &Self::OnClickCurrencyButton);
     s.Action("OnClickCameraButton", &Self::OnClickCameraButton);
+    s.Action("OnClickPromoteButton", &Self::OnClickPromoteButton);
     s.Action("ShowOfferWall", &Self::ShowOfferWall);
     s.Action("OnClickLeftArrow", &Self::OnClickLeftArrow);
     s.Action("OnClickRightArrow", &Self::OnClickRightArrow);
@@ -190,7 +195,10 @@ void MainHudController::OnClickEmployeesButton() {
         KNTutorialManager::CallHideHandEvent();
         if (const Ref<KNTutorialManager> tutorial = KNTutorialManager::Instance()) tutorial->ToggleRatingBar(true);
     }
-    CallModalPopupWithName(kEmployeesPopup);
+    // The staff popup brings the counter back as it closes. Without the popup there is nothing to make room for.
+    const Ref<RatingManager> rating = KNGameManager::Rating();
+    if (CallModalPopupWithName(kEmployeesPopup) && rating && rating->MainRatingUI())
+        rating->MainRatingUI()->Owner().SetActive(false);
 }
 
 void MainHudController::OnClickCustomersButton() {
@@ -234,6 +242,10 @@ void MainHudController::OnClickCurrencyButton() {
 
 void MainHudController::OnClickCameraButton() {
     Log::Info("Camera");
+}
+
+void MainHudController::OnClickPromoteButton() {
+    promote->PromotePressed();
 }
 
 void MainHudController::ShowOfferWall() {
@@ -336,6 +348,7 @@ Routine MainHudController::ManageArrows(std::string trigger) {
 void MainHudController::ToggleForCooking(bool status) {
     mainButtonAnimator->Owner().SetActive(status);
     currencyController->Owner().SetActive(status);
+    promote->Owner().SetActive(status);
     // Through the gate, so that a visit to the kitchen during the tutorial does not bring them out.
     HideArrows(CameraPoints::All);
     if (status) ShowCurrentArrows();

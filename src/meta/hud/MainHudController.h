@@ -12,6 +12,7 @@ class Image;
 class MainHudAlertsController;
 class ModalWithClosePopup;
 class PopupInfoController;
+class Promote;
 
 /// The restaurant screen's HUD, through which the game reaches its pieces: `KNGameManager::MainHud()`. It opens the
 /// main menu and the popups behind its entries, locking itself while one is open, and its arrows lead to the side
@@ -35,6 +36,7 @@ public:
 
     Ref<CurrencyController> Currency() const { return currencyController; }
     Ref<PopupInfoController> InfoPopup() const { return infoPopup; }
+    Ref<::Promote> Promote() const { return promote; }
     Ref<MainHudAlertsController> Alerts() const { return alerts; }
     Ref<GameObject> OfferwallButton() const { return offerwallButton; }
     Ref<GameObject> LeftArrow() const { return leftArrow; }
@@ -80,6 +82,7 @@ public:
     void OnClickMap();
     void OnClickCurrencyButton();
     void OnClickCameraButton();
+    void OnClickPromoteButton();
     void ShowOfferWall();
     /// Holds the map button back while a toast says that the next restaurant is coming.
     Routine ShowMapInfo();
@@ -127,6 +130,7 @@ private:
     Ref<CanvasGroup> canvasGroup;
     Ref<Animator> decorTransition;
     Ref<CurrencyController> currencyController;
+    Ref<::Promote> promote;
     Ref<GameObject> offerwallButton;
     Ref<PopupInfoController> infoPopup;
     Ref<GameObject> leftArrow;

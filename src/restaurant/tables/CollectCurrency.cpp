@@ -6,7 +6,9 @@
 #include "engine/base/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "meta/hud/MainHudController.h"
+#include "meta/hud/widgets/PromoteReminder.h"
 #include "restaurant/KNGameManager.h"
+#include "restaurant/promote/Promote.h"
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
 #include "tutorial/KNTutorialManager.h"
 
@@ -21,6 +23,12 @@ constexpr float kTutorialPickupSeconds = 0.5f;
 
 CurrencyController& Currency() {
     return *KNGameManager::MainHud()->Currency();
+}
+
+/// Money collected reminds the player that more customers can be called, unless the promote button rests.
+void AllowPromoteReminder() {
+    const Ref<Promote> promote = KNGameManager::MainHud()->Promote();
+    if (promote && promote->Reminder() && !promote->PromoteTimerSet()) promote->Reminder()->SetCanShow(true);
 }
 
 }  // namespace
@@ -79,6 +87,7 @@ void CustomerTableCurrency::PickMoney() {
     AddCurrencyAndClearPath(std::exchange(paymentA, {}));
     if (const auto table = std::exchange(tableBehaviourAfterLeaving, nullptr)) table->OnMoneyCollected(*this);
     KNTutorialManager::TutorialCoins->RemoveAll(this);
+    if (!KNTutorialManager::IsGuiding()) AllowPromoteReminder();
     ReturnToPool();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
+#include "restaurant/promote/Promote.h"
 #include "restaurant/seats/CustomersPathManager.h"
 
 void PromoteReminder::Describe(Schema<PromoteReminder>& s) {
@@ -23,6 +24,8 @@ void PromoteReminder::Tick() {
 
 void PromoteReminder::ToggleReminder(bool status) {
     if (!status) return tapHand->SetActive(false);
+    const Ref<Promote> promote = GetComponent<Promote>();
+    if (promote && promote->CustomersCalled() >= promote->MaxClientsToBring()) return;
     const Ref<CustomerManager> customers = KNGameManager::CustomerManager();
     if (customers && customers->PathManager()->GetAvailableSeatPathIdx() != -1) tapHand->SetActive(true);
 }

@@ -11,7 +11,8 @@ public:
     void OnStart() override { ResetTimer(); }
     void Tick() override;
 
-    /// True shows the hand only while a seat is free; otherwise the hand stays as it was.
+    /// True shows the hand only while the button beside it may still call a customer and a seat is free; otherwise
+    /// the hand stays as it was.
     void ToggleReminder(bool status);
     void ResetTimer() { timer = waitSecondsBeforeShowing; }
     /// The countdown runs, on scaled time, only while this is set.
