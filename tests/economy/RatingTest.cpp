@@ -4,6 +4,9 @@
 #include "engine/widgets/Image.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
+#include "narrative/activities/NActivityController.h"
+#include "narrative/scenes/NSceneController.h"
+#include "narrative/scenes/NSceneManager.h"
 #include "play/RestaurantPlay.h"
 #include "save/SaveManager.h"
 
@@ -125,6 +128,45 @@ TEST_F(RatingPlay, PointsCarriedFromAnotherRestaurantArriveAtTheNextLoad) {
     EXPECT_EQ(game.Var("Ratings:RemainingPoints"), "0");
     EXPECT_EQ(game.Var("Ratings:R1_CurrentPoints"), "7");
     EXPECT_EQ(PointsShown(), "7/55");
+}
+
+TEST_F(RatingPlay, ATiersCustomerJoinsAtItsThresholdAndIsLockedAgainWhenThePointsAreGone) {
+    constexpr int kNewcomer = 1399;
+    AddAsset("tables/SaveManager/Variables/TestNewcomer.json",
+             R"({ "collection": "Test", "variables": { "Newcomer": 0 } })");
+    AddAsset("tables/Activities/Scene1/TestNewcomer.json", R"([
+      { "type": "NBasicActivityData", "id": 1399, "dataName": "Newcomer",
+        "exclusions": { "requiredSMVariables": ["Test:Newcomer > 0"] },
+        "object": { "extends": "Customers/Customer", "with": { "character": "Mochi", "portrait": "mochi" } } } ])");
+    AddAsset("tables/Ratings.json", R"({ "type": "RestaurantRating", "assets": [
+      { "name": "R1", "restaurantScene": 1, "ratings": [
+        { "pointsNeeded": 10, "customersInThisTier": [
+          { "customerVariable": "Test:Newcomer", "activityID": 1399, "pointsNeededToUnlock": 4 } ] },
+        { "pointsNeeded": 20 }, { "pointsNeeded": 30 }, { "pointsNeeded": 40 }, { "pointsNeeded": 50 } ] },
+      { "name": "R2", "restaurantScene": 2, "ratings": [
+        { "pointsNeeded": 10 }, { "pointsNeeded": 20 }, { "pointsNeeded": 30 }, { "pointsNeeded": 40 },
+        { "pointsNeeded": 50 } ] } ] })");
+    const auto generated = [] { return NSceneManager::CurrentScene()->GetGeneratedActivityControllerById(kNewcomer); };
+    OpenEmpty();
+    EXPECT_FALSE(generated());
+
+    Spend(300);
+    EXPECT_EQ(game.Var("Test:Newcomer"), "0");
+    EXPECT_FALSE(generated());
+    Spend(100);
+    EXPECT_EQ(game.Var("Test:Newcomer"), "1");
+    const Ref<NActivityController> newcomer = generated();
+    ASSERT_TRUE(newcomer);
+    EXPECT_FALSE(newcomer->Owner().ActiveSelf());
+    ASSERT_EQ(Customers().customersSetToAppear.size(), 1u);
+    EXPECT_EQ(&Customers().customersSetToAppear.front()->Owner(), &newcomer->Owner());
+
+    game.SetVar("Ratings:R1_CurrentPoints", "2");
+    game.Relaunch();
+    UntilInGame();
+    game.Wait(1s);
+    EXPECT_EQ(game.Var("Test:Newcomer"), "0");
+    EXPECT_FALSE(generated());
 }
 
 }  // namespace
