@@ -10,6 +10,7 @@
 #include "kitchen/RegisterKitchen.h"
 #include "kitchen/recipes/RegisterRecipes.h"
 #include "meta/hud/RegisterHud.h"
+#include "meta/overlays/RegisterOverlays.h"
 #include "meta/pass/RegisterPass.h"
 #include "meta/quests/RegisterQuests.h"
 #include "narrative/RegisterNarrative.h"
@@ -45,6 +46,7 @@ Registry RegisterEveryFolder() {
     RegisterDialogue(registry);
     RegisterEconomy(registry);
     RegisterHud(registry);
+    RegisterOverlays(registry);
     RegisterStaff(registry);
     RegisterQuests(registry);
     RegisterPass(registry);

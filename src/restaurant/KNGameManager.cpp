@@ -16,6 +16,7 @@
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
 #include "meta/hud/widgets/KelpParticles.h"
+#include "meta/overlays/BFDsManager.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "promo/privacy/CCPA.h"
@@ -63,6 +64,7 @@ void KNGameManager::Describe(Schema<KNGameManager>& s) {
     s.Field("cameraMovementController", &KNGameManager::cameraMovementController);
     s.Field("mainHUD", &KNGameManager::mainHUD);
     s.Field("currencyConverter", &KNGameManager::currencyConverter);
+    s.Field("bfdsManager", &KNGameManager::bfdsManager);
     s.Field("isCookingStationOn", &KNGameManager::isCookingStationOn).Required();
     s.Field("storyWavesPassed", &KNGameManager::storyWavesPassed).Required();
     s.Field("daysPlayed", &KNGameManager::daysPlayed).Required();

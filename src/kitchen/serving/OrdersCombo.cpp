@@ -10,6 +10,8 @@
 #include "kitchen/recipes/Recipe.h"
 #include "kitchen/serving/OrderBalloon.h"
 #include "kitchen/serving/OrdersInKitchen.h"
+#include "meta/overlays/BFDsManager.h"
+#include "meta/overlays/WaveEndBFD.h"
 #include "restaurant/KNGameManager.h"
 
 namespace {
@@ -89,4 +91,7 @@ void OrdersCombo::CalculateExtraTips() {
 
 void OrdersCombo::SendStreak() {
     CalculateExtraTips();
+    // The celebration after the kitchen pays the tips.
+    const Ref<BFDsManager> overlays = KNGameManager::BFDs();
+    if (overlays) overlays->WaveEndBfd()->SetMaxStreakCounter(maxStreak, extraTips);
 }

@@ -49,6 +49,7 @@ void MainHudController::Describe(Schema<MainHudController>& s) {
     s.Field("checkListAnimator", &Self::checkListAnimator);
     s.Field("mainButtonViewport", &Self::mainButtonViewport).Required();
     s.Field("decorTransition", &Self::decorTransition);
+    s.Field("basicTransition", &Self::basicTransition);
     s.Field("currencyController", &Self::currencyController).Required();
     s.Field("promote", &Self::promote).Required();
     s.Field("offerwallButton", &Self::offerwallButton);

@@ -38,6 +38,8 @@ public:
     Ref<PopupInfoController> InfoPopup() const { return infoPopup; }
     Ref<::Promote> Promote() const { return promote; }
     Ref<MainHudAlertsController> Alerts() const { return alerts; }
+    /// The full-screen curtain's animator: fire "Enter" or "Exit", and wait for its `BasicCurtain`'s event.
+    Ref<Animator> BasicTransition() const { return basicTransition; }
     Ref<GameObject> OfferwallButton() const { return offerwallButton; }
     Ref<GameObject> LeftArrow() const { return leftArrow; }
     Ref<GameObject> RigthArrow() const { return rightArrow; }
@@ -129,6 +131,7 @@ private:
     Ref<Image> mainButtonViewport;
     Ref<CanvasGroup> canvasGroup;
     Ref<Animator> decorTransition;
+    Ref<Animator> basicTransition;
     Ref<CurrencyController> currencyController;
     Ref<::Promote> promote;
     Ref<GameObject> offerwallButton;

@@ -2,6 +2,8 @@
 
 #include "core/utils/TesterTools.h"
 #include "kitchen/orders/OrdersManager.h"
+#include "meta/overlays/BFDsManager.h"
+#include "meta/overlays/WaveEndBFD.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/RestaurantManager.h"
@@ -131,6 +133,7 @@ void CustomerManager::Eating() {
     }
     if (isWave && kitchenWaveCustomers <= 0) FinishWave();
     Sounds::Play(Sounds::kFoodPuff);
+    if (const Ref<BFDsManager> overlays = KNGameManager::BFDs()) overlays->WaveEndBfd()->SetBFD();
     StartRoutine(LeaveRestaurant(kSecondsBetweenLeavers, fed));
 }
 
