@@ -14,8 +14,11 @@
 #include "kitchen/serving/OrdersCombo.h"
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "kitchen/serving/VerifyOrder.h"
+#include "meta/overlays/BFDsManager.h"
+#include "meta/overlays/WaveEndBFD.h"
 #include "play/RestaurantPlay.h"
 #include "staff/characters/ChefController.h"
+#include "support/Videos.h"
 #include "ui/audio/ToolAudioManager.h"
 
 namespace {
@@ -137,13 +140,17 @@ TEST_F(KitchenPlay, TheServedEatAndTheRejectedLeave) {
     EXPECT_EQ(FindObjectOfType<OrdersCombo>()->CurrentStreak(), 0);
     EXPECT_EQ(FindObjectOfType<OrdersCombo>()->MaxStreak(), 2);
     UntilBack();
+    const int tips = KNGameManager::BFDs()->WaveEndBfd()->CoinsToAdd();
+    EXPECT_GE(tips, 2);
+    // The first return from the kitchen brings an interstitial.
+    CloseVideo(game);
     const int coinsBefore = Coins();
     EXPECT_FALSE(FindObjectOfType<ChefController>()->CanCook());
     UntilState(guests[0], CustomerState::Eating);
     EXPECT_EQ(guests[1]->State(), CustomerState::Exit);
     UntilEmpty();
-    // The maki's reward and the sashimi's.
-    EXPECT_EQ(Coins() - coinsBefore, 12 + 8);
+    // The maki's reward, the sashimi's, and the tips of the streak of two.
+    EXPECT_EQ(Coins() - coinsBefore, 12 + 8 + tips);
 }
 
 TEST_F(KitchenPlay, AFourthOrderComesAfterTheCooldown) {

@@ -6,6 +6,7 @@
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "restaurant/seats/PathToTable.h"
+#include "support/Videos.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -152,6 +153,8 @@ TEST_F(CustomerPlay, ClosingTheKitchenLeavesNoOrderAndNoThoughtBehind) {
     EXPECT_EQ(seated[1]->State(), CustomerState::Exit);
     EXPECT_THAT(Orders(), IsEmpty());
     EXPECT_FALSE(Customers().IsWave());
+    // The first return from the kitchen brings an interstitial, which holds the game still.
+    CloseVideo(game);
 
     game.Wait(1.1s);
     EXPECT_EQ(seated[0]->State(), CustomerState::Exit);
