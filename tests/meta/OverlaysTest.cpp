@@ -1,4 +1,5 @@
 #include "core/hub/Marrow.h"
+#include "economy/rating/RatingManager.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetStore.h"
@@ -224,9 +225,8 @@ TEST_P(RatingPlay, StarsShineInTurnNeverLouderThanThePlayerAndTheClipCloses) {
     OpenEmpty();
     SetPlayersLevel(player);
     RatingBFD& rating = *Overlays().RatingBfd();
-    rating.SetRatingData(3, Assets().Load<Sprite>("overlays/restaurant_r1"));
-    rating.SetOnRestaurantReady();
-    rating.SetBFD();
+    KNGameManager::Rating()->SetRating(2);
+    KNGameManager::Rating()->UpgradeCurrentRating({}, 1);
     ASSERT_TRUE(rating.IsShowing());
     float loudest = -80;
     bool lowered = false;
@@ -252,7 +252,7 @@ TEST_F(OverlaysPlay, ACutShortOrRestartedStarSequenceGivesThePlayerTheirLevelBac
     const float player = -20;
     SetPlayersLevel(player);
     RatingBFD& rating = *Overlays().RatingBfd();
-    rating.SetRatingData(5, {});
+    KNGameManager::Rating()->SetRating(5);
     rating.SetBFD();
     game.Wait(0.8);
     ASSERT_LT(EffectsLevel(), player);

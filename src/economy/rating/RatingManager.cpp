@@ -4,6 +4,8 @@
 #include "economy/rating/RestaurantRating.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
+#include "meta/overlays/BFDsManager.h"
+#include "meta/overlays/RatingBFD.h"
 #include "narrative/activities/NActivityController.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
@@ -159,6 +161,7 @@ void RatingManager::UpgradeCurrentRating(Ref<RatingUI> ratingUI, int stars) {
     if (Rating() >= RestaurantRating::kMaxStars) return;
     SetCurrentPoints(0);
     SetRating(Rating() + stars);
+    if (const Ref<BFDsManager> overlays = KNGameManager::BFDs()) overlays->RatingBfd()->SetBFD();
     ToggleAlerts();
     if (ratingUI) ratingUI->UpdateStars();
     if (Rating() < RestaurantRating::kMaxStars) UnlockCustomersInTier(Rating());

@@ -1,10 +1,13 @@
 #include "meta/overlays/RatingBFD.h"
 
 #include "core/hub/Marrow.h"
+#include "economy/rating/RatingManager.h"
+#include "economy/rating/RestaurantRating.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/widgets/Image.h"
 #include "meta/overlays/StarShineLevel.h"
+#include "restaurant/KNGameManager.h"
 #include "ui/audio/Sounds.h"
 #include "ui/audio/ToolAudioManager.h"
 #include "ui/popups/PopupNavigationController.h"
@@ -28,6 +31,12 @@ void RatingBFD::Describe(Schema<RatingBFD>& s) {
     s.Action("CloseBFD", &RatingBFD::CloseBFD);
 }
 
+void RatingBFD::OnCreate() {
+    if (const Ref<RatingManager> ratings = KNGameManager::Rating()) {
+        ratings->OnRatingSet.Add(this, &RatingBFD::SetOnRestaurantReady);
+    }
+}
+
 void RatingBFD::OnHidden() {
     // The routines end with the object; the player's level must not stay lowered.
     RestoreEffectsLevel();
@@ -35,11 +44,6 @@ void RatingBFD::OnHidden() {
 
 bool RatingBFD::IsShowing() const {
     return bfd->ActiveSelf();
-}
-
-void RatingBFD::SetRatingData(int stars, Ref<Sprite> sprite) {
-    rating = stars;
-    restaurantSprite = std::move(sprite);
 }
 
 void RatingBFD::SetBFD() {
@@ -64,13 +68,16 @@ Routine RatingBFD::WaitToOpenBFD() {
 }
 
 void RatingBFD::SetOnRestaurantReady() {
-    if (restaurantSprite) restaurantImg->sprite = restaurantSprite;
+    const Ref<RatingManager> ratings = KNGameManager::Rating();
+    const Ref<RestaurantRating> data = ratings ? ratings->CurrentRatingData() : Ref<RestaurantRating>();
+    if (data && data->restaurantSprite) restaurantImg->sprite = data->restaurantSprite;
     for (const Ref<Animator>& star : starsAnim) star->SetTrigger("Reset");
 }
 
 void RatingBFD::SetCurrentRatingStars() {
     shining.Stop();
-    shining = StartRoutine(SetStarsAnimInOrder(rating));
+    const Ref<RatingManager> ratings = KNGameManager::Rating();
+    shining = StartRoutine(SetStarsAnimInOrder(ratings ? ratings->Rating() : 0));
 }
 
 Routine RatingBFD::SetStarsAnimInOrder(int finalStars) {

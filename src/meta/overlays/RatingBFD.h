@@ -4,7 +4,6 @@
 
 class Animator;
 class Image;
-class Sprite;
 
 /// The celebration of a new star: the restaurant's picture, and its stars shining one after the other while the
 /// effects grow louder up to the player's level. It waits while the shop is on top. Only its own clip closes it.
@@ -14,16 +13,15 @@ class RatingBFD : public Component {
 public:
     static void Describe(Schema<RatingBFD>& s);
 
+    void OnCreate() override;
     void OnHidden() override;
     void OnDestroyed() override { RestoreEffectsLevel(); }
 
-    /// The stars and the picture of the current restaurant, which the rating hands over as it changes.
-    void SetRatingData(int stars, Ref<Sprite> restaurantSprite);
     /// Shows the overlay, unless the shop is on top of the popups: then once every popup has been closed a second.
     void SetBFD();
-    /// Puts the restaurant's picture in, and every star out.
+    /// Puts the current restaurant's picture in, and every star out, once its rating is set up.
     void SetOnRestaurantReady();
-    /// The overlay's clip starts the stars with this.
+    /// The overlay's clip starts the stars with this: as many shine as the restaurant has.
     void SetCurrentRatingStars();
     /// The overlay's clip ends with this.
     void CloseBFD();
@@ -47,8 +45,6 @@ private:
     float waitAfterStarsSet = 2;
     float waitBetweenStars = 0.2f;
 
-    int rating = 0;
-    Ref<Sprite> restaurantSprite;
     std::optional<float> savedLevel;
     RoutineHandle waitingToOpen;
     RoutineHandle shining;
