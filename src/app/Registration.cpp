@@ -9,6 +9,7 @@
 #include "engine/assets/Registry.h"
 #include "kitchen/RegisterKitchen.h"
 #include "kitchen/recipes/RegisterRecipes.h"
+#include "meta/catalogue/RegisterCatalogue.h"
 #include "meta/hud/RegisterHud.h"
 #include "meta/overlays/RegisterOverlays.h"
 #include "meta/pass/RegisterPass.h"
@@ -47,6 +48,7 @@ Registry RegisterEveryFolder() {
     RegisterEconomy(registry);
     RegisterHud(registry);
     RegisterOverlays(registry);
+    RegisterCatalogue(registry);
     RegisterStaff(registry);
     RegisterQuests(registry);
     RegisterPass(registry);
