@@ -1,16 +1,21 @@
 #include "kitchen/KitchenManager.h"
 
+#include "core/hub/Marrow.h"
+#include "engine/assets/ContentName.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Canvas.h"
 #include "kitchen/ScreenShape.h"
 #include "kitchen/cooking/TapsToFinish.h"
 #include "kitchen/serving/OrdersInKitchen.h"
+#include "meta/catalogue/PopupCookbook.h"
 #include "restaurant/KNGameManager.h"
 #include "tutorial/KNTutorialManager.h"
+#include "ui/popups/PopupNavigationController.h"
 
 namespace {
 
 const Vec2 kHandOffset{2, -1.5f};
+const ContentName kCookBook{"popup", "PopUp_CookBook"};
 
 }  // namespace
 
@@ -25,12 +30,29 @@ void KitchenManager::Describe(Schema<KitchenManager>& s) {
     s.Action("EnableStackingAfterIntro", &KitchenManager::EnableStackingAfterIntro);
     s.Action("ResetPreparation", &KitchenManager::ResetPreparation);
     s.Action("DestroyKitchen", &KitchenManager::DestroyKitchen);
+    s.Action("OpenCookBook", &KitchenManager::OpenCookBook);
 }
 
 void KitchenManager::OnCreate() {
     canvas = GetComponentInChildren<Canvas>();
     if (canvas) canvas->worldCamera = Camera::Main();
     SetCookingTablePosition();
+}
+
+void KitchenManager::OnHidden() {
+    const Ref<PopupNavigationController> popups = Marrow::PopUp();
+    if (cachedPopup && popups && popups->IsPopupEnabled(cachedPopup->Owner().Name())) popups->PopNavigationItem();
+    cachedPopup = nullptr;
+}
+
+void KitchenManager::OpenCookBook() {
+    if (DictatesRecipes()) return;
+    const Ref<PopupNavigationController> popups = Marrow::PopUp();
+    cachedPopup = popups->GetPopup<PopupCookbook>(kCookBook);
+    if (!cachedPopup) return;
+    cachedPopup->SetOnAccept(popups->PopCallback());
+    cachedPopup->SetonClose(popups->PopCallback());
+    popups->PushNavigationItem(cachedPopup);
 }
 
 void KitchenManager::SetCookingTablePosition() {

@@ -4,6 +4,7 @@
 
 class Canvas;
 class OrdersInKitchen;
+class PopupCookbook;
 class TapsToFinish;
 
 /// The root of a kitchen, which exists for one visit. It opens and reopens the preparing of dishes, and closes the
@@ -14,6 +15,8 @@ public:
     static inline PerApp<Event<>> OnClose;
 
     void OnCreate() override;
+    /// The cookbook does not outlast the kitchen.
+    void OnHidden() override;
 
     Ref<GameObject> Hand() const { return hand; }
     float DelayTimeTapHand() const { return delayTimeTapHand; }
@@ -29,6 +32,8 @@ public:
     /// The entry and exit clips end in these two.
     void EnableStackingAfterIntro() { OnIntroDone.Raise(); }
     void DestroyKitchen();
+    /// Shows the cookbook, unless a tutorial dictates what is cooked.
+    void OpenCookBook();
 
     /// A new dish may be prepared.
     Event<> OnResetPreparation;
@@ -46,4 +51,5 @@ private:
     float longPositionY = 0;
 
     Ref<Canvas> canvas;
+    Ref<PopupCookbook> cachedPopup;
 };

@@ -1,9 +1,12 @@
+#include "core/hub/Marrow.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
 #include "meta/catalogue/CatalogueRow.h"
 #include "meta/catalogue/PopupClientsManager.h"
+#include "meta/catalogue/PopupCookbook.h"
 #include "meta/hud/MainHudController.h"
 #include "play/RestaurantPlay.h"
+#include "ui/popups/PopupNavigationController.h"
 
 namespace {
 
@@ -68,6 +71,109 @@ TEST_F(AlbumPlay, TheMenuOpensTheAlbumWhereMetGuestsShowTheirNamesFirstAndTheRes
     EXPECT_EQ(Album().Counter(), "4/4") << "each opening starts on the regulars";
     ShowTab("Special");
     EXPECT_EQ(RowsInOrder(), (std::vector<std::string>{"Dot", "Dash", "-"}));
+}
+
+}  // namespace
+
+namespace {
+
+class CookbookPlay : public RestaurantPlay {
+protected:
+    void EnterKitchen() {
+        Seat("salmon_sashimi");
+        game.Tap("Chef(Clone)");
+        game.Wait(0.6);
+    }
+
+    void OpenBook() {
+        game.Tap("CookBook");
+        game.Wait(0.6);
+    }
+
+    void CloseBook() {
+        game.Tap("PopUp_CookBook/Panel/Close");
+        game.Wait(0.6);
+    }
+
+    static PopupCookbook& Book() { return *FindObjectOfType<PopupCookbook>(Include::Inactive); }
+
+    /// The indices of the recipe rows shown.
+    static std::vector<int> ShownRecipes() {
+        std::vector<int> shown;
+        const auto& rows = Book().RecipeRows();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i]->Owner().ActiveSelf()) shown.push_back(static_cast<int>(i));
+        }
+        return shown;
+    }
+
+    /// The ingredient rows' labels, and whether exactly the selected recipe's preview shows.
+    static std::vector<std::string> Labels(const std::vector<Ref<CatalogueRow>>& rows) {
+        std::vector<std::string> labels;
+        for (const Ref<CatalogueRow>& row : rows) {
+            if (row->Owner().ActiveSelf()) labels.push_back(row->priceText->text);
+        }
+        return labels;
+    }
+
+    static void ExpectOnlyPreviewOf(int index) {
+        const auto& previews = Book().Previews();
+        for (std::size_t i = 0; i < previews.size(); ++i) {
+            EXPECT_EQ(previews[i] && previews[i]->ActiveSelf(), static_cast<int>(i) == index) << "preview " << i;
+        }
+    }
+};
+
+TEST_F(CookbookPlay, TheKitchensBookShowsOwnedRecipesAndKeepsAValidSelectionAcrossPurchases) {
+    OpenEmpty();
+    game.SetVar("Ingredients:Ingredients_9_wasabi", "1");
+    EnterKitchen();
+    OpenBook();
+    EXPECT_EQ(ShownRecipes(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Book().CurrentIndexRecipe(), 0);
+    EXPECT_TRUE(game.SeesText("Salmon sashimi"));
+    EXPECT_EQ(Labels(Book().IngredientRows()), (std::vector<std::string>{"Salmon"}));
+    EXPECT_EQ(Labels(Book().ExtraRows()), (std::vector<std::string>{"Wasabi"}));
+    EXPECT_FALSE(Book().ExtraRows()[0]->Owner().ActiveSelf()) << "the roe is not owned, and the wasabi keeps its place";
+    ExpectOnlyPreviewOf(0);
+
+    game.Tap("Recipes/Recipe2");
+    game.Wait(0.3);
+    EXPECT_TRUE(game.SeesText("Salmon maki"));
+    EXPECT_EQ(Labels(Book().IngredientRows()), (std::vector<std::string>{"Nori", "Rice", "Salmon"}));
+    ExpectOnlyPreviewOf(2);
+    game.Shot(testing::TempDir() + "cookbook.png");
+    CloseBook();
+
+    game.SetVar("Recipes:Recipes_3_tuna_sashimi", "1");
+    OpenBook();
+    EXPECT_EQ(ShownRecipes(), (std::vector<int>{0, 1, 2, 3})) << "a recipe bought since is there";
+    EXPECT_EQ(Book().CurrentIndexRecipe(), 2);
+    ExpectOnlyPreviewOf(2);
+    CloseBook();
+
+    game.SetVar("Recipes:Recipes_2_salmon_maki", "0");
+    OpenBook();
+    EXPECT_EQ(ShownRecipes(), (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(Book().CurrentIndexRecipe(), 0) << "the selection never names a recipe not owned";
+    EXPECT_FALSE(Book().Previews()[2]);
+    ExpectOnlyPreviewOf(0);
+}
+
+TEST_F(CookbookPlay, TheBookClosesWithTheKitchenAndRefusesToShowOutsideIt) {
+    OpenEmpty();
+    EnterKitchen();
+    OpenBook();
+    ASSERT_TRUE(Book().Owner().ActiveSelf());
+    KNGameManager::Instance()->BackToRestaurantAfterFocus();
+    game.Wait(0.6);
+    EXPECT_FALSE(Marrow::PopUp()->IsAnyPopupOpen());
+
+    Marrow::PopUp()->GetPopup<PopupCookbook>("PopUp_CookBook");
+    game.Wait(0.6);
+    EXPECT_FALSE(Marrow::PopUp()->IsAnyPopupOpen());
+    EXPECT_FALSE(game.Sees("PopUp_CookBook/Panel/Close"));
+    EXPECT_TRUE(game.See("MainButton").tappable);
 }
 
 }  // namespace

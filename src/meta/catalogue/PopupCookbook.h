@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ui/popups/ModalPopup.h"
+
+class Animator;
+class CatalogueRow;
+class Image;
+class Recipe;
+class Sprite;
+class Text;
+
+/// One restaurant's recipes, for the cookbook.
+struct CookBookRecipes {
+    static void Describe(Schema<CookBookRecipes>& s);
+
+    std::string Restaurant;
+    std::vector<Ref<Recipe>> Recipes;
+};
+
+/// The cookbook, "PopUp_CookBook", opened from the kitchen: the current restaurant's owned recipes, and for the one
+/// selected its ingredients and the order it makes, beside the extras that the player owns. It is rebuilt at every
+/// showing, so a recipe bought since the last one is there; the selection is kept within a restaurant while its
+/// recipe stays owned, and otherwise falls to the first owned one. Outside the kitchen it closes itself at once.
+class PopupCookbook : public ModalWithClosePopup {
+public:
+    static void Describe(Schema<PopupCookbook>& s);
+
+    void OnShown() override;
+
+    void LoadRecipes();
+    void ClearRecipes();
+    void LoadIngredients();
+    void SelectRecipe(int index);
+    /// The recipe rows' tap.
+    void ChangeRecipe(int index);
+
+    /// -1 when no recipe is owned.
+    int CurrentIndexRecipe() const { return currentIndexRecipe; }
+    const std::vector<Ref<CatalogueRow>>& RecipeRows() const { return recipesManager; }
+    const std::vector<Ref<CatalogueRow>>& IngredientRows() const { return ingredientsIcons; }
+    const std::vector<Ref<CatalogueRow>>& ExtraRows() const { return extrasIcons; }
+    /// The preview of each recipe row; empty for a recipe not owned.
+    const std::vector<Ref<GameObject>>& Previews() const { return previewRecipes; }
+
+    void CheckContent(ContentCheck& check) override;
+
+private:
+    const std::vector<Ref<Recipe>>& CurrentRecipes() const;
+    bool IsShownRow(int index) const;
+    void ClearIngredients();
+    static void ShowRow(CatalogueRow& row, Ref<Sprite> sprite, const std::string& label);
+
+    std::vector<CookBookRecipes> recipesData;
+    std::vector<Ref<CatalogueRow>> recipesManager;
+    std::vector<Ref<CatalogueRow>> ingredientsIcons;
+    std::vector<Ref<CatalogueRow>> extrasIcons;
+    std::vector<Ref<Animator>> itemAnimators;
+    Ref<Text> titleRecipe;
+    Ref<GameObject> IconRecipe;
+    float ScalePreview = 1;
+
+    int currentScene = -1;
+    int currentIndexRecipe = -1;
+    std::vector<Ref<GameObject>> previewRecipes;
+};
