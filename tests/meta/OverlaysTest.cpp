@@ -17,6 +17,7 @@
 #include "play/RestaurantPlay.h"
 #include "support/Videos.h"
 #include "ui/audio/ToolAudioManager.h"
+#include "ui/popups/PopupNavigationController.h"
 
 namespace {
 
@@ -265,6 +266,31 @@ TEST_F(OverlaysPlay, ACutShortOrRestartedStarSequenceGivesThePlayerTheirLevelBac
     rating.Owner().SetActive(true);
     rating.CloseBFD();
     EXPECT_FLOAT_EQ(EffectsLevel(), player);
+}
+
+TEST_F(OverlaysPlay, AStarGainedOverTheShopWaitsUntilEveryPopupHasBeenClosedASecond) {
+    AddAsset("templates/Popups/Menu_Shop.json", R"({ "extends": "Popups/BasicPopup" })");
+    OpenEmpty();
+    RatingBFD& rating = *Overlays().RatingBfd();
+    KNGameManager::MainHud()->OnClickCurrencyButton();
+    game.Wait(1s);
+    KNGameManager::Rating()->UpgradeCurrentRating({}, 1);
+    game.Wait(0.5);
+    EXPECT_FALSE(rating.IsShowing());
+    EXPECT_TRUE(rating.IsWaitingToOpen());
+
+    game.Tap("Menu_Shop(Clone)/Panel/Close");
+    game.Until([] { return !Marrow::PopUp()->IsAnyPopupOpen(); }, 2s);
+    game.Wait(0.8);
+    EXPECT_FALSE(rating.IsShowing());
+    game.Wait(0.3);
+    EXPECT_TRUE(rating.IsShowing());
+    game.Until([&] { return !rating.IsShowing(); }, 6s);
+
+    KNGameManager::MainHud()->OnClickSettingsButton();
+    game.Wait(1s);
+    KNGameManager::Rating()->UpgradeCurrentRating({}, 1);
+    EXPECT_TRUE(rating.IsShowing()) << "only the shop holds it back";
 }
 
 }  // namespace
