@@ -71,6 +71,11 @@ TEST_F(AlbumPlay, TheMenuOpensTheAlbumWhereMetGuestsShowTheirNamesFirstAndTheRes
     EXPECT_EQ(Album().Counter(), "4/4") << "each opening starts on the regulars";
     ShowTab("Special");
     EXPECT_EQ(RowsInOrder(), (std::vector<std::string>{"Dot", "Dash", "-"}));
+
+    game.PressKey(Key::Escape);
+    game.Wait(0.6);
+    EXPECT_FALSE(game.Sees("Tabs/Special"));
+    EXPECT_TRUE(KNGameManager::MainHud()->GetComponent<CanvasGroup>()->interactable) << "the back key closes it too";
 }
 
 }  // namespace
