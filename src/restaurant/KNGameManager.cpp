@@ -27,6 +27,7 @@
 #include "restaurant/waves/SessionManager.h"
 #include "services/ads/ToolAdsManager.h"
 #include "services/notifications/KNNotifications.h"
+#include "staff/decoration/DecorationMenu.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
 #include "ui/audio/ToolAudioManager.h"
@@ -65,6 +66,7 @@ void KNGameManager::Describe(Schema<KNGameManager>& s) {
     s.Field("mainHUD", &KNGameManager::mainHUD);
     s.Field("currencyConverter", &KNGameManager::currencyConverter);
     s.Field("bfdsManager", &KNGameManager::bfdsManager);
+    s.Field("tradingUI", &KNGameManager::tradingUI);
     s.Field("isCookingStationOn", &KNGameManager::isCookingStationOn).Required();
     s.Field("storyWavesPassed", &KNGameManager::storyWavesPassed).Required();
     s.Field("daysPlayed", &KNGameManager::daysPlayed).Required();
@@ -208,6 +210,11 @@ void KNGameManager::AnswerTesterKeys() {
 void KNGameManager::AnswerBackKey() {
     if (!Service<Input>().KeyHeld(Key::Escape) || !KNTutorialManager::isTutorialFinished() || isAnyPopupOpen) return;
     if (*PopupNavigationController::AllowBackButton && mainCanvas) mainCanvas->sortingOrder = kCanvasOrderForBackKey;
+    // Once for each press: a key held down would otherwise come back every frame.
+    if (Service<Input>().KeyDown(Key::Escape) && !*PopupNavigationController::AllowBackButton &&
+        mainHudController->IsDecorationModeOn()) {
+        mainHudController->Decoration()->OnClickDecorationButton();
+    }
 }
 
 void KNGameManager::OnAnyPopupOpened() {

@@ -1,5 +1,8 @@
 #include "restaurant/TransitionObject.h"
 
+#include "meta/hud/MainHudController.h"
+#include "restaurant/KNGameManager.h"
+#include "staff/decoration/TradingManagerUI.h"
 #include "tutorial/KNTutorialManager.h"
 
 void TransitionObject::Describe(Schema<TransitionObject>& s) {
@@ -9,6 +12,8 @@ void TransitionObject::Describe(Schema<TransitionObject>& s) {
 }
 
 void TransitionObject::OnEnterEnd() {
+    TradingManagerUI::CallChangeToEditorViewEvent();
+    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->CallParameter("Exit");
     if (!KNTutorialManager::isTutorialFinished()) return;
     for (const Ref<GameObject>& object : objectsToToggle) object->SetActive(!object->ActiveSelf());
     OnDecorToggled->Raise();

@@ -81,7 +81,8 @@ const PersistentVariable<int>* CurrencyController::BalanceOf(CurrencyType type) 
 
 void CurrencyController::AddCurrency(CurrencyType currencyType, int valueToAdd, int particlesToShow, Vec2 initialPos,
                                      std::string_view layerName) {
-    if (!KNGameManager::Instance()->IsCookingStationOn())
+    const Ref<MainHudController> hud = KNGameManager::MainHud();
+    if (!KNGameManager::Instance()->IsCookingStationOn() && !(hud && hud->IsDecorationModeOn()))
         ShowFeedback(currencyType, particlesToShow, initialPos, layerName);
     if (const PersistentVariable<int>* balance = BalanceOf(currencyType)) {
         const std::int64_t sum = std::int64_t{balance->Value()} + valueToAdd;

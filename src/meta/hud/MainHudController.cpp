@@ -17,6 +17,7 @@
 #include "restaurant/promote/Promote.h"
 #include "save/SaveManager.h"
 #include "services/ads/ToolAdsManager.h"
+#include "staff/decoration/DecorationMenu.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
 #include "ui/popups/ModalPopup.h"
@@ -53,6 +54,7 @@ void MainHudController::Describe(Schema<MainHudController>& s) {
     s.Field("currencyController", &Self::currencyController).Required();
     s.Field("promote", &Self::promote).Required();
     s.Field("offerwallButton", &Self::offerwallButton);
+    s.Field("decoration", &Self::decoration);
     s.Field("infoPopup", &Self::infoPopup).Required();
     s.Field("leftArrow", &Self::leftArrow).Required();
     s.Field("rightArrow", &Self::rightArrow).Required();
@@ -350,9 +352,14 @@ void MainHudController::ToggleForCooking(bool status) {
     mainButtonAnimator->Owner().SetActive(status);
     currencyController->Owner().SetActive(status);
     promote->Owner().SetActive(status);
+    if (decoration) decoration->DecorationButton()->Owner().SetActive(status);
     // Through the gate, so that a visit to the kitchen during the tutorial does not bring them out.
     HideArrows(CameraPoints::All);
     if (status) ShowCurrentArrows();
+}
+
+bool MainHudController::IsDecorationModeOn() const {
+    return decoration && decoration->isDecorationModeOn;
 }
 
 void MainHudController::ShowCurrencyUI() {

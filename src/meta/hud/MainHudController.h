@@ -8,6 +8,7 @@ class Animator;
 class Button;
 class CanvasGroup;
 class CurrencyController;
+class DecorationMenu;
 class Image;
 class MainHudAlertsController;
 class ModalWithClosePopup;
@@ -35,6 +36,9 @@ public:
     void Tick() override;
 
     Ref<CurrencyController> Currency() const { return currencyController; }
+    Ref<DecorationMenu> Decoration() const { return decoration; }
+    /// Whether the decoration editor is open; false on a HUD without one.
+    bool IsDecorationModeOn() const;
     Ref<PopupInfoController> InfoPopup() const { return infoPopup; }
     Ref<::Promote> Promote() const { return promote; }
     Ref<MainHudAlertsController> Alerts() const { return alerts; }
@@ -134,6 +138,7 @@ private:
     Ref<Animator> basicTransition;
     Ref<CurrencyController> currencyController;
     Ref<::Promote> promote;
+    Ref<DecorationMenu> decoration;
     Ref<GameObject> offerwallButton;
     Ref<PopupInfoController> infoPopup;
     Ref<GameObject> leftArrow;

@@ -1,5 +1,6 @@
 #include "staff/furniture/RestaurantDecorationController.h"
 
+#include "core/hub/Marrow.h"
 #include "core/utils/TesterTools.h"
 #include "economy/catalogue/GenericObject.h"
 #include "engine/animation/Animator.h"
@@ -10,12 +11,17 @@
 #include "meta/hud/PopupInfoController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/seats/TableAvailability.h"
+#include "staff/decoration/DecorationMenu.h"
+#include "staff/decoration/PopupFurnitureManager.h"
+#include "staff/decoration/TradingManagerUI.h"
+#include "ui/popups/PopupNavigationController.h"
 #include "tutorial/KNTutorialManager.h"
 
 namespace {
 
 /// The one table that a restaurant starts with.
 constexpr int kFirstTableIndex = 10;
+constexpr std::string_view kStorePopup = "Menu_Furniture";
 /// The restaurant whose side room serves itself.
 constexpr int kSelfServiceScene = 2;
 
@@ -78,6 +84,7 @@ void RestaurantDecorationController::Describe(Schema<RestaurantDecorationControl
     s.Action("ClearComponentsData", &Self::ClearComponentsData);
     s.Action("SetSprite", &Self::SetSprite);
     s.Action("SkinFirstProduct", &Self::SkinFirstProduct);
+    s.Action("EnableDecorationButton", &Self::EnableDecorationButton);
 }
 
 const PersistentVariable<int>& RestaurantDecorationController::CoinsBase() {
@@ -101,6 +108,17 @@ void RestaurantDecorationController::OnCreate() {
 
 void RestaurantDecorationController::OnStart() {
     if (pointer) tapAnimator = pointer->GetComponent<Animator>();
+}
+
+void RestaurantDecorationController::OnShown() {
+    NInteractionController::OnShown();
+    TradingManagerUI::ToggleActivities->Remove(this, &RestaurantDecorationController::ToogleActivities);
+    TradingManagerUI::ToggleActivities->Add(this, &RestaurantDecorationController::ToogleActivities);
+}
+
+void RestaurantDecorationController::OnHidden() {
+    NInteractionController::OnHidden();
+    TradingManagerUI::ToggleActivities->Remove(this, &RestaurantDecorationController::ToogleActivities);
 }
 
 void RestaurantDecorationController::Tick() {
@@ -130,6 +148,18 @@ void RestaurantDecorationController::OnPointerClick(const PointerEvent&) {
     if (!GetTutorialConditions() || !isCustomizationOn) return;
     ReadRecord();
     KNTutorialManager::CallHideHandEvent();
+    PopupNavigationController& stack = *Marrow::PopUp();
+    const auto store = stack.GetPopup<PopupFurnitureManager>(kStorePopup);
+    if (!store) return;
+    store->SetonClose(stack.PopCallback());
+    store->SetOnAccept(stack.PopCallback());
+    store->InitPopup(itemContent, itemJson, spriteRenderer, activityVariable, this);
+    stack.PushNavigationItem(store);
+}
+
+void RestaurantDecorationController::EnableDecorationButton() {
+    const Ref<MainHudController> hud = KNGameManager::MainHud();
+    if (CanAffordAVariant() && hud && hud->Decoration()) hud->Decoration()->RunAnimation(true);
 }
 
 bool RestaurantDecorationController::GetTutorialConditions() const {
@@ -215,7 +245,9 @@ void RestaurantDecorationController::ToogleActivities(FurnitureType furniture, T
     if (pointer) pointer->SetActive(false);
     if (furniture != FurnitureType::All && furniture != furnitureType) return;
     const bool showsMain = tObject == ToggleableObject::Main || tObject == ToggleableObject::All;
-    const bool showsPointer = tObject == ToggleableObject::Pointer || tObject == ToggleableObject::All;
+    // A table that is not in the room yet is offered by its broken counterpart instead.
+    const bool absent = furnitureType == FurnitureType::Table && itemJson.currentSprite < 0;
+    const bool showsPointer = (tObject == ToggleableObject::Pointer || tObject == ToggleableObject::All) && !absent;
     if (tObject == ToggleableObject::None) return;
     if (showsMain && main) main->SetActive(true);
     if (showsPointer && pointer) pointer->SetActive(true);

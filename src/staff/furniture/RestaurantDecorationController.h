@@ -37,6 +37,8 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnShown() override;
+    void OnHidden() override;
     void Tick() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -76,6 +78,8 @@ public:
     void CheckSelfService();
     /// Breaks a table again. What was bought for it stays owned.
     void ResetBrokenActivity();
+    /// Lights the decoration button when the player could buy a variant here.
+    void EnableDecorationButton();
     /// Shows the first variant owned, making the base one owned if none is.
     void SkinFirstProduct();
     /// Finds "Main", "Pointer" and the sprite renderer where the data names none.

@@ -1,0 +1,158 @@
+#include "staff/decoration/DecorationMenu.h"
+
+#include "core/time/NTimeManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "meta/hud/MainHudController.h"
+#include "narrative/scenes/NSceneManager.h"
+#include "promo/privacy/CCPA.h"
+#include "restaurant/KNGameManager.h"
+#include "services/analytics/KNAnalytics.h"
+#include "staff/decoration/FurnitureItemManager.h"
+#include "tutorial/KNTutorialManager.h"
+#include "tutorial/framework/TutorialManager.h"
+#include "ui/popups/PopupNavigationController.h"
+
+namespace {
+
+using Toggle = TradingManagerUI::ToggleableObject;
+
+constexpr std::string_view kTransitionTrigger = "Enter";
+constexpr std::string_view kAlert = "Alert";
+constexpr int kSushiBarScene = 1;
+
+struct CategoryView {
+    FurnitureType furniture;
+    Toggle object;
+};
+
+/// What each category button shows, by the number that it passes.
+constexpr std::array kCategories{
+    CategoryView{FurnitureType::Table, Toggle::All},           CategoryView{FurnitureType::WallDecoration, Toggle::All},
+    CategoryView{FurnitureType::Door, Toggle::All},            CategoryView{FurnitureType::FloorDecoration, Toggle::All},
+    CategoryView{FurnitureType::Floor, Toggle::All},           CategoryView{FurnitureType::Wall, Toggle::Pointer},
+    CategoryView{FurnitureType::MainBar, Toggle::All},         CategoryView{FurnitureType::KelpBelt, Toggle::All},
+    CategoryView{FurnitureType::All, Toggle::All},
+};
+
+}  // namespace
+
+void DecorationMenu::Describe(Schema<DecorationMenu>& s) {
+    s.Field("decorationTutorialButton", &DecorationMenu::decorationTutorialButton);
+    s.Field("decorationSelector", &DecorationMenu::decorationSelector);
+    s.Field("selection", &DecorationMenu::selection);
+    s.Field("animator", &DecorationMenu::animator);
+    s.Field("decorationButton", &DecorationMenu::decorationButton).Required();
+    s.Field("buttons", &DecorationMenu::buttons);
+    s.Action("OnClickDecorationButton", &DecorationMenu::OnClickDecorationButton);
+    s.Action("OnSelectDecorationClick", &DecorationMenu::OnSelectDecorationClick);
+    s.Action("HideAllDecorationsAndPointers", &DecorationMenu::HideAllDecorationsAndPointers);
+    s.Action("SetSelectionIcon", &DecorationMenu::SetSelectionIcon);
+}
+
+void DecorationMenu::OnShown() {
+    if (selection) selection->Owner().SetActive(false);
+    if (decorationSelector) decorationSelector->SetActive(false);
+    if (decorationTutorialButton && !KNTutorialManager::isTutorialFinished()) decorationTutorialButton->SetActive(true);
+    TradingManagerUI::ChangeToEditorView->Remove(this, &DecorationMenu::ChangeToEditorView);
+    TradingManagerUI::ChangeToEditorView->Add(this, &DecorationMenu::ChangeToEditorView);
+    FurnitureItemManager::OnDecorationChanged->Remove(this, &DecorationMenu::AddToTotalDecorationsChanged);
+    FurnitureItemManager::OnDecorationChanged->Add(this, &DecorationMenu::AddToTotalDecorationsChanged);
+    if (!KNTutorialManager::isTutorialFinished()) return;
+    for (const Ref<GameObject>& button : buttons) {
+        if (button) button->SetActive(false);
+    }
+}
+
+void DecorationMenu::OnHidden() {
+    TradingManagerUI::ChangeToEditorView->Remove(this, &DecorationMenu::ChangeToEditorView);
+    FurnitureItemManager::OnDecorationChanged->Remove(this, &DecorationMenu::AddToTotalDecorationsChanged);
+}
+
+void DecorationMenu::OnClickDecorationButton() {
+    // The back key and the checklist reach here without the button, and must not pass its lock either.
+    if (IsButtonLocked()) return;
+    decorationButton->SetInteractable(false);
+    buttonLock = CallAfter(kButtonLockSeconds, &DecorationMenu::ResetButton);
+    if (TutorialRefuses()) {
+        Log::Info("RETURN");
+        return;
+    }
+    RunAnimation(false);
+    const Ref<MainHudController> hud = KNGameManager::MainHud();
+    hud->CallParameter(kTransitionTrigger);
+    hud->CloseMenuIfOpened();
+    hud->ShowCurrencyUI();
+    if (KNTutorialManager::IsGuiding()) KNTutorialManager::CallHideHandEvent();
+    if (decorationTutorialButton && decorationTutorialButton->ActiveSelf()) decorationTutorialButton->SetActive(false);
+}
+
+bool DecorationMenu::TutorialRefuses() {
+    return KNTutorialManager::IsGuiding() && TutorialManager::Finished(TutorialKeys::Decoration);
+}
+
+void DecorationMenu::ResetButton() {
+    decorationButton->SetInteractable(true);
+}
+
+void DecorationMenu::ChangeToEditorView() {
+    if (isDecorationModeOn) {
+        Leave();
+    } else {
+        Enter();
+    }
+}
+
+void DecorationMenu::Enter() {
+    isDecorationModeOn = true;
+    OnSelectDecorationClick(static_cast<int>(Category::All));
+    if (KNTutorialManager::isTutorialFinished()) {
+        if (const Ref<GameObject> offerwall = KNGameManager::MainHud()->OfferwallButton(); offerwall && MayShowOfferwall())
+            offerwall->SetActive(true);
+    }
+    startTime = NTimeManager::CurrentTime();
+    totalDecorationsChanged = 0;
+    *PopupNavigationController::AllowBackButton = false;
+}
+
+bool DecorationMenu::MayShowOfferwall() {
+    // Restaurant 2 keeps it back while its bar's lesson runs; that lesson holds no decoration mode yet.
+    const int scene = NSceneManager::LastLoadedSceneId();
+    return (scene == kSushiBarScene || scene == kSushiBarScene + 1) && !CCPA::isMinor();
+}
+
+void DecorationMenu::Leave() {
+    isDecorationModeOn = false;
+    HideAllDecorationsAndPointers();
+    TradingManagerUI::CallToggleActivitiesEvent(FurnitureType::All, Toggle::Main);
+    if (KNTutorialManager::isTutorialFinished()) {
+        if (const Ref<GameObject> offerwall = KNGameManager::MainHud()->OfferwallButton()) offerwall->SetActive(false);
+    }
+    SendDecoAnalytic();
+    *PopupNavigationController::AllowBackButton = KNTutorialManager::isTutorialFinished();
+}
+
+void DecorationMenu::OnSelectDecorationClick(int selection) {
+    HideAllDecorationsAndPointers();
+    const bool known = selection >= 0 && selection < static_cast<int>(kCategories.size());
+    const CategoryView view = known ? kCategories[static_cast<std::size_t>(selection)]
+                                    : CategoryView{FurnitureType::None, Toggle::None};
+    TradingManagerUI::CallToggleActivitiesEvent(view.furniture, view.object);
+}
+
+void DecorationMenu::HideAllDecorationsAndPointers() {
+    TradingManagerUI::CallToggleActivitiesEvent(FurnitureType::None, Toggle::None);
+}
+
+void DecorationMenu::RunAnimation(bool value) {
+    if (value == alertStatus) return;
+    alertStatus = value;
+    if (!isDecorationModeOn && animator) animator->SetBool(kAlert, value);
+}
+
+void DecorationMenu::SendDecoAnalytic() const {
+    const std::string timeSpent = (NTimeManager::CurrentTime() - startTime).ToString();
+    KNAnalytics::Send("Decoration Mode Exit",
+                      {{"Time_Spent", timeSpent}, {"Decorations_Changed", totalDecorationsChanged}});
+}

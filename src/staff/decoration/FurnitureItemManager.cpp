@@ -1,0 +1,241 @@
+#include "staff/decoration/FurnitureItemManager.h"
+
+#include <cmath>
+
+#include "economy/catalogue/NStoreObject.h"
+#include "economy/currency/CurrencyConverterController.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "meta/hud/MainHudController.h"
+#include "restaurant/KNGameManager.h"
+#include "services/analytics/KNAnalytics.h"
+#include "staff/decoration/PopupFurnitureManager.h"
+#include "staff/furniture/RestaurantDecorationController.h"
+#include "tutorial/KNTutorialManager.h"
+#include "ui/audio/Sounds.h"
+
+namespace {
+
+constexpr std::string_view kAppear = "Pressed";
+constexpr int kCostPerRatingPoint = 100;
+
+/// The stars that a purchase earns: a point a hundred coins, rounded half to even, and at least one.
+int RatingPointsFor(int cost) {
+    return std::max(1, static_cast<int>(std::nearbyint(cost / static_cast<double>(kCostPerRatingPoint))));
+}
+
+/// A store's picture of a variant: its own "_icon" drawing where there is one, for pieces as wide as the room.
+Ref<Sprite> StorePicture(const Ref<Sprite>& sprite) {
+    if (!sprite) return sprite;
+    const Ref<Sprite> icon = Assets().Load<Sprite>(sprite->AssetPath() + "_icon");
+    return icon ? icon : sprite;
+}
+
+void Show(const Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+/// Short of money: the exchange where there is cash to change, else the shop.
+void OfferTheMissingMoney() {
+    Sounds::Play(Sounds::kPromoteBad);
+    const Ref<MainHudController> hud = KNGameManager::MainHud();
+    if (!hud) return;
+    if (KNGameManager::CurrencyConverter()->CheckCash()) {
+        hud->ShowPopupToConvertCurrency();
+    } else {
+        hud->ShowShopPopupWhenMissingCurrency();
+    }
+}
+
+}  // namespace
+
+void FurnitureItemManager::Describe(Schema<FurnitureItemManager>& s) {
+    using Self = FurnitureItemManager;
+    s.Field("animator", &Self::animator);
+    s.Field("icon", &Self::icon).Required();
+    s.Field("selected", &Self::selected).Required();
+    s.Field("edge", &Self::edge).Required();
+    s.Field("purchaseText", &Self::purchaseText).Required();
+    s.Field("newText", &Self::newText);
+    s.Field("coin", &Self::coin).Required();
+    s.Field("patternGO", &Self::patternGO).Required();
+    s.Field("lockGO", &Self::lockGO).Required();
+    s.Field("priceText", &Self::priceText).Required();
+    s.Field("normalColor", &Self::normalColor);
+    s.Field("selectionColor", &Self::selectionColor);
+    s.Action("OnClickItem", &Self::OnClickItem);
+}
+
+void FurnitureItemManager::SetData(int position, std::string guid, Ref<PopupFurnitureManager> store) {
+    index = position;
+    sGuid = std::move(guid);
+    popup = store;
+}
+
+void FurnitureItemManager::ClearData() {
+    SetNewLabel(false);
+    itemEnabled = false;
+    spriteIndex = -1;
+    priceText->text.clear();
+    product = nullptr;
+    icon->sprite = nullptr;
+    purchased = false;
+    Show(coin, false);
+    icon->Owner().SetActive(false);
+    ShowSelectedMarks(false);
+    SetColor(EdgeColor::normal);
+    enablePurchase = false;
+}
+
+void FurnitureItemManager::StartItemManager() {
+    ClearData();
+    const ItemContent& content = popup->Content();
+    const NStoreObject& store = *content.itemData->store;
+    const std::optional<Guid> guid = Guid::Parse(sGuid);
+    product = guid ? store.GetProductByGUID(*guid) : nullptr;
+    const InventoryItemBase* item = store.GetInventoryItem(product);
+    isAvailable = item && item->IsUnlocked();
+    spriteIndex = product ? product->inventoryId : -1;
+    Show(lockGO, true);
+    Show(purchaseText, false);
+    if (!isAvailable) {
+        if (!product) Log::Fault("{}: variant {} has no product in {}", Owner().Path(), sGuid, store.storeName);
+        itemEnabled = false;
+        icon->Owner().SetActive(false);
+        Show(patternGO, true);
+        return;
+    }
+    itemEnabled = true;
+    const std::size_t position = static_cast<std::size_t>(index);
+    icon->sprite = StorePicture(content.itemData->items.at(content.selectedItems.at(position)).sprite);
+    const float scale = position < content.scaledItems.size() ? content.scaledItems[position] : 1.0f;
+    icon->Owner().SetLocalScale({scale, scale});
+    icon->Owner().SetActive(true);
+    Show(patternGO, false);
+    priceText->Owner().SetActive(true);
+    const DecorationJsonClass& record = popup->ItemJson();
+    if (std::ranges::count(record.purchasedSprites, spriteIndex) > 0) {
+        purchased = true;
+        Show(coin, false);
+        priceText->text.clear();
+        ShowSelectedMarks(spriteIndex == record.currentSprite);
+    } else {
+        purchased = false;
+        Show(coin, true);
+        priceText->text = std::to_string(Cost());
+    }
+    if (animator) animator->Play(kAppear);
+    if (Cost() == 0) OnClickPurchaseProduct(false);
+}
+
+int FurnitureItemManager::Cost() const {
+    return product ? product->costAmmount() : 0;
+}
+
+void FurnitureItemManager::OnClickItem() {
+    if (enablePurchase) {
+        OnClickPurchaseProduct(true);
+        return;
+    }
+    if (!itemEnabled) return;
+    if (KNTutorialManager::IsGuiding()) KNTutorialManager::CallHideHandEvent();
+    popup->DisablePurchasesButtons(index);
+    if (purchased) {
+        SelectItem();
+    } else {
+        if (newText && newText->ActiveSelf()) SetNewLabel(false);
+        if (const Ref<Text> label = purchaseText->GetComponentInChildren<Text>(Include::Inactive))
+            label->text = fmt::format("+{}<sprite=45>", RatingPointsFor(Cost()));
+        Show(purchaseText, true);
+        enablePurchase = true;
+    }
+    SetColor(EdgeColor::selected);
+}
+
+void FurnitureItemManager::OnClickPurchaseProduct(bool skinFurniture) {
+    if (purchased) {
+        if (skinFurniture) {
+            SelectItem();
+        } else {
+            Log::Info("{}: {} is owned already", Owner().Name(), GetProductName());
+        }
+        return;
+    }
+    if (product && popup->Content().itemData->store->buyProduct(*product, 1)) {
+        PurchaseLastSelectedItem(false);
+        return;
+    }
+    Log::Info("{}: not enough money for {}", Owner().Name(), GetProductName());
+    OfferTheMissingMoney();
+}
+
+void FurnitureItemManager::PurchaseLastSelectedItem(bool comesFromAd) {
+    const int cost = Cost();
+    if (comesFromAd && product) product->Currencies().at(0).SetValue(0);
+    Show(purchaseText, false);
+    enablePurchase = false;
+    if (KNTutorialManager::isTutorialFinished() && cost > 0)
+        KNGameManager::SetTotalPurchases_Decorations(KNGameManager::TotalPurchases_Decorations() + 1);
+    const InventoryItemBase* item = product ? popup->Content().itemData->store->GetInventoryItem(product) : nullptr;
+    KNAnalytics::Send("Decoration Purchased",
+                      {{"Decoration_Name", item ? item->objectName : GetProductName()},
+                       {"Decoration_Cost", cost},
+                       {"Currency_Type", product ? product->Currencies().at(0).GetName() : std::string()},
+                       {"Decoration_Space", popup->ActivityVariableName()},
+                       {"Decorations_Owned", KNGameManager::TotalPurchases_Decorations()}});
+    if (KNTutorialManager::IsGuiding()) KNTutorialManager::CallHideHandEvent();
+    DecorationJsonClass& record = popup->ItemJson();
+    if (cost > 0) {
+        popup->DeselectItems(index);
+        record.currentSprite = spriteIndex;
+        ShowSelectedMarks(true);
+    }
+    purchased = true;
+    if (std::ranges::count(record.purchasedSprites, spriteIndex) == 0) record.purchasedSprites.push_back(spriteIndex);
+    popup->SaveSelectedItem();
+    if (cost > 0) popup->Piece()->SetSprite();
+    Show(coin, false);
+    priceText->text.clear();
+}
+
+void FurnitureItemManager::SelectItem() {
+    popup->DeselectItems(index);
+    DecorationJsonClass& record = popup->ItemJson();
+    record.currentSprite = spriteIndex;
+    popup->SaveSelectedItem();
+    popup->Piece()->SetSprite();
+    ShowSelectedMarks(product && product->inventoryId == record.currentSprite);
+    OnDecorationChanged->Raise();
+}
+
+void FurnitureItemManager::DeselectItem() {
+    ShowSelectedMarks(false);
+}
+
+void FurnitureItemManager::ShowSelectedMarks(bool shown) {
+    selected->Owner().SetActive(shown);
+    if (const Ref<GameObject> marks = selected->Owner().Parent()) marks->SetActive(shown);
+}
+
+void FurnitureItemManager::DisablePurchaseButton() {
+    SetColor(EdgeColor::normal);
+    Show(purchaseText, false);
+    enablePurchase = false;
+}
+
+void FurnitureItemManager::SetColor(EdgeColor color) {
+    if (color == EdgeColor::selected) edge->color = selectionColor;
+    if (color == EdgeColor::normal) edge->color = normalColor;
+}
+
+void FurnitureItemManager::SetNewLabel(bool value) {
+    Show(newText, value);
+}
+
+std::string FurnitureItemManager::GetProductName() const {
+    return product ? product->name() : std::string();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Animator;
+class Image;
+class PopupFurnitureManager;
+struct ProductObject;
+class Text;
+
+/// One variant's cell in the furniture store. A first tap on a variant that is not owned arms the cell and shows the
+/// stars it earns; the second buys it. An owned variant is placed at the first tap.
+class FurnitureItemManager : public Component {
+public:
+    using DecorationMenuHandler = Event<>;
+    enum class EdgeColor { None, normal, selected };
+
+    /// A variant was placed; buying one does not count.
+    static inline PerApp<DecorationMenuHandler> OnDecorationChanged;
+
+    static void Describe(Schema<FurnitureItemManager>& s);
+
+    /// The cell shows the `index`th variant that its piece offers, whose item has the GUID `sGuid`.
+    void SetData(int index, std::string sGuid, Ref<PopupFurnitureManager> popup);
+    /// Reads the variant and the piece's record. A free variant not yet owned is bought here.
+    void StartItemManager();
+    void ClearData();
+    void OnClickItem();
+    /// `skinFurniture` places an owned variant.
+    void OnClickPurchaseProduct(bool skinFurniture);
+    /// A video that completes the purchase takes all that the player holds of its currency.
+    void PurchaseLastSelectedItem(bool comesFromAd);
+    void SelectItem();
+    void DeselectItem();
+    /// Back to plain: not armed, no buy label.
+    void DisablePurchaseButton();
+    void SetColor(EdgeColor color);
+    void SetNewLabel(bool value);
+    std::string GetProductName() const;
+
+    int SpriteIndex() const { return spriteIndex; }
+    bool ItemEnabled() const { return itemEnabled; }
+    bool Purchased() const { return purchased; }
+    bool EnablePurchase() const { return enablePurchase; }
+    bool IsAvailable() const { return isAvailable; }
+    const ProductObject* Product() const { return product; }
+
+private:
+    int Cost() const;
+    void ShowSelectedMarks(bool shown);
+    void ShowPrice();
+
+    int spriteIndex = -1;
+    bool itemEnabled = false;
+    bool purchased = false;
+    bool enablePurchase = false;
+    bool isAvailable = false;
+    int index = 0;
+    std::string sGuid;
+    Ref<PopupFurnitureManager> popup;
+    const ProductObject* product = nullptr;
+    Ref<Animator> animator;
+    Ref<Image> icon;
+    Ref<Image> selected;
+    Ref<Image> edge;
+    Ref<GameObject> purchaseText;
+    Ref<GameObject> newText;
+    Ref<GameObject> coin;
+    Ref<GameObject> patternGO;
+    Ref<GameObject> lockGO;
+    Ref<Text> priceText;
+    Color normalColor = kWhite;
+    Color selectionColor = kWhite;
+};

@@ -1,0 +1,105 @@
+#include "staff/decoration/PopupFurnitureManager.h"
+
+#include "engine/widgets/ScrollView.h"
+#include "meta/hud/MainHudController.h"
+#include "restaurant/KNGameManager.h"
+#include "save/VariableBase.h"
+#include "staff/decoration/FurnitureItemManager.h"
+#include "staff/furniture/RestaurantDecorationController.h"
+#include "tutorial/KNTutorialManager.h"
+
+void PopupFurnitureManager::Describe(Schema<PopupFurnitureManager>& s) {
+    s.Extends<ModalWithClosePopup>();
+    s.Field("refencenItemManager", &PopupFurnitureManager::refencenItemManager).Required();
+    s.Field("scrollRect", &PopupFurnitureManager::scrollRect);
+}
+
+void PopupFurnitureManager::OnShown() {
+    ModalWithClosePopup::OnShown();
+    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->EnableInteraction(false);
+    // The first run's hands point at fixed cells, so the list holds still until it is over.
+    if (scrollRect) scrollRect->horizontal = KNTutorialManager::isTutorialFinished();
+}
+
+void PopupFurnitureManager::Close() {
+    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->EnableInteraction(true);
+    ModalWithClosePopup::Close();
+}
+
+void PopupFurnitureManager::InitPopup(Ref<ItemContent> content, DecorationJsonClass record,
+                                      Ref<SpriteRenderer> renderer, PersistentVariable<std::string> variable,
+                                      Ref<RestaurantDecorationController> piece) {
+    itemContent = content;
+    itemJson = std::move(record);
+    spriteRenderer = renderer;
+    activityVariable = std::move(variable);
+    decorationController = piece;
+    ClearItems();
+    if (!itemContent || !itemContent->itemData || !itemContent->itemData->store) {
+        Log::Fault("{}: {} offers no variants", Owner().Name(), piece ? piece->Owner().Path() : std::string());
+        return;
+    }
+    InstantiateItemManagers();
+    LoadItems();
+    ReorderItems();
+}
+
+void PopupFurnitureManager::ClearItems() {
+    for (const Ref<FurnitureItemManager>& cell : itemManagers) {
+        if (cell) Destroy(&cell->Owner());
+    }
+    itemManagers.clear();
+}
+
+void PopupFurnitureManager::InstantiateItemManagers() {
+    GameObject& reference = refencenItemManager->Owner();
+    reference.SetActive(true);
+    for (std::size_t i = 0; i < itemContent->selectedItems.size(); ++i) {
+        const Ref<FurnitureItemManager> cell = Instantiate(refencenItemManager, reference.Parent());
+        cell->Owner().SetName(fmt::format("{}-{}", reference.Name(), i));
+        itemManagers.push_back(cell);
+    }
+    reference.SetActive(false);
+}
+
+void PopupFurnitureManager::LoadItems() {
+    for (std::size_t i = 0; i < itemManagers.size(); ++i) {
+        const ProductData& variant = itemContent->itemData->items.at(itemContent->selectedItems.at(i));
+        itemManagers[i]->SetData(static_cast<int>(i), variant.itemInventoryVariable.SaveManagerId().ToString(), this);
+        itemManagers[i]->StartItemManager();
+    }
+}
+
+void PopupFurnitureManager::ReorderItems() {
+    // Those on sale first, in the order offered; the locked ones keep theirs behind them.
+    std::vector<Ref<FurnitureItemManager>> locked;
+    for (const Ref<FurnitureItemManager>& cell : itemManagers) {
+        if (cell->ItemEnabled()) {
+            cell->Owner().SetAsLastSibling();
+        } else {
+            locked.push_back(cell);
+        }
+    }
+    for (const Ref<FurnitureItemManager>& cell : locked) cell->Owner().SetAsLastSibling();
+}
+
+void PopupFurnitureManager::DeselectItems(int index) {
+    for (std::size_t i = 0; i < itemManagers.size(); ++i) {
+        if (static_cast<int>(i) != index) itemManagers[i]->DeselectItem();
+    }
+}
+
+void PopupFurnitureManager::DisablePurchasesButtons(int index) {
+    for (std::size_t i = 0; i < itemManagers.size(); ++i) {
+        if (static_cast<int>(i) != index) itemManagers[i]->DisablePurchaseButton();
+    }
+}
+
+void PopupFurnitureManager::SaveSelectedItem() const {
+    activityVariable.SetValue(ToJson(itemJson).Dump());
+}
+
+std::string PopupFurnitureManager::ActivityVariableName() const {
+    const VariableBase* variable = activityVariable.Body();
+    return variable ? variable->NameVariable() : activityVariable.Index();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "economy/records/ItemData.h"
+#include "economy/records/SavedRecords.h"
+#include "save/PersistentVariable.h"
+#include "ui/popups/ModalPopup.h"
+
+class FurnitureItemManager;
+class RestaurantDecorationController;
+class ScrollView;
+class SpriteRenderer;
+
+/// The store of one piece of furniture: "Menu_Furniture", opened by a tap on the piece in decoration mode. One cell
+/// for each variant that the piece offers, those on sale first. It is built anew at every opening, and the piece's
+/// record is saved at every choice and purchase.
+class PopupFurnitureManager : public ModalWithClosePopup {
+public:
+    static void Describe(Schema<PopupFurnitureManager>& s);
+
+    void OnShown() override;
+    /// Also unlocks the HUD.
+    void Close() override;
+
+    void InitPopup(Ref<ItemContent> itemContent, DecorationJsonClass itemJson, Ref<SpriteRenderer> spriteRenderer,
+                   PersistentVariable<std::string> activityVariable,
+                   Ref<RestaurantDecorationController> decorationController);
+    /// Hides the selected marks of every cell but the `index`th.
+    void DeselectItems(int index);
+    /// Disarms every cell but the `index`th.
+    void DisablePurchasesButtons(int index);
+
+    /// The piece's record, as the cells change it.
+    DecorationJsonClass& ItemJson() { return itemJson; }
+    void SaveSelectedItem() const;
+    /// The name of the record's variable in the save.
+    std::string ActivityVariableName() const;
+    const ItemContent& Content() const { return *itemContent; }
+    Ref<RestaurantDecorationController> Piece() const { return decorationController; }
+    const std::vector<Ref<FurnitureItemManager>>& Cells() const { return itemManagers; }
+
+private:
+    void ClearItems();
+    void InstantiateItemManagers();
+    void LoadItems();
+    void ReorderItems();
+
+    Ref<ItemContent> itemContent;
+    DecorationJsonClass itemJson;
+    Ref<SpriteRenderer> spriteRenderer;
+    PersistentVariable<std::string> activityVariable;
+    Ref<RestaurantDecorationController> decorationController;
+    /// The cell template; its parent holds the cells.
+    Ref<FurnitureItemManager> refencenItemManager;
+    std::vector<Ref<FurnitureItemManager>> itemManagers;
+    Ref<ScrollView> scrollRect;
+};
