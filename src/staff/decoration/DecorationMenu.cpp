@@ -29,10 +29,10 @@ struct CategoryView {
 
 /// What each category button shows, by the number that it passes.
 constexpr std::array kCategories{
-    CategoryView{FurnitureType::Table, Toggle::All},           CategoryView{FurnitureType::WallDecoration, Toggle::All},
-    CategoryView{FurnitureType::Door, Toggle::All},            CategoryView{FurnitureType::FloorDecoration, Toggle::All},
-    CategoryView{FurnitureType::Floor, Toggle::All},           CategoryView{FurnitureType::Wall, Toggle::Pointer},
-    CategoryView{FurnitureType::MainBar, Toggle::All},         CategoryView{FurnitureType::KelpBelt, Toggle::All},
+    CategoryView{FurnitureType::Table, Toggle::All},   CategoryView{FurnitureType::WallDecoration, Toggle::All},
+    CategoryView{FurnitureType::Door, Toggle::All},    CategoryView{FurnitureType::FloorDecoration, Toggle::All},
+    CategoryView{FurnitureType::Floor, Toggle::All},   CategoryView{FurnitureType::Wall, Toggle::Pointer},
+    CategoryView{FurnitureType::MainBar, Toggle::All}, CategoryView{FurnitureType::KelpBelt, Toggle::All},
     CategoryView{FurnitureType::All, Toggle::All},
 };
 
@@ -71,9 +71,8 @@ void DecorationMenu::OnHidden() {
 }
 
 void DecorationMenu::OnClickDecorationButton() {
-    // The back key and the checklist reach here without the button, and must not pass its lock either.
-    if (IsButtonLocked()) return;
     decorationButton->SetInteractable(false);
+    buttonLock.Stop();
     buttonLock = CallAfter(kButtonLockSeconds, &DecorationMenu::ResetButton);
     if (TutorialRefuses()) {
         Log::Info("RETURN");
@@ -108,7 +107,8 @@ void DecorationMenu::Enter() {
     isDecorationModeOn = true;
     OnSelectDecorationClick(static_cast<int>(Category::All));
     if (KNTutorialManager::isTutorialFinished()) {
-        if (const Ref<GameObject> offerwall = KNGameManager::MainHud()->OfferwallButton(); offerwall && MayShowOfferwall())
+        if (const Ref<GameObject> offerwall = KNGameManager::MainHud()->OfferwallButton();
+            offerwall && MayShowOfferwall())
             offerwall->SetActive(true);
     }
     startTime = NTimeManager::CurrentTime();
@@ -136,8 +136,8 @@ void DecorationMenu::Leave() {
 void DecorationMenu::OnSelectDecorationClick(int selection) {
     HideAllDecorationsAndPointers();
     const bool known = selection >= 0 && selection < static_cast<int>(kCategories.size());
-    const CategoryView view = known ? kCategories[static_cast<std::size_t>(selection)]
-                                    : CategoryView{FurnitureType::None, Toggle::None};
+    const CategoryView view =
+        known ? kCategories[static_cast<std::size_t>(selection)] : CategoryView{FurnitureType::None, Toggle::None};
     TradingManagerUI::CallToggleActivitiesEvent(view.furniture, view.object);
 }
 

@@ -25,7 +25,8 @@ public:
     void OnShown() override;
     void OnHidden() override;
 
-    /// The HUD button; also the back key's while the mode is on. A refused tap changes nothing.
+    /// The HUD button, which then takes no tap for `kButtonLockSeconds`; also the back key's, once for each press,
+    /// while the mode is on. A refused tap changes nothing.
     void OnClickDecorationButton();
     void ResetButton();
     /// Switches the mode, once the transition has covered the screen.
@@ -40,7 +41,6 @@ public:
     void SetSelectionIcon(int /*position*/) {}
 
     Ref<Button> DecorationButton() const { return decorationButton; }
-    bool IsButtonLocked() const { return buttonLock.IsRunning(); }
     int TotalDecorationsChanged() const { return totalDecorationsChanged; }
 
     bool isDecorationModeOn = false;

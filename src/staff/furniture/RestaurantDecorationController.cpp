@@ -14,8 +14,8 @@
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/decoration/PopupFurnitureManager.h"
 #include "staff/decoration/TradingManagerUI.h"
-#include "ui/popups/PopupNavigationController.h"
 #include "tutorial/KNTutorialManager.h"
+#include "ui/popups/PopupNavigationController.h"
 
 namespace {
 

@@ -1,0 +1,171 @@
+#include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Text.h"
+#include "meta/hud/MainHudController.h"
+#include "play/RestaurantPlay.h"
+#include "staff/decoration/DecorationMenu.h"
+#include "staff/decoration/FurnitureItemManager.h"
+#include "staff/furniture/RestaurantDecorationController.h"
+
+namespace {
+
+/// Plays the furniture store of table 10, whose variants cost 0, 25, 250 and 600 coins.
+class DecorationPlay : public RestaurantPlay {
+protected:
+    static constexpr int kThirdTableCost = 250;
+
+    static MainHudController& Hud() { return *KNGameManager::MainHud(); }
+    static DecorationMenu& Mode() { return *Hud().Decoration(); }
+    static bool HudIsUnlocked() { return Hud().GetComponent<CanvasGroup>()->interactable; }
+    static std::string TableSprite() {
+        const auto table = FindObjectNamed("Table10(Clone)")->GetComponent<RestaurantDecorationController>();
+        return table->Renderer()->sprite ? table->Renderer()->sprite->AssetPath() : std::string();
+    }
+    static Ref<FurnitureItemManager> Cell(int index) {
+        return FindObjectNamed(fmt::format("Cell-{}", index))->GetComponent<FurnitureItemManager>();
+    }
+
+    void SetCoins(int coins) { game.SetVar("Currency:Currency_0_coins", std::to_string(coins)); }
+    std::string Record() const { return game.Var("TablesGameplay:R1_Table_10"); }
+
+    /// Taps the hammer and waits until the wipe has gone again.
+    void ToggleMode() {
+        const bool wasOn = Mode().isDecorationModeOn;
+        game.Tap("Decoration/Button");
+        game.Until([&] { return Mode().isDecorationModeOn != wasOn; }, 3s);
+        game.Wait(1s);
+    }
+    void OpenTableStore() {
+        ToggleMode();
+        game.Tap("Table10(Clone)");
+        game.UntilTappable("Cell-3", 2s);
+        game.Wait(0.5);
+    }
+};
+
+}  // namespace
+
+TEST_F(DecorationPlay, AVariantIsArmedByTheFirstTapAndBoughtByTheSecondForGood) {
+    OpenEmpty();
+    SetCoins(kThirdTableCost + 10);
+    EXPECT_FALSE(game.Sees("Decoration/Categories"));
+    OpenTableStore();
+    EXPECT_TRUE(Mode().isDecorationModeOn);
+    EXPECT_TRUE(game.Sees("Decoration/Categories/Tables"));
+    EXPECT_FALSE(game.Sees("MainButton")) << "the main menu steps aside in the mode";
+    EXPECT_EQ(game.See("Cell-2/Price/Amount").text, "250");
+
+    game.Tap("Cell-2");
+    EXPECT_TRUE(Cell(2)->EnablePurchase());
+    EXPECT_EQ(game.See("Cell-2/Buy/Stars").text, "+2<sprite=45>") << "250 coins earn 2 stars' points";
+    EXPECT_EQ(Coins(), kThirdTableCost + 10);
+    EXPECT_EQ(TableSprite(), "furniture/table_1");
+
+    game.Tap("Cell-2");
+    EXPECT_EQ(Coins(), 10);
+    EXPECT_EQ(TableSprite(), "furniture/table_3");
+    EXPECT_TRUE(game.Sees("Cell-2/Marks/Check"));
+    EXPECT_FALSE(game.Sees("Cell-0/Marks/Check"));
+    EXPECT_EQ(Record(), R"({"name":"R1_Table_10","scene":1,"index":10,"currentSprite":2,"purchasedSprites":[0,2]})");
+    EXPECT_EQ(KNGameManager::TotalPurchases_Decorations(), 1);
+
+    // Owned now, it costs nothing to put back the first one, and the purchase is still there after a relaunch.
+    game.Tap("Cell-0");
+    EXPECT_EQ(TableSprite(), "furniture/table_1");
+    game.Tap("Cell-2");
+    EXPECT_EQ(Coins(), 10);
+    game.Relaunch();
+    UntilInGame();
+    EXPECT_EQ(TableSprite(), "furniture/table_3");
+    EXPECT_FALSE(Mode().isDecorationModeOn) << "every launch starts outside the mode";
+}
+
+TEST_F(DecorationPlay, OneCoinShortChangesNothingAndOffersTheExchangeOnlyWithCash) {
+    for (const int cash : {0, 3}) {
+        SCOPED_TRACE(cash);
+        OpenEmpty();
+        SetCoins(kThirdTableCost - 1);
+        game.SetVar("Currency:Currency_1_cash", std::to_string(cash));
+        const std::string before = Record();
+        OpenTableStore();
+        game.Tap("Cell-2");
+        game.Tap("Cell-2");
+        game.Wait(1s);
+        EXPECT_TRUE(game.Logged("sound: SFX_PromoteBad"));
+        EXPECT_EQ(Coins(), kThirdTableCost - 1);
+        EXPECT_EQ(Record(), before);
+        EXPECT_EQ(TableSprite(), "furniture/table_1");
+        EXPECT_EQ(game.Sees("PopUp_BillExchanges(Clone)/Panel/Close"), cash > 0);
+        if (cash > 0) {
+            // The exchange closes back onto the store, and the store onto a HUD that answers.
+            game.Tap("PopUp_BillExchanges(Clone)/Panel/Close");
+            game.UntilTappable("Menu_Furniture(Clone)/Panel/Close", 2s);
+            game.Wait(0.5);
+            EXPECT_FALSE(HudIsUnlocked()) << "the store is open again";
+        }
+        game.Tap("Menu_Furniture(Clone)/Panel/Close");
+        game.Wait(1s);
+        EXPECT_TRUE(HudIsUnlocked());
+        ToggleMode();
+        EXPECT_FALSE(Mode().isDecorationModeOn);
+        game.Quit();
+    }
+}
+
+TEST_F(DecorationPlay, TappingAnotherCellDisarmsTheFirst) {
+    OpenEmpty();
+    SetCoins(1000);
+    OpenTableStore();
+    game.Tap("Cell-2");
+    game.Tap("Cell-3");
+    EXPECT_FALSE(Cell(2)->EnablePurchase());
+    EXPECT_FALSE(game.Sees("Cell-2/Buy"));
+    EXPECT_TRUE(Cell(3)->EnablePurchase());
+
+    // The next tap on the first only arms it again; the one bought is the one last armed.
+    game.Tap("Cell-2");
+    EXPECT_EQ(Coins(), 1000);
+    game.Tap("Cell-3");
+    game.Tap("Cell-3");
+    EXPECT_EQ(Coins(), 400);
+    EXPECT_EQ(TableSprite(), "furniture/table_4");
+}
+
+TEST_F(DecorationPlay, TheBackKeyLeavesTheModeOncePerPressAndThenAsksToLeaveTheGame) {
+    OpenEmpty();
+    ToggleMode();
+    ASSERT_TRUE(Mode().isDecorationModeOn);
+    EXPECT_FALSE(game.Sees("AppExitPopup(Clone)"));
+
+    // A key held down is one press: the wipe plays once and the mode does not come back.
+    Service<Input>().PressKey(Key::Escape);
+    game.Wait(1s);
+    EXPECT_FALSE(Mode().isDecorationModeOn);
+    game.Wait(DecorationMenu::kButtonLockSeconds);
+    EXPECT_FALSE(Mode().isDecorationModeOn);
+    Service<Input>().ReleaseKey(Key::Escape);
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Sees("Decoration/Categories"));
+    EXPECT_FALSE(game.Sees("AppExitPopup(Clone)"));
+    EXPECT_TRUE(game.Sees("MainButton"));
+
+    game.PressKey(Key::Escape);
+    game.Wait(1s);
+    EXPECT_FALSE(Mode().isDecorationModeOn);
+    EXPECT_TRUE(game.Sees("AppExitPopup(Clone)"));
+}
+
+TEST_F(DecorationPlay, TheHammerTakesNoSecondTapWhileLocked) {
+    OpenEmpty();
+    game.Tap("Decoration/Button");
+    game.Wait(0.2);
+    game.Tap(game.See("Decoration/Button").rect.Center());
+    game.Until([&] { return Mode().isDecorationModeOn; }, 3s);
+    game.Wait(1.5);
+    EXPECT_TRUE(Mode().isDecorationModeOn) << "the second tap came within the lock";
+    game.Wait(DecorationMenu::kButtonLockSeconds);
+    ToggleMode();
+    EXPECT_FALSE(Mode().isDecorationModeOn);
+}
