@@ -169,3 +169,28 @@ TEST_F(DecorationPlay, TheHammerTakesNoSecondTapWhileLocked) {
     ToggleMode();
     EXPECT_FALSE(Mode().isDecorationModeOn);
 }
+
+TEST_F(DecorationPlay, ABoughtWallDressesItsRailAndColumnsAtOnce) {
+    OpenEmpty();
+    SetCoins(700);
+    ToggleMode();
+    game.Tap("Decoration/Categories/Walls");
+    EXPECT_FALSE(game.Sees("Table10(Clone)/Pointer")) << "the other categories' pointers go";
+    EXPECT_TRUE(game.Sees("Wall(Clone)/Pointer"));
+    game.Tap("Wall(Clone)");
+    game.UntilTappable("Cell-1", 2s);
+    game.Wait(0.5);
+    game.Tap("Cell-1");
+    game.Tap("Cell-1");
+    EXPECT_EQ(Coins(), 100);
+    const auto showing = [&](std::string_view sprite) {
+        return std::ranges::count_if(game.Look(), [&](const SeenObject& seen) { return seen.sprite == sprite; });
+    };
+    EXPECT_EQ(showing("rooms/wall_2"), 1);
+    EXPECT_EQ(showing("rooms/wall_bar_2"), 1);
+    EXPECT_EQ(showing("rooms/wall_column_2"), 2);
+    EXPECT_EQ(Mode().TotalDecorationsChanged(), 0) << "a purchase is not a change of mind";
+    game.Tap("Cell-0");
+    EXPECT_EQ(showing("rooms/wall_column_1"), 2);
+    EXPECT_EQ(Mode().TotalDecorationsChanged(), 1);
+}
