@@ -4,9 +4,12 @@
 #include "staff/characters/ChefController.h"
 #include "staff/characters/EmployeeTimer.h"
 #include "staff/characters/SpecialCharacterController.h"
+#include "staff/decoration/DecorationItemManager.h"
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/decoration/FurnitureItemManager.h"
+#include "staff/decoration/PopupDecorationManager.h"
 #include "staff/decoration/PopupFurnitureManager.h"
+#include "staff/decoration/PopupPurchase.h"
 #include "staff/decoration/TradingManagerUI.h"
 #include "staff/furniture/RestaurantDecorationController.h"
 
@@ -14,5 +17,6 @@ void RegisterStaff(Registry& registry) {
     registry.Add<KNNInteractionController, SpecialCharacterController, EmptyCharacterController, ChefController,
                  EmployeeTimer>();
     registry.Add<RestaurantDecorationController, WallExtrasController>();
-    registry.Add<TradingManagerUI, DecorationMenu, FurnitureItemManager, PopupFurnitureManager>();
+    registry.Add<TradingManagerUI, DecorationMenu, FurnitureItemManager, PopupFurnitureManager, DecorationItemManager,
+                 PopupDecorationManager, PopupPurchase>();
 }

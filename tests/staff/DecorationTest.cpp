@@ -1,3 +1,4 @@
+#include "core/hub/Marrow.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -5,9 +6,13 @@
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
 #include "play/RestaurantPlay.h"
+#include "staff/decoration/DecorationItemManager.h"
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/decoration/FurnitureItemManager.h"
+#include "staff/decoration/PopupDecorationManager.h"
 #include "staff/furniture/RestaurantDecorationController.h"
+#include "support/Videos.h"
+#include "ui/popups/PopupNavigationController.h"
 
 namespace {
 
@@ -42,6 +47,21 @@ protected:
         game.Tap("Table10(Clone)");
         game.UntilTappable("Cell-3", 2s);
         game.Wait(0.5);
+    }
+    /// The grid store, opened for table 10 as its opener would.
+    void OpenGridStore() {
+        const auto table = FindObjectNamed("Table10(Clone)")->GetComponent<RestaurantDecorationController>();
+        PopupNavigationController& stack = *Marrow::PopUp();
+        const auto store = stack.GetPopup<PopupDecorationManager>("Menu_Decoration");
+        ASSERT_TRUE(store);
+        store->SetonClose(stack.PopCallback());
+        store->InitPopup(table->Content(), table->ItemJson(), table->Renderer(), table->ActivityVariable());
+        stack.PushNavigationItem(store);
+        game.UntilTappable("Grid/Cell2", 2s);
+        game.Wait(0.5);
+    }
+    static Ref<DecorationItemManager> GridCell(int index) {
+        return FindObjectNamed(fmt::format("Cell{}", index))->GetComponent<DecorationItemManager>();
     }
 };
 
@@ -193,4 +213,58 @@ TEST_F(DecorationPlay, ABoughtWallDressesItsRailAndColumnsAtOnce) {
     game.Tap("Cell-0");
     EXPECT_EQ(showing("rooms/wall_column_1"), 2);
     EXPECT_EQ(Mode().TotalDecorationsChanged(), 1);
+}
+
+TEST_F(DecorationPlay, TheGridStoreOffersAVideoFromThreeFifthsOfThePrice) {
+    for (const int coins : {149, 150}) {
+        SCOPED_TRACE(coins);
+        OpenEmpty();
+        SetCoins(coins);
+        OpenGridStore();
+        game.Tap("Grid/Cell2");
+        game.Tap("Grid/Cell2");
+        game.Wait(1s);
+        const bool offered = coins * 100 >= kThirdTableCost * 60;
+        EXPECT_EQ(game.Sees("Popup_Purchase(Clone)/Panel/Body/Watch"), offered);
+        if (!offered) {
+            EXPECT_TRUE(game.Logged("sound: SFX_PromoteBad"));
+        }
+        EXPECT_EQ(Coins(), coins);
+        if (offered) {
+            // The video takes all the coins there are and grants the table.
+            game.Tap("Popup_Purchase(Clone)/Panel/Body/Watch");
+            WatchVideo(game);
+            game.Until([&] { return !game.Sees("Popup_Purchase(Clone)/Panel/Body/Watch"); }, 2s);
+            EXPECT_EQ(Coins(), 0);
+            EXPECT_EQ(Record(),
+                      R"({"name":"R1_Table_10","scene":1,"index":10,"currentSprite":2,"purchasedSprites":[0,2]})");
+            EXPECT_TRUE(KNGameManager::Instance()->watchedAd);
+        }
+        game.Quit();
+    }
+}
+
+TEST_F(DecorationPlay, TheGridStoreDisarmsTheOtherCellsAndPutsLockedOnesLast) {
+    OpenEmpty();
+    // The second table is not on sale.
+    game.SetVar("Tables:Tables_1_table_2", "0");
+    SetCoins(1000);
+    OpenGridStore();
+    EXPECT_FALSE(game.Sees("Grid/Cell4") || game.Sees("Grid/Cell5")) << "table 10 offers four variants";
+    const std::vector<Ref<GameObject>> order = FindObjectNamed("Grid")->Children();
+    EXPECT_EQ(order.at(0)->Name(), "Cell0");
+    EXPECT_EQ(order.back()->Name(), "Cell1");
+    EXPECT_FALSE(GridCell(1)->enabled);
+
+    game.Tap("Grid/Cell2");
+    game.Tap("Grid/Cell3");
+    EXPECT_FALSE(GridCell(2)->enablePurchase);
+    EXPECT_TRUE(GridCell(3)->enablePurchase);
+    game.Tap("Grid/Cell3");
+    EXPECT_EQ(Coins(), 400);
+    EXPECT_EQ(TableSprite(), "furniture/table_4");
+    // A free variant is chosen at the first tap after the one that arms it: owned ones need no second.
+    game.Tap("Grid/Cell0");
+    EXPECT_EQ(TableSprite(), "furniture/table_1");
+    EXPECT_TRUE(game.Sees("Grid/Cell0/Marks/Check"));
 }

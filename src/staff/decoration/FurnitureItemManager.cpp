@@ -200,6 +200,7 @@ void FurnitureItemManager::PurchaseLastSelectedItem(bool comesFromAd) {
     if (cost > 0) popup->Piece()->SetSprite();
     Show(coin, false);
     priceText->text.clear();
+    if (cost > 0) Sounds::Play(Sounds::kReward);
 }
 
 void FurnitureItemManager::SelectItem() {

@@ -4,6 +4,7 @@
 #include "core/utils/TesterTools.h"
 #include "economy/catalogue/GenericObject.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/ContentName.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,7 +22,7 @@ namespace {
 
 /// The one table that a restaurant starts with.
 constexpr int kFirstTableIndex = 10;
-constexpr std::string_view kStorePopup = "Menu_Furniture";
+const ContentName kStorePopup{"popup", "Menu_Furniture"};
 /// The restaurant whose side room serves itself.
 constexpr int kSelfServiceScene = 2;
 

@@ -1,0 +1,76 @@
+#include "staff/decoration/DecorationItemManager.h"
+
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+
+void DecorationItemManager::Describe(Schema<DecorationItemManager>& s) {
+    using Self = DecorationItemManager;
+    s.Field("icon", &Self::icon).Required();
+    s.Field("selected", &Self::selected).Required();
+    s.Field("edge", &Self::edge).Required();
+    s.Field("purchaseText", &Self::purchaseText).Required();
+    s.Field("newText", &Self::newText);
+    s.Field("coin", &Self::coin).Required();
+    s.Field("patternGO", &Self::patternGO).Required();
+    s.Field("lockGO", &Self::lockGO).Required();
+    s.Field("priceText", &Self::priceText).Required();
+    s.Field("normalColor", &Self::normalColor);
+    s.Field("selectionColor", &Self::selectionColor);
+}
+
+void DecorationItemManager::SetColor(EdgeColor color) {
+    if (color == EdgeColor::selected) edge->color = selectionColor;
+    if (color == EdgeColor::normal) edge->color = normalColor;
+}
+
+void DecorationItemManager::ClearData() {
+    enabled = false;
+    cost = 0;
+    spriteIndex = -1;
+    priceText->text.clear();
+    product = nullptr;
+    icon->sprite = nullptr;
+    purchased = false;
+    coin->SetActive(false);
+    icon->Owner().SetActive(false);
+    ShowSelectedMarks(false);
+    SetColor(EdgeColor::normal);
+    enablePurchase = false;
+}
+
+void DecorationItemManager::DestroyItem() {
+    StartRoutine(DestroyRoutine());
+}
+
+Routine DecorationItemManager::DestroyRoutine() {
+    co_await EndOfFrame{};
+    Destroy(&Owner());
+}
+
+void DecorationItemManager::SetNewLabel(bool value) {
+    Log::Info("{} - SetNewLabel {}", Owner().Name(), value ? "True" : "False");
+    if (newText) newText->SetActive(value);
+}
+
+bool DecorationItemManager::IsNew() const {
+    return newText && newText->ActiveSelf();
+}
+
+void DecorationItemManager::ShowSelectedMarks(bool shown) {
+    selected->Owner().SetActive(shown);
+    if (const Ref<GameObject> marks = selected->Owner().Parent()) marks->SetActive(shown);
+}
+
+void DecorationItemManager::ShowPurchaseLabel(bool shown) {
+    purchaseText->SetActive(shown);
+}
+
+void DecorationItemManager::ShowCost(int value) {
+    cost = value;
+    coin->SetActive(value > 0);
+    if (value > 0) {
+        priceText->text = std::to_string(value);
+    } else {
+        priceText->text.clear();
+    }
+}
