@@ -9,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
+#include "staff/decoration/DecorationMenu.h"
 #include "ui/audio/Sounds.h"
 #include "ui/particles/ParticleController.h"
 
@@ -81,8 +82,7 @@ const PersistentVariable<int>* CurrencyController::BalanceOf(CurrencyType type) 
 
 void CurrencyController::AddCurrency(CurrencyType currencyType, int valueToAdd, int particlesToShow, Vec2 initialPos,
                                      std::string_view layerName) {
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
-    if (!KNGameManager::Instance()->IsCookingStationOn() && !(hud && hud->IsDecorationModeOn()))
+    if (!KNGameManager::Instance()->IsCookingStationOn() && !DecorationMenu::IsModeOn())
         ShowFeedback(currencyType, particlesToShow, initialPos, layerName);
     if (const PersistentVariable<int>* balance = BalanceOf(currencyType)) {
         const std::int64_t sum = std::int64_t{balance->Value()} + valueToAdd;

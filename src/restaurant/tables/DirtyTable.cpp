@@ -7,6 +7,7 @@
 #include "restaurant/seats/TableAvailability.h"
 #include "restaurant/tables/ParticlesPerTable.h"
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
+#include "staff/decoration/DecorationMenu.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
@@ -28,7 +29,7 @@ void DirtyTable::OnCreate() {
 }
 
 void DirtyTable::OnShown() {
-    effectCol->SetEnabled(!isAutoCleaning && ShowsDirt());
+    effectCol->SetEnabled(!DecorationMenu::IsModeOn() && !isAutoCleaning && ShowsDirt());
     if (isAutoCleaning) StartRoutine(AutoCleanTable({this, [this] { OnCleanedAfterDecoToggled.Raise(this); }}));
 }
 
@@ -48,8 +49,12 @@ void DirtyTable::EnableDirtBehaviour() {
     MarkSeats(PathStatus::Dirty);
 }
 
+void DirtyTable::OnPointerClick(const PointerEvent&) {
+    if (!DecorationMenu::IsModeOn()) CleanTable();
+}
+
 void DirtyTable::CleanTable() {
-    Sounds::Play(Sounds::kSwop);
+    if (!DecorationMenu::IsModeOn()) Sounds::Play(Sounds::kSwop);
     const bool isClean = ++currentTaps >= tapsNeededToClean;
     if (isClean) {
         ResetDirtyTable();

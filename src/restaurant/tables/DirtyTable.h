@@ -15,7 +15,8 @@ public:
 
     void OnCreate() override;
     void OnShown() override;
-    void OnPointerClick(const PointerEvent&) override { CleanTable(); }
+    /// Ignored in decoration mode, where a tap goes to the furniture.
+    void OnPointerClick(const PointerEvent&) override;
 
     Ref<Collider> EffectCol() const { return effectCol; }
     /// Shows the dirt, which cannot be tapped yet.

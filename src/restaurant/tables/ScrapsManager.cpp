@@ -9,6 +9,7 @@
 #include "meta/hud/PopupInfoController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/ordering/IdleManager.h"
+#include "staff/decoration/DecorationMenu.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
 
@@ -31,6 +32,10 @@ void Scraps::OnCreate() {
 void Scraps::OnObjectSpawned() {
     GetComponentInChildren<SpriteRenderer>()->sprite =
         possibleSprites.at(Chance().Range(0, static_cast<int>(possibleSprites.size())));
+}
+
+void Scraps::OnPointerClick(const PointerEvent&) {
+    if (!DecorationMenu::IsModeOn()) CleanScraps();
 }
 
 void Scraps::CleanScraps() {

@@ -15,7 +15,8 @@ public:
 
     void OnCreate() override;
     void OnObjectSpawned() override;
-    void OnPointerClick(const PointerEvent&) override { CleanScraps(); }
+    /// Ignored in decoration mode, where a tap goes to the furniture.
+    void OnPointerClick(const PointerEvent&) override;
     void CleanScraps();
 
 private:

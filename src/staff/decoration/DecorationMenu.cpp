@@ -51,6 +51,11 @@ void DecorationMenu::Describe(Schema<DecorationMenu>& s) {
     s.Action("SetSelectionIcon", &DecorationMenu::SetSelectionIcon);
 }
 
+bool DecorationMenu::IsModeOn() {
+    const Ref<MainHudController> hud = KNGameManager::MainHud();
+    return hud && hud->IsDecorationModeOn();
+}
+
 void DecorationMenu::OnShown() {
     if (selection) selection->Owner().SetActive(false);
     if (decorationSelector) decorationSelector->SetActive(false);

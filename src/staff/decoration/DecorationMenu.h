@@ -21,6 +21,8 @@ public:
     enum class Category { Tables, WallDecorations, Doors, FloorDecorations, Floors, Walls, MainBar, KelpBelt, All };
 
     static void Describe(Schema<DecorationMenu>& s);
+    /// Whether the game's HUD is in decoration mode; false where there is no HUD.
+    static bool IsModeOn();
 
     void OnShown() override;
     void OnHidden() override;
