@@ -6,6 +6,8 @@
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
 #include "play/RestaurantPlay.h"
+#include "restaurant/ordering/IdleManager.h"
+#include "restaurant/tables/ScrapsManager.h"
 #include "staff/decoration/DecorationItemManager.h"
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/decoration/FurnitureItemManager.h"
@@ -267,4 +269,20 @@ TEST_F(DecorationPlay, TheGridStoreDisarmsTheOtherCellsAndPutsLockedOnesLast) {
     game.Tap("Grid/Cell0");
     EXPECT_EQ(TableSprite(), "furniture/table_1");
     EXPECT_TRUE(game.Sees("Grid/Cell0/Marks/Check"));
+}
+
+TEST_F(DecorationPlay, InTheModeAScrapIsLeftWhereItLies) {
+    OpenEmpty();
+    ScrapsManager& mess = *KNGameManager::IdleManager()->Scraps();
+    while (mess.IsScrapSpotAvailable()) mess.SetScraps();
+    game.Wait(5s);
+    const std::size_t lying = mess.ActiveScraps().size();
+    const Ref<Scraps> scrap = mess.ActiveScraps().front();
+    ToggleMode();
+    scrap->OnPointerClick({});
+    EXPECT_EQ(mess.ActiveScraps().size(), lying);
+    game.Wait(DecorationMenu::kButtonLockSeconds);
+    ToggleMode();
+    TapObject(scrap->Owner());
+    EXPECT_EQ(mess.ActiveScraps().size(), lying - 1);
 }
