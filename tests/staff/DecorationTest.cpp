@@ -92,6 +92,7 @@ TEST_F(DecorationPlay, AVariantIsArmedByTheFirstTapAndBoughtByTheSecondForGood) 
     EXPECT_FALSE(game.Sees("Cell-0/Marks/Check"));
     EXPECT_EQ(Record(), R"({"name":"R1_Table_10","scene":1,"index":10,"currentSprite":2,"purchasedSprites":[0,2]})");
     EXPECT_EQ(KNGameManager::TotalPurchases_Decorations(), 1);
+    EXPECT_EQ(game.Var("Ratings:R1_CurrentPoints"), "2");
 
     // Owned now, it costs nothing to put back the first one, and the purchase is still there after a relaunch.
     game.Tap("Cell-0");

@@ -1,9 +1,9 @@
 #include "staff/decoration/FurnitureItemManager.h"
 
-#include <cmath>
-
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/currency/CurrencyConverterController.h"
+#include "economy/rating/RatingManager.h"
+#include "economy/rating/RatingUI.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/render/Sprite.h"
@@ -21,12 +21,8 @@
 namespace {
 
 constexpr std::string_view kAppear = "Pressed";
-constexpr int kCostPerRatingPoint = 100;
-
-/// The stars that a purchase earns: a point a hundred coins, rounded half to even, and at least one.
-int RatingPointsFor(int cost) {
-    return std::max(1, static_cast<int>(std::nearbyint(cost / static_cast<double>(kCostPerRatingPoint))));
-}
+/// Purchases below the last star fly their points to the counter.
+constexpr int kStarsThatStillGrow = 4;
 
 /// A store's picture of a variant: its own "_icon" drawing where there is one, for pieces as wide as the room.
 Ref<Sprite> StorePicture(const Ref<Sprite>& sprite) {
@@ -67,6 +63,7 @@ void FurnitureItemManager::Describe(Schema<FurnitureItemManager>& s) {
     s.Field("priceText", &Self::priceText).Required();
     s.Field("normalColor", &Self::normalColor);
     s.Field("selectionColor", &Self::selectionColor);
+    s.Field("ratingUI", &Self::ratingUI);
     s.Action("OnClickItem", &Self::OnClickItem);
 }
 
@@ -149,7 +146,7 @@ void FurnitureItemManager::OnClickItem() {
     } else {
         if (newText && newText->ActiveSelf()) SetNewLabel(false);
         if (const Ref<Text> label = purchaseText->GetComponentInChildren<Text>(Include::Inactive))
-            label->text = fmt::format("+{}<sprite=45>", RatingPointsFor(Cost()));
+            label->text = fmt::format("+{}<sprite=45>", RatingManager::GetPointsToAdd(Cost()));
         Show(purchaseText, true);
         enablePurchase = true;
     }
@@ -193,6 +190,7 @@ void FurnitureItemManager::PurchaseLastSelectedItem(bool comesFromAd) {
         popup->DeselectItems(index);
         record.currentSprite = spriteIndex;
         ShowSelectedMarks(true);
+        AddRatingPoints(cost);
     }
     purchased = true;
     if (std::ranges::count(record.purchasedSprites, spriteIndex) == 0) record.purchasedSprites.push_back(spriteIndex);
@@ -201,6 +199,20 @@ void FurnitureItemManager::PurchaseLastSelectedItem(bool comesFromAd) {
     Show(coin, false);
     priceText->text.clear();
     if (cost > 0) Sounds::Play(Sounds::kReward);
+}
+
+void FurnitureItemManager::AddRatingPoints(int cost) {
+    const Ref<RatingManager> rating = KNGameManager::Rating();
+    if (!rating) return;
+    const Ref<RatingUI> counter = ratingUI ? ratingUI : rating->MainRatingUI();
+    // The purchase stands whatever the counter makes of it.
+    try {
+        rating->AddToCurrentRatingPoints(counter, cost);
+    } catch (const std::exception& error) {
+        Log::Error("exception: {}", error.what());
+    }
+    if (counter && rating->Rating() <= kStarsThatStillGrow)
+        counter->SpawnParticlesFromButton(&Owner(), RatingManager::GetPointsToAdd(cost));
 }
 
 void FurnitureItemManager::SelectItem() {

@@ -5,6 +5,7 @@
 class Animator;
 class Image;
 class PopupFurnitureManager;
+class RatingUI;
 struct ProductObject;
 class Text;
 
@@ -48,7 +49,8 @@ public:
 private:
     int Cost() const;
     void ShowSelectedMarks(bool shown);
-    void ShowPrice();
+    /// The stars' points of a purchase, flying to the counter while stars remain to be earned.
+    void AddRatingPoints(int cost);
 
     int spriteIndex = -1;
     bool itemEnabled = false;
@@ -71,4 +73,6 @@ private:
     Ref<Text> priceText;
     Color normalColor = kWhite;
     Color selectionColor = kWhite;
+    /// The counter that the stars fly to; the HUD's where none is set.
+    Ref<RatingUI> ratingUI;
 };

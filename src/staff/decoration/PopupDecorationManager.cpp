@@ -2,12 +2,15 @@
 
 #include "core/hub/Marrow.h"
 #include "economy/catalogue/NStoreObject.h"
+#include "economy/rating/RatingManager.h"
+#include "economy/rating/RatingUI.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/ContentName.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "restaurant/KNGameManager.h"
 #include "services/ads/ToolAdsManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/DecorationItemManager.h"
@@ -23,6 +26,8 @@ using EdgeColor = DecorationItemManager::EdgeColor;
 const ContentName kPurchasePopup{"popup", "Popup_Purchase"};
 constexpr std::string_view kAppear = "Pressed";
 constexpr double kPercent = 100;
+/// Purchases below the last star fly their points to the counter.
+constexpr int kStarsThatStillGrow = 4;
 
 }  // namespace
 
@@ -30,6 +35,7 @@ void PopupDecorationManager::Describe(Schema<PopupDecorationManager>& s) {
     s.Extends<ModalWithClosePopup>();
     s.Field("itemManagers", &PopupDecorationManager::itemManagers).Required();
     s.Field("itemManagersAnimators", &PopupDecorationManager::itemManagersAnimators);
+    s.Field("ratingUI", &PopupDecorationManager::ratingUI);
     s.Field("percentageNeededToShowAdPopup", &PopupDecorationManager::percentageNeededToShowAdPopup);
 }
 
@@ -195,8 +201,15 @@ void PopupDecorationManager::PurchaseLastSelectedItem(bool comesFromAd) {
     if (std::ranges::count(itemJson.purchasedSprites, cell.spriteIndex) == 0)
         itemJson.purchasedSprites.push_back(cell.spriteIndex);
     SaveSelectedItem();
+    const int price = cell.cost;
     cell.ShowCost(0);
     Sounds::Play(Sounds::kReward);
+    const Ref<RatingManager> rating = KNGameManager::Rating();
+    if (!rating || !cell.Product()) return;
+    const Ref<RatingUI> counter = ratingUI ? ratingUI : rating->MainRatingUI();
+    rating->AddToCurrentRatingPoints(counter, price);
+    if (counter && rating->Rating() <= kStarsThatStillGrow)
+        counter->SpawnParticlesFromButton(&cell.Owner(), RatingManager::GetPointsToAdd(price));
 }
 
 void PopupDecorationManager::SaveSelectedItem() const {

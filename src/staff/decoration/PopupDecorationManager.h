@@ -7,6 +7,7 @@
 
 class Animator;
 class DecorationItemManager;
+class RatingUI;
 class SpriteRenderer;
 struct ProductObject;
 
@@ -48,6 +49,8 @@ private:
     Ref<DecorationItemManager> selectedItemManager;
     std::vector<Ref<DecorationItemManager>> itemManagers;
     std::vector<Ref<Animator>> itemManagersAnimators;
+    /// The counter that the stars fly to; the HUD's where none is set.
+    Ref<RatingUI> ratingUI;
     /// Percent of the price.
     int percentageNeededToShowAdPopup = 60;
 };
