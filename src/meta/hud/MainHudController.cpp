@@ -86,6 +86,7 @@ void MainHudController::Describe(Schema<MainHudController>& s) {
 void MainHudController::CheckContent(ContentCheck& check) {
     mainButtonAnimator->ExpectParameters(check, {kEnter, kExit});
     if (checkListAnimator) checkListAnimator->ExpectParameters(check, {kEnter, kExit});
+    if (decorTransition) decorTransition->ExpectParameters(check, {kEnter, kExit});
 }
 
 void MainHudController::OnCreate() {

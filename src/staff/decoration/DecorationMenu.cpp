@@ -70,6 +70,10 @@ void DecorationMenu::OnShown() {
     }
 }
 
+void DecorationMenu::CheckContent(ContentCheck& check) {
+    if (animator) animator->ExpectParameters(check, {kAlert});
+}
+
 void DecorationMenu::OnHidden() {
     TradingManagerUI::ChangeToEditorView->Remove(this, &DecorationMenu::ChangeToEditorView);
     FurnitureItemManager::OnDecorationChanged->Remove(this, &DecorationMenu::AddToTotalDecorationsChanged);

@@ -26,6 +26,7 @@ public:
 
     void OnShown() override;
     void OnHidden() override;
+    void CheckContent(ContentCheck& check) override;
 
     /// The HUD button, which then takes no tap for `kButtonLockSeconds`; also the back key's, once for each press,
     /// while the mode is on. A refused tap changes nothing.
