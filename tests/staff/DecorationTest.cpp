@@ -1,4 +1,5 @@
 #include "core/hub/Marrow.h"
+#include "device/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -173,6 +174,8 @@ TEST_F(DecorationPlay, TheBackKeyLeavesTheModeOncePerPressAndThenAsksToLeaveTheG
     EXPECT_FALSE(game.Sees("Decoration/Categories"));
     EXPECT_FALSE(game.Sees("AppExitPopup(Clone)"));
     EXPECT_TRUE(game.Sees("MainButton"));
+    EXPECT_TRUE(game.Logged(R"(Decoration Mode Exit Data: {)"));
+    EXPECT_TRUE(game.Logged(R"("Decorations_Changed":"0"})"));
 
     game.PressKey(Key::Escape);
     game.Wait(1s);
@@ -286,4 +289,19 @@ TEST_F(DecorationPlay, InTheModeAScrapIsLeftWhereItLies) {
     ToggleMode();
     TapObject(scrap->Owner());
     EXPECT_EQ(mess.ActiveScraps().size(), lying - 1);
+}
+
+TEST_F(DecorationPlay, TheOfferwallShowsInTheModeToAdultsOnly) {
+    for (const int age : {30, 12}) {
+        SCOPED_TRACE(age);
+        BeforeStart([age] { Prefs().SetInt("PlayerAge", age); });
+        OpenEmpty();
+        EXPECT_FALSE(game.Sees("Offerwall"));
+        ToggleMode();
+        EXPECT_EQ(game.Sees("Offerwall"), age >= 18);
+        game.Wait(DecorationMenu::kButtonLockSeconds);
+        ToggleMode();
+        EXPECT_FALSE(game.Sees("Offerwall"));
+        game.Quit();
+    }
 }
