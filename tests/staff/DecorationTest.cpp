@@ -1,5 +1,6 @@
 #include "core/hub/Marrow.h"
 #include "device/Preferences.h"
+#include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -203,6 +204,9 @@ TEST_F(DecorationPlay, ABoughtWallDressesItsRailAndColumnsAtOnce) {
     game.Tap("Decoration/Categories/Walls");
     EXPECT_FALSE(game.Sees("Table10(Clone)/Pointer")) << "the other categories' pointers go";
     EXPECT_TRUE(game.Sees("Wall(Clone)/Pointer"));
+    const auto picture = FindObjectNamed("Picture(Clone)")->GetComponent<RestaurantDecorationController>();
+    EXPECT_FALSE(picture->IsCustomizationOn() || picture->InteractionCollider()->Enabled())
+        << "a hidden decoration on the wall must not take the wall's taps";
     game.Tap("Wall(Clone)");
     game.UntilTappable("Cell-1", 2s);
     game.Wait(0.5);

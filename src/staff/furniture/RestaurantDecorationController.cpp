@@ -244,6 +244,9 @@ void RestaurantDecorationController::SaveAndShow() {
 void RestaurantDecorationController::ToogleActivities(FurnitureType furniture, ToggleableObject tObject) {
     if (main) main->SetActive(!HidesOutsideItsCategory(furnitureType));
     if (pointer) pointer->SetActive(false);
+    // Without its pointer a piece is no store entry, and must leave the tap to the piece that shows one.
+    isCustomizationOn = false;
+    SetInteractionState(false);
     if (furniture != FurnitureType::All && furniture != furnitureType) return;
     const bool showsMain = tObject == ToggleableObject::Main || tObject == ToggleableObject::All;
     // A table that is not in the room yet is offered by its broken counterpart instead.
@@ -251,9 +254,10 @@ void RestaurantDecorationController::ToogleActivities(FurnitureType furniture, T
     const bool showsPointer = (tObject == ToggleableObject::Pointer || tObject == ToggleableObject::All) && !absent;
     if (tObject == ToggleableObject::None) return;
     if (showsMain && main) main->SetActive(true);
-    if (showsPointer && pointer) pointer->SetActive(true);
-    isCustomizationOn = showsPointer;
-    SetInteractionState(showsPointer);
+    if (!showsPointer) return;
+    if (pointer) pointer->SetActive(true);
+    isCustomizationOn = true;
+    SetInteractionState(true);
 }
 
 void RestaurantDecorationController::SetDecorationInSceneAfterRepair() {
