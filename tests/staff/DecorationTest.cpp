@@ -309,3 +309,18 @@ TEST_F(DecorationPlay, TheOfferwallShowsInTheModeToAdultsOnly) {
         game.Quit();
     }
 }
+
+TEST_F(DecorationPlay, AFreeVariantIsOwnedOnceTheStoreShowsItButNotPlaced) {
+    OpenEmpty();
+    // The plant by the door stands in its second variant; the first costs nothing.
+    ToggleMode();
+    // Its pot stands behind the hammer; the player taps its leaves.
+    const Rect plant = game.See("DoorPlant(Clone)/Main").rect;
+    game.Tap(Vec2{plant.Center().x, plant.Max().y - 20});
+    game.UntilTappable("Cell-1", 2s);
+    EXPECT_EQ(game.Var("TablesGameplay:R1_FloorDecoration_1"),
+              R"({"name":"R1_FloorDecoration_1","scene":1,"index":1,"currentSprite":1,"purchasedSprites":[1,0]})");
+    EXPECT_TRUE(game.Logged("Decoration Purchased"));
+    EXPECT_EQ(KNGameManager::TotalPurchases_Decorations(), 0);
+    EXPECT_EQ(Mode().TotalDecorationsChanged(), 0);
+}
