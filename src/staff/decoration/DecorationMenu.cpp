@@ -126,7 +126,6 @@ void DecorationMenu::Enter() {
 }
 
 bool DecorationMenu::MayShowOfferwall() {
-    // Restaurant 2 keeps it back while its bar's lesson runs; that lesson holds no decoration mode yet.
     const int scene = NSceneManager::LastLoadedSceneId();
     return (scene == kSushiBarScene || scene == kSushiBarScene + 1) && !CCPA::isMinor();
 }

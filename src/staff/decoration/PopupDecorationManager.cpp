@@ -145,6 +145,7 @@ void PopupDecorationManager::OnClickItem(Ref<DecorationItemManager> itemManager)
 }
 
 void PopupDecorationManager::OnClickPurchaseProduct() {
+    if (!selectedItemManager) return;
     DecorationItemManager& cell = *selectedItemManager;
     if (cell.cost <= 0) {
         itemJson.currentSprite = cell.spriteIndex;
@@ -179,6 +180,7 @@ bool PopupDecorationManager::HoldsShareOf(const ProductObject& product, int pric
 }
 
 void PopupDecorationManager::SelectItem() {
+    if (!selectedItemManager) return;
     DecorationItemManager& chosen = *selectedItemManager;
     if (spriteRenderer) spriteRenderer->sprite = chosen.Icon()->sprite;
     itemJson.currentSprite = chosen.spriteIndex;
