@@ -15,10 +15,12 @@
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "kitchen/serving/TrashCan.h"
 #include "kitchen/serving/VerifyOrder.h"
+#include "kitchen/upgrades/RegisterUpgrades.h"
 
 void RegisterKitchen(Registry& registry) {
     registry.Add<KitchenManager, GameIngredient, StackIngredients, StackIngredientsRamen, RamenBowl>();
     registry.Add<TapsToFinish, TapsToFinishBar, CookingParticles>();
     registry.Add<FinishOrder, FinishedOrder, UIOrder, MoveOrderToBalloon, DragOrder, BalloonDropCollider, TrashCan>();
     registry.Add<OrdersInKitchen, OrderBalloon, OrdersCounter, VerifyOrder, OrdersCombo>();
+    RegisterUpgrades(registry);
 }
