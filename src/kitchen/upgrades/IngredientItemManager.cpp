@@ -23,6 +23,12 @@ void IngredientItemManager::Describe(Schema<IngredientItemManager>& s) {
     s.Action("OnClickPurchaseProduct", &IngredientItemManager::OnClickPurchaseProduct);
 }
 
+void IngredientItemManager::OnCreate() {
+    if (const Ref<Button> button = greenButton->GetComponent<Button>()) {
+        button->onClick.Add(this, &IngredientItemManager::OnClickPurchaseProduct);
+    }
+}
+
 void IngredientItemManager::InitManager(const ProductData& data, Ref<ItemData> family, const Tables& withTables,
                                         Ref<GameObject> burst) {
     tables = withTables;

@@ -20,6 +20,7 @@ public:
 
     static void Describe(Schema<IngredientItemManager>& s);
 
+    void OnCreate() override;
     void InitManager(const ProductData& data, Ref<ItemData> family, const Tables& tables, Ref<GameObject> burst);
     /// Builds the row from the saved values.
     void SetData();

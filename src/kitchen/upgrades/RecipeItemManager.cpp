@@ -3,6 +3,7 @@
 #include "economy/catalogue/NStoreObject.h"
 #include "engine/base/NumberText.h"
 #include "engine/text/localization/LocalizedText.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "kitchen/balance/BalanceTables.h"
 #include "save/SaveManager.h"
@@ -18,6 +19,15 @@ void RecipeItemManager::Describe(Schema<RecipeItemManager>& s) {
     s.Field("newRecipe", &RecipeItemManager::newRecipe).Required();
     s.Action("OnClickUpgradeProduct", &RecipeItemManager::OnClickUpgradeProduct);
     s.Action("OnClickPurchaseProduct", &RecipeItemManager::OnClickPurchaseProduct);
+}
+
+void RecipeItemManager::OnCreate() {
+    if (const Ref<Button> button = upgradeButton->GetComponent<Button>()) {
+        button->onClick.Add(this, &RecipeItemManager::OnClickUpgradeProduct);
+    }
+    if (const Ref<Button> button = purchaseButton->GetComponent<Button>()) {
+        button->onClick.Add(this, &RecipeItemManager::OnClickPurchaseProduct);
+    }
 }
 
 void RecipeItemManager::InitManager(const ProductData& data, Ref<ItemData> family, const Tables& withTables,
@@ -65,6 +75,7 @@ void RecipeItemManager::SetData() {
     GetSaveManagerData();
     const bool found = GetTablesData();
     ShowItem();
+    if (details) details->SetActive(enabledItem);
     if (!enabledItem) {
         SetPartsState(false, false, false, false, true, found);
         if (!productObject) return;

@@ -18,6 +18,7 @@ public:
     static void Describe(Schema<RecipeItemManager>& s);
 
     /// `ratingVariable` names the restaurant's star rating in the save store.
+    void OnCreate() override;
     void InitManager(const ProductData& data, Ref<ItemData> family, const Tables& tables, Ref<GameObject> burst,
                      std::string ratingVariable);
     /// Builds the row from the saved values.

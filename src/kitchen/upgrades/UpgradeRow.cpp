@@ -14,6 +14,7 @@
 #include "save/SaveManager.h"
 #include "ui/audio/Sounds.h"
 #include "ui/particles/ParticleController.h"
+#include "ui/popups/NavigationItem.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void UpgradeRow::Describe(Schema<UpgradeRow>& s) {
     s.Field("icon", &UpgradeRow::icon).Required();
     s.Field("iconOutline", &UpgradeRow::iconOutline);
     s.Field("nameText", &UpgradeRow::nameText);
+    s.Field("details", &UpgradeRow::details);
     s.Field("costText", &UpgradeRow::costText).Required();
     s.Field("starLock", &UpgradeRow::starLock).Required();
     s.Field("upgrade", &UpgradeRow::upgrade).Required();

@@ -66,6 +66,8 @@ protected:
     Ref<Image> icon;
     Ref<Image> iconOutline;
     Ref<LocalizedText> nameText;
+    /// The name and the level pips.
+    Ref<GameObject> details;
     Ref<Text> costText;
     Ref<GameObject> starLock;
     Ref<GameObject> upgrade;
