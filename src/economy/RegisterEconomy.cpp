@@ -15,6 +15,9 @@
 #include "economy/records/SkinData.h"
 #include "economy/tables/DerivedEconomy.h"
 #include "economy/tables/EconomyCheck.h"
+#include "economy/unlocks/CharactersToUnlock.h"
+#include "economy/unlocks/MiscUnlocks.h"
+#include "economy/unlocks/UnlocksManager.h"
 #include "engine/assets/Registry.h"
 
 namespace {
@@ -38,4 +41,5 @@ void RegisterEconomy(Registry& registry) {
     registry.Add<PageDragger, PantryLog, PantryLogPage, PantryLogSlot>();
     registry.Add<NStoreController, NItemStoreController, MarketStall, MarketStallItem>();
     registry.Add<RatingManager, RatingUI, RestaurantRating>();
+    registry.Add<UnlocksManager, MiscUnlocks, CharactersToUnlock, RestaurantUnlockables>();
 }

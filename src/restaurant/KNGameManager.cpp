@@ -10,6 +10,7 @@
 #include "economy/currency/CurrencyConverterController.h"
 #include "economy/rating/RatingManager.h"
 #include "economy/rating/RatingUI.h"
+#include "economy/unlocks/UnlocksManager.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Canvas.h"
 #include "kitchen/orders/OrdersManager.h"
@@ -60,6 +61,7 @@ void KNGameManager::Describe(Schema<KNGameManager>& s) {
     s.Field("idleManager", &KNGameManager::idleManager).Required();
     s.Field("ordersManager", &KNGameManager::ordersManager).Required();
     s.Field("ratingManager", &KNGameManager::ratingManager);
+    s.Field("unlockManager", &KNGameManager::unlockManager);
     s.Field("notifications", &KNGameManager::notifications);
     s.Field("particles", &KNGameManager::particles);
     s.Field("cameraMovementController", &KNGameManager::cameraMovementController);

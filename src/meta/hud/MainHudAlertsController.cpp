@@ -1,5 +1,7 @@
 #include "meta/hud/MainHudAlertsController.h"
 
+#include "economy/unlocks/MiscUnlocks.h"
+#include "economy/unlocks/UnlocksManager.h"
 #include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 
@@ -13,6 +15,23 @@ void MainHudAlertsController::Describe(Schema<MainHudAlertsController>& s) {
     s.Field("mapAlert", &Self::mapAlert).Required();
     s.Field("leftArrow", &Self::leftArrow).Required();
     s.Field("rightArrow", &Self::rightArrow).Required();
+}
+
+namespace {
+
+constexpr float kTaskCheckDelaySeconds = 0.25f;
+
+}  // namespace
+
+void MainHudAlertsController::OnStart() {
+    StartRoutine(SetAlertsRoutine());
+}
+
+Routine MainHudAlertsController::SetAlertsRoutine() {
+    co_await RealSeconds{kTaskCheckDelaySeconds};
+    const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
+    const Ref<MiscUnlocks> misc = unlocks ? unlocks->Miscellaneous() : nullptr;
+    if (misc && !misc->RewardedEmployeeSkinsString().empty()) ToggleAlert(AlertType::Outfit, true);
 }
 
 Ref<GameObject> MainHudAlertsController::Badge(AlertType alert) const {

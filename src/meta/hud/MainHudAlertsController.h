@@ -11,6 +11,8 @@ public:
 
     static void Describe(Schema<MainHudAlertsController>& s);
 
+    void OnStart() override;
+
     /// Any badge that comes on also lights the main button's. `None`, `All` and unknown values have no badge of their
     /// own, but still light the main button's when `value` is true. Turning a badge off leaves the main button's be.
     void ToggleAlert(AlertType alert, bool value);
@@ -19,6 +21,9 @@ public:
     void TurnOffAlerts();
     /// After `delay` seconds of real time, lights only the listed badges and presses the main button, so that the menu
     /// opens on them. Start it on the caller's object: it ends with that object.
+    /// The task check: after a moment, the badges of what there is to do. Outfits granted as rewards and not yet seen
+    /// light the Outfit badge.
+    Routine SetAlertsRoutine();
     static Routine SetCustomAlerts(std::vector<AlertType> alerts, float delay);
 
 private:

@@ -4,6 +4,8 @@
 #include "economy/currency/CurrencyController.h"
 #include "economy/rating/RatingManager.h"
 #include "economy/rating/RatingUI.h"
+#include "economy/unlocks/CharactersToUnlock.h"
+#include "economy/unlocks/UnlocksManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/ContentName.h"
 #include "engine/input/Input.h"
@@ -325,6 +327,9 @@ void MainHudController::GoToMainRoom() {
     isRepairPopupOpen = false;
     cameraPosition = CameraPoints::Center;
     KNGameManager::CameraMovement()->ChangeCamerasPosition(cameraPosition, cameraMovementTime);
+    if (const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks(); unlocks && unlocks->charactersToUnlock()) {
+        unlocks->charactersToUnlock()->UnlockSavedCharacter();
+    }
 }
 
 void MainHudController::CallParameter(std::string_view trigger) {

@@ -1,0 +1,92 @@
+#include "economy/unlocks/CharactersToUnlock.h"
+
+#include "engine/base/Json.h"
+#include "narrative/scenes/NSceneManager.h"
+#include "restaurant/KNGameManager.h"
+
+namespace {
+
+constexpr double kFirstCheckSeconds = 3;
+
+}  // namespace
+
+void CharactersToUnlock::Describe(Schema<CharactersToUnlock>& s) {
+    s.Field("SavedCharacters", &CharactersToUnlock::savedCharacters).Required();
+    s.Field("isNewEmployeeInScene", &CharactersToUnlock::isNewEmployeeInScene).Required();
+    s.Action("UnlockSavedCharacter", &CharactersToUnlock::UnlockSavedCharacter);
+}
+
+void CharactersToUnlock::OnStart() {
+    // An introduction cut short is offered again.
+    SetNewEmployeeInScene(false);
+    CallAfter(kFirstCheckSeconds, &CharactersToUnlock::UnlockSavedCharacter);
+}
+
+int CharactersToUnlock::GetIndexOfVariables() {
+    return NSceneManager::LastLoadedSceneId() - 1;
+}
+
+bool CharactersToUnlock::GetDataOfCharacters() {
+    characters.clear();
+    unreadable = false;
+    const std::string text = savedCharacters.Value();
+    if (text.empty()) {
+        SaveCharacter(EmployeesType::None, false);
+        return !characters.empty();
+    }
+    const Json queue = Json::ParseOrNull(text);
+    if (!queue.IsArray()) {
+        Log::Fault("{}: the queue of new employees cannot be read: {}", Owner().Name(), text);
+        unreadable = true;
+        return false;
+    }
+    for (const Json& entry : queue.Items()) {
+        if (!entry.IsObject()) continue;
+        characters.push_back({static_cast<EmployeesType>(entry["character"].AsInt()), entry["scene"].AsInt()});
+    }
+    return !characters.empty();
+}
+
+void CharactersToUnlock::SaveDataInSaveManager() const {
+    // What could not be read is not written over.
+    if (unreadable) return;
+    Json::Array queue;
+    for (const SavedCharacters& entry : characters) {
+        queue.push_back(Json::Object({{"character", static_cast<int>(entry.character)}, {"scene", entry.scene}}));
+    }
+    savedCharacters.SetValue(Json(std::move(queue)).Dump());
+}
+
+void CharactersToUnlock::SaveCharacter(EmployeesType character, bool GetDataBefore) {
+    if (GetDataBefore) {
+        GetDataOfCharacters();
+    } else {
+        characters.clear();
+        unreadable = false;
+    }
+    characters.push_back({character, GetIndexOfVariables()});
+    SaveDataInSaveManager();
+    // When decoration mode is off and the camera is on the main room, the employee comes at once.
+}
+
+void CharactersToUnlock::UnlockSavedCharacter() {
+    if (IsNewEmployeeInScene()) return;
+    index = -1;
+    if (!GetDataOfCharacters()) return;
+    const int scene = GetIndexOfVariables();
+    for (int i = 0; i < std::ssize(characters); ++i) {
+        if (characters[i].scene != scene || characters[i].character == EmployeesType::None) continue;
+        index = i;
+        SetNewEmployeeInScene(true);
+        // The employee's first story starts here.
+        return;
+    }
+}
+
+void CharactersToUnlock::RemoveCharacterFromList() {
+    if (index < 0 || index >= std::ssize(characters)) return;
+    characters.erase(characters.begin() + index);
+    index = -1;
+    SaveDataInSaveManager();
+    SetNewEmployeeInScene(false);
+}

@@ -1,0 +1,119 @@
+#include "economy/unlocks/CharactersToUnlock.h"
+#include "economy/unlocks/MiscUnlocks.h"
+#include "economy/unlocks/UnlocksManager.h"
+#include "meta/hud/MainHudAlertsController.h"
+#include "meta/hud/MainHudController.h"
+#include "play/RestaurantPlay.h"
+
+namespace {
+
+class UnlocksPlay : public RestaurantPlay {
+protected:
+    static MiscUnlocks& Misc() { return *KNGameManager::Unlocks()->Miscellaneous(); }
+    static CharactersToUnlock& Newcomers() { return *KNGameManager::Unlocks()->charactersToUnlock(); }
+    struct Piece {
+        std::string_view name;
+        int id;
+    };
+    /// The reward-only wall pieces of restaurant 1.
+    static constexpr std::array<Piece, 3> kPieces{{{"lantern_3", 2}, {"picture_3", 5}, {"shelf_3", 8}}};
+
+    static std::string OwnershipVar(std::string_view name) {
+        const auto piece = std::ranges::find(kPieces, name, &Piece::name);
+        return fmt::format("WallDecorations:WallDecorations_{}_{}", piece->id, name);
+    }
+    std::string OwnershipOf(std::string_view name) const { return game.Var(OwnershipVar(name)); }
+};
+
+TEST_F(UnlocksPlay, AFurnitureRewardIsGrantedOnceRememberedAsNewAndKeptAfterARelaunch) {
+    OpenEmpty();
+    ASSERT_EQ(Misc().GetItemsCount(BfdType::Furniture), 3);
+    for (const Piece& piece : kPieces) EXPECT_EQ(OwnershipOf(piece.name), "0") << piece.name;
+
+    Misc().GiveRandomUnlockable(BfdType::Furniture, {0, 0}, 50);
+    EXPECT_EQ(Misc().GetItemsCount(BfdType::Furniture), 2);
+    const std::string granted = Misc().RewardedFurnitureString();
+    ASSERT_FALSE(granted.empty());
+    EXPECT_EQ(granted.back(), ',');
+    const std::string piece = granted.substr(0, granted.size() - 1);
+    EXPECT_EQ(OwnershipOf(piece), "1");
+    EXPECT_EQ(Coins(), 0) << "an item, not coins";
+
+    game.Relaunch();
+    UntilInGame();
+    EXPECT_EQ(OwnershipOf(piece), "1");
+    EXPECT_EQ(Misc().RewardedFurnitureString(), granted);
+    EXPECT_EQ(Misc().GetItemsCount(BfdType::Furniture), 2) << "what is owned is not offered again";
+    for (const UnlockableItem& item : Misc().PossibleFurniture()) EXPECT_NE(item.name, piece);
+}
+
+TEST_F(UnlocksPlay, ADrawnPieceOwnedMeanwhilePaysItsPriceAndAnEmptyListPaysCoinsButOtherKindsNothing) {
+    OpenEmpty();
+    int rewarded = 0;
+    Misc().OnRewarded.Add(this, [&rewarded] { ++rewarded; });
+    // Bought elsewhere after the list was made.
+    for (const Piece& piece : kPieces) game.SetVar(OwnershipVar(piece.name), "1");
+    for (int draw = 0; draw < 3; ++draw) {
+        const int before = Coins();
+        Misc().GiveRandomUnlockable(BfdType::Furniture, {0, 0}, 50);
+        const int paid = Coins() - before;
+        // A fifth more than the prices 450, 520 and 1400.
+        EXPECT_TRUE(paid == 540 || paid == 624 || paid == 1680) << paid;
+        EXPECT_EQ(rewarded, draw + 1);
+    }
+    EXPECT_EQ(Misc().GetItemsCount(BfdType::Furniture), 0);
+    EXPECT_TRUE(Misc().RewardedFurnitureString().empty());
+
+    const int before = Coins();
+    Misc().GiveRandomUnlockable(BfdType::Furniture, {0, 0}, 50);
+    EXPECT_GE(Coins() - before, 20);
+    EXPECT_LT(Coins() - before, 50);
+    EXPECT_EQ(rewarded, 4);
+
+    const int after = Coins();
+    for (const BfdType kind : {BfdType::Ingredient, BfdType::Employee, BfdType::Other}) {
+        Misc().GiveRandomUnlockable(kind, {0, 0}, 50);
+        EXPECT_EQ(Misc().GetItemsCount(kind), 0);
+    }
+    EXPECT_EQ(rewarded, 4);
+    EXPECT_EQ(Coins(), after);
+}
+
+TEST_F(UnlocksPlay, RewardedOutfitsLightTheirBadgeAtStart) {
+    OpenEmpty();
+    EXPECT_FALSE(KNGameManager::MainHud()->Alerts()->GetStatusOf(MainHudAlertsController::AlertType::Outfit));
+    game.SetVar("Unlocks:RewardedEmployeeSkins", "1_Waitress_apron,");
+    game.Relaunch();
+    UntilInGame();
+    game.Wait(0.5);
+    EXPECT_TRUE(KNGameManager::MainHud()->Alerts()->GetStatusOf(MainHudAlertsController::AlertType::Outfit));
+}
+
+TEST_F(UnlocksPlay, AQueuedEmployeeIsTakenBackInTheMainRoomOnce) {
+    OpenEmpty();
+    game.Wait(3.5);
+    Newcomers().SaveCharacter(CharactersToUnlock::EmployeesType::Waitress, true);
+    EXPECT_EQ(game.Var("Unlocks:SavedCharacters"), R"([{"character":0,"scene":0},{"character":2,"scene":0}])");
+    EXPECT_FALSE(Newcomers().IsNewEmployeeInScene());
+
+    game.Tap("LeftArrow");
+    game.Wait(2s);
+    game.Tap("RightArrow");
+    game.Wait(2s);
+    EXPECT_TRUE(Newcomers().IsNewEmployeeInScene());
+    EXPECT_EQ(Newcomers().Index(), 1);
+
+    Newcomers().RemoveCharacterFromList();
+    EXPECT_FALSE(Newcomers().IsNewEmployeeInScene());
+    EXPECT_EQ(game.Var("Unlocks:SavedCharacters"), R"([{"character":0,"scene":0}])");
+}
+
+TEST_F(UnlocksPlay, AnUnreadableQueueIsKeptAsItIs) {
+    OpenEmpty();
+    game.SetVar("Unlocks:SavedCharacters", "[{broken");
+    Newcomers().SaveCharacter(CharactersToUnlock::EmployeesType::Waitress, true);
+    EXPECT_EQ(game.Var("Unlocks:SavedCharacters"), "[{broken");
+    EXPECT_EQ(game.TakeFaults().size(), 1u);
+}
+
+}  // namespace
