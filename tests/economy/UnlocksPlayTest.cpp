@@ -3,6 +3,8 @@
 #include "economy/unlocks/UnlocksManager.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
+#include "meta/overlays/BFDsManager.h"
+#include "meta/overlays/UnlockBFD.h"
 #include "play/RestaurantPlay.h"
 
 namespace {
@@ -38,6 +40,7 @@ TEST_F(UnlocksPlay, AFurnitureRewardIsGrantedOnceRememberedAsNewAndKeptAfterARel
     const std::string piece = granted.substr(0, granted.size() - 1);
     EXPECT_EQ(OwnershipOf(piece), "1");
     EXPECT_EQ(Coins(), 0) << "an item, not coins";
+    EXPECT_TRUE(KNGameManager::BFDs()->UnlockBfd()->IsShowing());
 
     game.Relaunch();
     UntilInGame();
@@ -63,6 +66,7 @@ TEST_F(UnlocksPlay, ADrawnPieceOwnedMeanwhilePaysItsPriceAndAnEmptyListPaysCoins
     }
     EXPECT_EQ(Misc().GetItemsCount(BfdType::Furniture), 0);
     EXPECT_TRUE(Misc().RewardedFurnitureString().empty());
+    EXPECT_FALSE(KNGameManager::BFDs()->UnlockBfd()->IsShowing());
 
     const int before = Coins();
     Misc().GiveRandomUnlockable(BfdType::Furniture, {0, 0}, 50);

@@ -12,6 +12,8 @@
 #include "kitchen/recipes/RecipeManager.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
+#include "meta/overlays/BFDsManager.h"
+#include "meta/overlays/UnlockBFD.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
 #include "save/SaveManager.h"
@@ -26,6 +28,14 @@ constexpr std::string_view kCoinsLayer = "UI";
 
 const char* TrueOrFalse(bool value) {
     return value ? "True" : "False";
+}
+
+/// A reward with no overlay to show it is still granted.
+Ref<UnlockBFD> Overlay() {
+    const Ref<BFDsManager> overlays = KNGameManager::BFDs();
+    const Ref<UnlockBFD> overlay = overlays ? overlays->UnlockBfd() : nullptr;
+    if (!overlay) Log::Fault("there is no unlock overlay to show a reward");
+    return overlay;
 }
 
 }  // namespace
@@ -176,7 +186,7 @@ void MiscUnlocks::GiveRandomUnlockable(BfdType type, Vec2 coinsSpawnPos, int max
         SetRewardedFurnitureString(RewardedFurnitureString() + granted);
     }
     if (item.store) UnlockItem(*item.store, item.name);
-    // The unlock overlay shows the kind and the item's picture here.
+    if (const Ref<UnlockBFD> overlay = Overlay()) overlay->SetBfd(type, item.sprite);
     Log::Info("{}", item.name);
 }
 
@@ -187,8 +197,10 @@ void MiscUnlocks::GiveIngredient() {
     }
     const UnlockableItem item = possibleIngredients.front();
     possibleIngredients.erase(possibleIngredients.begin());
-    // The unlock overlay takes the ingredient's name and picture here.
+    const Ref<UnlockBFD> overlay = Overlay();
+    if (overlay) overlay->SetIngredientNameKey(item.name);
     if (item.store) UnlockItem(*item.store, item.name);
+    if (overlay) overlay->SetBfd(BfdType::Ingredient, item.sprite);
     if (const Ref<OrdersManager> orders = KNGameManager::OrdersManager()) {
         orders->Ingredients()->GetUnlockedIngredients();
         orders->Recipes()->GetPossibleRecipes();

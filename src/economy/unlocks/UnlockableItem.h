@@ -1,12 +1,10 @@
 #pragma once
 
+#include "economy/unlocks/BfdType.h"
 #include "engine/assets/Asset.h"
 
 class NStoreObject;
 class Sprite;
-
-/// The kind of an unlock, of the unlock overlay and of the ad visitors.
-enum class BfdType : std::int32_t { Employee, Outfit, Ingredient, Furniture, SeasonFurniture, Other };
 
 /// Something that a reward can grant: a catalogue product, by name, with its picture.
 struct UnlockableItem {
