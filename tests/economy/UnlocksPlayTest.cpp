@@ -93,15 +93,15 @@ TEST_F(UnlocksPlay, RewardedOutfitsLightTheirBadgeAtStart) {
     EXPECT_TRUE(KNGameManager::MainHud()->Alerts()->GetStatusOf(MainHudAlertsController::AlertType::Outfit));
 }
 
-TEST_F(UnlocksPlay, AQueuedEmployeeIsTakenBackInTheMainRoomOnce) {
+TEST_F(UnlocksPlay, AQueuedEmployeeIsTakenInTheMainRoomAtOnceOrOnTheWayBack) {
     OpenEmpty();
     game.Wait(3.5);
-    Newcomers().SaveCharacter(CharactersToUnlock::EmployeesType::Waitress, true);
-    EXPECT_EQ(game.Var("Unlocks:SavedCharacters"), R"([{"character":0,"scene":0},{"character":2,"scene":0}])");
-    EXPECT_FALSE(Newcomers().IsNewEmployeeInScene());
-
     game.Tap("LeftArrow");
     game.Wait(2s);
+    Newcomers().SaveCharacter(CharactersToUnlock::EmployeesType::Waitress, true);
+    EXPECT_EQ(game.Var("Unlocks:SavedCharacters"), R"([{"character":0,"scene":0},{"character":2,"scene":0}])");
+    EXPECT_FALSE(Newcomers().IsNewEmployeeInScene()) << "not in a side room";
+
     game.Tap("RightArrow");
     game.Wait(2s);
     EXPECT_TRUE(Newcomers().IsNewEmployeeInScene());
@@ -110,6 +110,9 @@ TEST_F(UnlocksPlay, AQueuedEmployeeIsTakenBackInTheMainRoomOnce) {
     Newcomers().RemoveCharacterFromList();
     EXPECT_FALSE(Newcomers().IsNewEmployeeInScene());
     EXPECT_EQ(game.Var("Unlocks:SavedCharacters"), R"([{"character":0,"scene":0}])");
+
+    Newcomers().SaveCharacter(CharactersToUnlock::EmployeesType::Handyman, true);
+    EXPECT_TRUE(Newcomers().IsNewEmployeeInScene());
 }
 
 TEST_F(UnlocksPlay, AnUnreadableQueueIsKeptAsItIs) {
@@ -117,7 +120,7 @@ TEST_F(UnlocksPlay, AnUnreadableQueueIsKeptAsItIs) {
     game.SetVar("Unlocks:SavedCharacters", "[{broken");
     Newcomers().SaveCharacter(CharactersToUnlock::EmployeesType::Waitress, true);
     EXPECT_EQ(game.Var("Unlocks:SavedCharacters"), "[{broken");
-    EXPECT_EQ(game.TakeFaults().size(), 1u);
+    EXPECT_FALSE(game.TakeFaults().empty()) << "each reading reports it";
 }
 
 }  // namespace

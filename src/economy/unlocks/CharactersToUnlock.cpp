@@ -1,8 +1,10 @@
 #include "economy/unlocks/CharactersToUnlock.h"
 
 #include "engine/base/Json.h"
+#include "meta/hud/MainHudController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
+#include "ui/camera/CameraMovementController.h"
 
 namespace {
 
@@ -66,7 +68,9 @@ void CharactersToUnlock::SaveCharacter(EmployeesType character, bool GetDataBefo
     }
     characters.push_back({character, GetIndexOfVariables()});
     SaveDataInSaveManager();
-    // When decoration mode is off and the camera is on the main room, the employee comes at once.
+    // On the main room the employee comes at once; elsewhere, on the way back.
+    const Ref<MainHudController> hud = KNGameManager::MainHud();
+    if (hud && hud->CameraPosition() == CameraMovementController::CameraPoints::Center) UnlockSavedCharacter();
 }
 
 void CharactersToUnlock::UnlockSavedCharacter() {

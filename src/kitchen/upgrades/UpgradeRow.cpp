@@ -97,8 +97,10 @@ void UpgradeRow::ShowStarsNeeded() {
 }
 
 bool UpgradeRow::PayForLevelUp(Ref<GameObject> from) {
+    // A row without its level variable was reported when it was made, and sells nothing.
+    if (guidLevel.IsEmpty()) return false;
     const int coins = SaveManager::GetPersistentVariable<int>(kCoinsCollection, kCoinsVariable, 0);
-    if (coins < cost || guidLevel.IsEmpty()) {
+    if (coins < cost) {
         ReportShortOfCoins();
         return false;
     }
