@@ -15,6 +15,7 @@
 
 void IngredientItemManager::Describe(Schema<IngredientItemManager>& s) {
     s.Extends<UpgradeRow>();
+    s.Field("costText", &IngredientItemManager::costText).Required();
     s.Field("currentRefreshRateText", &IngredientItemManager::currentRefreshRateText).Required();
     s.Field("nextRefreshRateText", &IngredientItemManager::nextRefreshRateText).Required();
     s.Field("currentUsesText", &IngredientItemManager::currentUsesText).Required();

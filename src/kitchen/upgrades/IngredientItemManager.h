@@ -48,6 +48,7 @@ private:
     int nextUses = 0;
     bool removed = false;
 
+    Ref<Text> costText;
     Ref<Text> currentRefreshRateText;
     Ref<Text> nextRefreshRateText;
     Ref<Text> currentUsesText;

@@ -10,6 +10,7 @@
 
 void RecipeItemManager::Describe(Schema<RecipeItemManager>& s) {
     s.Extends<UpgradeRow>();
+    s.Field("costUpgradeText", &RecipeItemManager::costUpgradeText).Required();
     s.Field("costPurchaseText", &RecipeItemManager::costPurchaseText).Required();
     s.Field("recipePurchaseText", &RecipeItemManager::recipePurchaseText).Required();
     s.Field("currentRewardText", &RecipeItemManager::currentRewardText).Required();
@@ -87,7 +88,7 @@ void RecipeItemManager::SetData() {
     if (!found) return SetPartsState(false, false, false, false, false, false);
     if (rating != level) {
         SetPartsState(false, true, true, false, false, false);
-        costText->text = NumberText::Grouped(cost);
+        costUpgradeText->text = NumberText::Grouped(cost);
         currentRewardText->text = NumberText::Format(currentReward, "0.0");
         nextRewardText->text = NumberText::Format(nextReward, "0.0");
     } else {

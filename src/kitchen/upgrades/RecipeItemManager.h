@@ -46,6 +46,7 @@ private:
     float currentReward = 0;
     float nextReward = 0;
 
+    Ref<Text> costUpgradeText;
     Ref<Text> costPurchaseText;
     Ref<LocalizedText> recipePurchaseText;
     Ref<Text> currentRewardText;

@@ -30,7 +30,6 @@ void UpgradeRow::Describe(Schema<UpgradeRow>& s) {
     s.Field("iconOutline", &UpgradeRow::iconOutline);
     s.Field("nameText", &UpgradeRow::nameText);
     s.Field("details", &UpgradeRow::details);
-    s.Field("costText", &UpgradeRow::costText).Required();
     s.Field("starLock", &UpgradeRow::starLock).Required();
     s.Field("upgrade", &UpgradeRow::upgrade).Required();
     s.Field("maxedOut", &UpgradeRow::maxedOut).Required();

@@ -68,7 +68,6 @@ protected:
     Ref<LocalizedText> nameText;
     /// The name and the level pips.
     Ref<GameObject> details;
-    Ref<Text> costText;
     Ref<GameObject> starLock;
     Ref<GameObject> upgrade;
     Ref<GameObject> maxedOut;
