@@ -68,9 +68,11 @@ void CharactersToUnlock::SaveCharacter(EmployeesType character, bool GetDataBefo
     }
     characters.push_back({character, GetIndexOfVariables()});
     SaveDataInSaveManager();
-    // On the main room the employee comes at once; elsewhere, on the way back.
+    // On the main room, out of decoration mode, the employee comes at once; otherwise on the way back.
     const Ref<MainHudController> hud = KNGameManager::MainHud();
-    if (hud && hud->CameraPosition() == CameraMovementController::CameraPoints::Center) UnlockSavedCharacter();
+    if (hud && !hud->IsDecorationModeOn() && hud->CameraPosition() == CameraMovementController::CameraPoints::Center) {
+        UnlockSavedCharacter();
+    }
 }
 
 void CharactersToUnlock::UnlockSavedCharacter() {
