@@ -29,6 +29,7 @@
 #include "services/ads/ToolAdsManager.h"
 #include "services/notifications/KNNotifications.h"
 #include "staff/decoration/DecorationMenu.h"
+#include "staff/repair/SideRoomController.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
 #include "ui/audio/ToolAudioManager.h"
@@ -68,6 +69,7 @@ void KNGameManager::Describe(Schema<KNGameManager>& s) {
     s.Field("mainHUD", &KNGameManager::mainHUD);
     s.Field("currencyConverter", &KNGameManager::currencyConverter);
     s.Field("bfdsManager", &KNGameManager::bfdsManager);
+    s.Field("sideRoomController", &KNGameManager::sideRoomController);
     s.Field("tradingUI", &KNGameManager::tradingUI);
     s.Field("isCookingStationOn", &KNGameManager::isCookingStationOn).Required();
     s.Field("storyWavesPassed", &KNGameManager::storyWavesPassed).Required();

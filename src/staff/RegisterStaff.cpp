@@ -12,6 +12,9 @@
 #include "staff/decoration/PopupPurchase.h"
 #include "staff/decoration/TradingManagerUI.h"
 #include "staff/furniture/RestaurantDecorationController.h"
+#include "staff/repair/BrokenActivityController.h"
+#include "staff/repair/PopupRepairManager.h"
+#include "staff/repair/SideRoomController.h"
 
 void RegisterStaff(Registry& registry) {
     registry.Add<KNNInteractionController, SpecialCharacterController, EmptyCharacterController, ChefController,
@@ -19,4 +22,6 @@ void RegisterStaff(Registry& registry) {
     registry.Add<RestaurantDecorationController, WallExtrasController>();
     registry.Add<TradingManagerUI, DecorationMenu, FurnitureItemManager, PopupFurnitureManager, DecorationItemManager,
                  PopupDecorationManager, PopupPurchase>();
+    registry.Add<BrokenActivityController, AdRepair, BeltAnimationController>();
+    registry.Add<SideRoomController, PopupRepairManager>();
 }

@@ -6,6 +6,7 @@ using HudPlay = RestaurantPlay;
 
 TEST_F(HudPlay, TheArrowsLeadToTheSideRoomsAndBack) {
     OpenEmpty();
+    for (const char* room : {"User:SideRoom_R1_Left", "User:SideRoom_R1_Right"}) game.SetVar(room, "true");
     for (const auto& [there, back] : {std::pair{"LeftArrow", "RightArrow"}, {"RightArrow", "LeftArrow"}}) {
         game.Tap(there);
         EXPECT_FALSE(game.Sees(back));

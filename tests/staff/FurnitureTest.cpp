@@ -27,8 +27,13 @@ protected:
         game.Relaunch();
         UntilInGame();
     }
+    /// Hidden ones too: a table stays hidden while its broken piece stands over it.
     static Ref<RestaurantDecorationController> Piece(std::string_view activity) {
-        return FindObjectNamed(fmt::format("{}(Clone)", activity))->GetComponent<RestaurantDecorationController>();
+        const std::string name = fmt::format("{}(Clone)", activity);
+        for (const auto& piece : FindObjectsOfType<RestaurantDecorationController>(Include::Inactive)) {
+            if (piece->Owner().Name() == name) return piece;
+        }
+        throw DriverError("there is no piece " + name);
     }
     static bool Showing(const Ref<GameObject>& object) { return object && object->ActiveInHierarchy(); }
     static void UnlockTesterTools() { Prefs().SetString("CEMS", R"({"ñvaultkeysx":1})"); }
@@ -85,6 +90,8 @@ TEST_F(FurniturePlay, ARepairPlacesTheTableAndOpensItsSeats) {
     OpenEmpty();
     EXPECT_FALSE(Shows("furniture/table_2"));
     const Ref<RestaurantDecorationController> table = Piece("Table11");
+    // As the end of its repair does.
+    table->Owner().SetActive(true);
     table->SetDecorationInSceneAfterRepair();
     EXPECT_EQ(CountShowing("furniture/table_1"), 2);
     EXPECT_EQ(SeatList().Paths().size(), 8u);
@@ -140,22 +147,17 @@ TEST_F(FurniturePlay, TheDecorationViewShowsOneCategoryWithItsPointers) {
 }
 
 TEST_F(FurniturePlay, TheTableKeyWorksOnlyWithTheTesterTools) {
-    // A wrecked table that knows its broken counterpart, over table 11.
-    AddAsset("tables/Activities/Scene1/Wreck.json", R"([{ "type": "NBasicActivityData", "id": 1499,
-        "dataName": "Wreck", "object": { "extends": "Restaurant/Table", "with": { "index": 11 }, "position": [5.6, -2.3],
-        "components": { "RestaurantDecorationController": { "brokenActivityID": 1411 } } } }])");
     OpenEmpty();
-    const std::string placed = Record(0, {0});
     const std::string firstTable = game.Var("TablesGameplay:R1_Table_10");
-    game.SetVar("TablesGameplay:R1_Table_11", placed);
     game.PressKey(Key::Space);
-    EXPECT_EQ(game.Var("TablesGameplay:R1_Table_11"), placed);
+    EXPECT_EQ(game.Var("TablesGameplay:R1_Table_10"), firstTable);
 
+    // The table breaks again, and keeps what was bought for it.
     UnlockTesterTools();
     game.PressKey(Key::Space);
-    EXPECT_EQ(game.Var("TablesGameplay:R1_Table_11"), Record(-1, {0}));
-    // A table with no broken counterpart could not be repaired again, so it stays.
-    EXPECT_EQ(game.Var("TablesGameplay:R1_Table_10"), firstTable);
+    EXPECT_EQ(game.Var("TablesGameplay:R1_Table_10"),
+              R"({"name":"R1_Table_10","scene":1,"index":10,"currentSprite":-1,"purchasedSprites":[0]})");
+    EXPECT_EQ(game.Var("BrokenItems:R1_Table_10"), "");
 }
 
 TEST_F(FurniturePlay, TheKitchenHidesTheRestaurantFromTheCamera) {

@@ -13,6 +13,7 @@
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "save/SaveManager.h"
+#include "staff/repair/SideRoomController.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
@@ -260,6 +261,15 @@ void RatingManager::CheckAlertsArrows() {
     if (!alerts) return;
     alerts->ToggleAlert(AlertType::LeftArrow, false);
     alerts->ToggleAlert(AlertType::RightArrow, false);
+    const Ref<SideRoomController> rooms = KNGameManager::SideRoom();
+    if (!rooms) return;
+    // A badge invites the player into a room once the stars allow it: the right one from the first star, the left
+    // one from the second.
+    using Side = SideRoomController::CameraPoints;
+    const int restaurant = NSceneManager::LastLoadedSceneId();
+    const int stars = Rating();
+    if (stars >= 1 && rooms->IsLocked(restaurant, Side::Right)) alerts->ToggleAlert(AlertType::RightArrow, true);
+    if (stars >= 2 && rooms->IsLocked(restaurant, Side::Left)) alerts->ToggleAlert(AlertType::LeftArrow, true);
 }
 
 void RatingManager::FindDuplicateCustomersInUnlockables() const {

@@ -20,6 +20,8 @@
 #include "save/SaveManager.h"
 #include "services/ads/ToolAdsManager.h"
 #include "staff/decoration/DecorationMenu.h"
+#include "staff/repair/PopupRepairManager.h"
+#include "staff/repair/SideRoomController.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
 #include "ui/popups/ModalPopup.h"
@@ -43,6 +45,7 @@ constexpr std::string_view kCrossPromoPopup = "CrossPromoPopup";
 constexpr std::string_view kMapPopup = "Menu_Map";
 constexpr std::string_view kExchangePopup = "PopUp_BillExchanges";
 constexpr std::string_view kShopPopup = "Menu_Shop";
+constexpr std::string_view kRepairPopup = "Popup_Repair";
 
 }  // namespace
 
@@ -142,6 +145,11 @@ Ref<ModalWithClosePopup> MainHudController::CallModalPopupWithName(std::string_v
 
 void MainHudController::ShowPopupToConvertCurrency() {
     CallModalPopupWithName(kExchangePopup);
+}
+
+void MainHudController::ShowRepairPopup() {
+    popupRepair = Marrow::PopUp()->GetPopup<PopupRepairManager>(kRepairPopup);
+    PopUpInteraction(popupRepair);
 }
 
 void MainHudController::ShowShopAlert(bool value) {
@@ -320,11 +328,16 @@ void MainHudController::OnClickArrow(CameraPoints side) {
 void MainHudController::GoToSideRoom(CameraPoints side) {
     cameraPosition = side;
     KNGameManager::CameraMovement()->ChangeCamerasPosition(side, cameraMovementTime);
+    const Ref<SideRoomController> rooms = KNGameManager::SideRoom();
+    if (rooms && rooms->IsLocked(NSceneManager::LastLoadedSceneId(), side)) ShowRepairPopup();
 }
 
 void MainHudController::GoToMainRoom() {
     Log::Info("{} - GoToMainRoom", Owner().Name());
-    isRepairPopupOpen = false;
+    if (std::exchange(isRepairPopupOpen, false) && popupRepair) {
+        popupRepair->SetReturnToMainRoom(false);
+        popupRepair->ClosePopup();
+    }
     cameraPosition = CameraPoints::Center;
     KNGameManager::CameraMovement()->ChangeCamerasPosition(cameraPosition, cameraMovementTime);
     if (const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks(); unlocks && unlocks->charactersToUnlock()) {

@@ -13,6 +13,7 @@ class Image;
 class MainHudAlertsController;
 class ModalWithClosePopup;
 class PopupInfoController;
+class PopupRepairManager;
 class Promote;
 
 /// The restaurant screen's HUD, through which the game reaches its pieces: `KNGameManager::MainHud()`. It opens the
@@ -65,6 +66,10 @@ public:
     /// Empty, and the HUD stays unlocked, when there is no popup of that name.
     Ref<ModalWithClosePopup> CallModalPopupWithName(std::string_view popupName);
     void ShowPopupToConvertCurrency();
+    /// The side-room popup, for the room that the camera shows.
+    void ShowRepairPopup();
+    /// The side-room popup that was opened last; empty once it is gone.
+    Ref<PopupRepairManager> PopupRepair() const { return popupRepair; }
     void ShowShopAlert(bool value);
     /// For a purchase that lacks money when there is no cash to exchange: the shop, presented over whatever is open.
     void ShowShopPopupWhenMissingCurrency();
@@ -103,7 +108,9 @@ public:
     Routine ShowArrow(CameraPoints side, float delay);
     void OnClickLeftArrow() { OnClickArrow(CameraPoints::Left); }
     void OnClickRightArrow() { OnClickArrow(CameraPoints::Right); }
+    /// Offers a locked room's unlock as the camera gets there.
     void GoToSideRoom(CameraPoints side);
+    /// Closes the side-room popup, if it is open, without a second camera move.
     void GoToMainRoom();
 
     /// Plays the decoration transition's `trigger`, and hides or brings back the arrows around it.
@@ -146,6 +153,7 @@ private:
     Ref<GameObject> shopAlert;
     float cameraMovementTime = 0;
     Ref<MainHudAlertsController> alerts;
+    Ref<PopupRepairManager> popupRepair;
     Ref<Button> mapButton;
     Ref<GameObject> safeArea;
     PersistentVariable<bool> DoublePaymentOnGuid;

@@ -6,6 +6,7 @@
 #include "restaurant/seats/CustomersPathManager.h"
 #include "restaurant/seats/PathToTable.h"
 #include "staff/furniture/RestaurantDecorationController.h"
+#include "staff/repair/BrokenActivityController.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void TableAvailability::OnHidden() {
 }
 
 bool TableAvailability::IsReadyForGuests() const {
-    return !controller || controller->ItemJson().currentSprite >= 0;
+    return !controller || (controller->ItemJson().currentSprite >= 0 && !controller->AwaitsRepair());
 }
 
 void TableAvailability::CheckIfAvailable() {
@@ -93,7 +94,8 @@ bool MainBarAvailability::IsReadyForGuests() const {
 }
 
 bool BeltAvailability::IsReadyForGuests() const {
-    return false;
+    const auto belt = GetComponentInParent<BeltAnimationController>();
+    return belt && belt->CheckIfActivityIsRepaired();
 }
 
 void SelfServiceTableAvailability::Describe(Schema<SelfServiceTableAvailability>& s) {

@@ -29,7 +29,7 @@ public:
     void AddSpotsToPools();
 
 protected:
-    /// A table is ready once it has been placed.
+    /// A table is ready once it has been placed, and no broken piece stands over it.
     virtual bool IsReadyForGuests() const;
     void RegisterSeats(::PathType type, int step, Seats& registered);
     void HidePaths();
@@ -51,7 +51,7 @@ protected:
     bool IsReadyForGuests() const override;
 };
 
-/// The places at the conveyor belt, which are there once the belt is repaired.
+/// The places at the conveyor belt, which are there once the belt is repaired, as its `BeltAnimationController` tells.
 class BeltAvailability : public TableAvailability {
 protected:
     bool IsReadyForGuests() const override;

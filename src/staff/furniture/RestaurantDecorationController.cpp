@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
+#include "meta/hud/widgets/KelpParticles.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/seats/TableAvailability.h"
 #include "staff/decoration/DecorationMenu.h"
@@ -203,7 +204,10 @@ DecorationJsonClass RestaurantDecorationController::FirstRecord() const {
 
 void RestaurantDecorationController::PlaceBaseVariant(DecorationJsonClass& record) const {
     record.currentSprite = GetInventoryID();
-    record.purchasedSprites.push_back(record.currentSprite);
+    // A table that is repaired again already owns its base variant.
+    if (std::ranges::count(record.purchasedSprites, record.currentSprite) == 0) {
+        record.purchasedSprites.push_back(record.currentSprite);
+    }
 }
 
 void RestaurantDecorationController::ReadRecord() {
@@ -263,6 +267,9 @@ void RestaurantDecorationController::ToogleActivities(FurnitureType furniture, T
 void RestaurantDecorationController::SetDecorationInSceneAfterRepair() {
     const auto seats = GetComponentInChildren<TableAvailability>(Include::Inactive);
     if (furnitureType == FurnitureType::Table) {
+        if (const Ref<KelpParticles> effects = KNGameManager::Particles()) {
+            effects->ShowParticles(KelpParticles::ParticleType::FinishRepair, &Owner());
+        }
         ReadRecord();
         itemJson.name = FirstRecord().name;
         itemJson.scene = sceneNumber;

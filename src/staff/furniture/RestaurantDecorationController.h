@@ -61,6 +61,8 @@ public:
     int GetInventoryID() const;
     /// Whether the piece's broken counterpart has been repaired.
     bool CheckUnlockStatus() const;
+    /// A broken piece stands over it: it has one, whose repair has not ended.
+    bool AwaitsRepair() const { return brokenActivityVariable.IsSet() && !CheckUnlockStatus(); }
     /// Whether the piece takes taps in decoration mode at this point of the first run.
     bool GetTutorialConditions() const;
     /// Whether the player has more coins than one of the variants offered here costs.
