@@ -365,3 +365,17 @@ TEST_F(RepairPlay, ARepairedMainBarLetsTheOtherPiecesBeRepaired) {
     game.Tap(PieceName(11));
     EXPECT_EQ(Coins(), 80);
 }
+
+TEST_F(RepairPlay, TheStaffTablesRepairQueuesItsEmployee) {
+    OpenEmpty();
+    SetCoins(300);
+    game.SetVar("User:SideRoom_R1_Right", "true");
+    game.Tap("RightArrow");
+    game.UntilTappable("LeftArrow", 2s);
+    EnterDecorationView();
+    game.Tap("BrokenStaffTable(Clone)");
+    EXPECT_EQ(Coins(), 50);
+    game.Until([&] { return game.Var("BrokenItems:R1_EmployeePlaces_1").starts_with(R"({"state":0)"); }, 7s);
+    EXPECT_THAT(game.Var("Unlocks:SavedCharacters"), testing::HasSubstr(R"({"character":2,"scene":0})"));
+    EXPECT_TRUE(game.Sees("StaffTable(Clone)/Main"));
+}

@@ -4,6 +4,8 @@
 #include "economy/catalogue/GenericObject.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/currency/CurrencyConverterController.h"
+#include "economy/unlocks/CharactersToUnlock.h"
+#include "economy/unlocks/UnlocksManager.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/ContentName.h"
@@ -419,10 +421,9 @@ void BrokenActivityController::FinishRepair() {
 }
 
 void BrokenActivityController::UnlockCharacter() {
-    // The employee's queue comes with the unlocks manager; until then a piece names no employee.
-    if (employee != SkinJsonClass::EmployeesType::None) {
-        Log::Info("{} would bring {}", Owner().Name(), EnumName(employee));
-    }
+    if (employee == SkinJsonClass::EmployeesType::None) return;
+    const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
+    if (unlocks && unlocks->charactersToUnlock()) unlocks->charactersToUnlock()->SaveCharacter(employee, true);
 }
 
 void BrokenActivityController::ShowMain(bool shown) {
