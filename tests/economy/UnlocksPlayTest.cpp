@@ -95,6 +95,7 @@ TEST_F(UnlocksPlay, RewardedOutfitsLightTheirBadgeAtStart) {
 
 TEST_F(UnlocksPlay, AQueuedEmployeeIsTakenInTheMainRoomAtOnceOrOnTheWayBack) {
     OpenEmpty();
+    game.SetVar("User:SideRoom_R1_Left", "true");
     game.Wait(3.5);
     game.Tap("LeftArrow");
     game.Wait(2s);
