@@ -9,6 +9,7 @@
 #include "restaurant/tables/CollectCurrency.h"
 #include "restaurant/tables/ScrapsManager.h"
 #include "restaurant/waves/SessionManager.h"
+#include "tutorial/KNTutorialManager.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ TEST_F(MapPlay, ARamenOrderIsPaidAndRestaurantOneWaitsAsItWasLeft) {
     Enter(2);
     EXPECT_EQ(Standing(), "RamenHouse(Clone)");
     EXPECT_EQ(game.Var("User:CurrentRestaurant"), "2");
+    EXPECT_FALSE(KNTutorialManager::AwaitsR2KitchenTutorial());
 
     const int coins = Coins();
     const Customer guest = Seat("miso_normal");

@@ -16,6 +16,7 @@
 #include "restaurant/KNGameManager.h"
 #include "save/PersistentVariable.h"
 #include "ui/popups/PopupNavigationController.h"
+#include "tutorial/KNTutorialManager.h"
 #include "ui/transitions/TransitionController.h"
 
 namespace {
@@ -117,6 +118,8 @@ void PopupMapManager::ChangeScene() {
     }
     if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->ShowCurrentArrows();
     game->ResetRestaurantBehaviourOnReload();
+    // Restaurant 2 has no kitchen lesson to give yet, so its guests are served as anywhere else.
+    if (const Ref<KNTutorialManager> tutorial = KNTutorialManager::Instance()) tutorial->SetR2KitchenTutorial(true);
     Marrow::PopUp()->CloseAll();
     game->ChangeScene(currentSceneSelected);
 }
