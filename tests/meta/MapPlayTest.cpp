@@ -30,8 +30,8 @@ protected:
     void Enter(int restaurant) {
         OpenMap();
         game.Tap(fmt::format("Restaurant{}/Card", restaurant));
-        game.Until([&] { return NSceneManager::LastLoadedSceneId() == restaurant && GOPooler::Instance()->PoolerSet(); },
-                   10s);
+        game.Until(
+            [&] { return NSceneManager::LastLoadedSceneId() == restaurant && GOPooler::Instance()->PoolerSet(); }, 10s);
         game.Wait(2s);
         KNGameManager::SessionManager()->CancelWaves();
         Customers().ResetSittingCustomers();

@@ -19,8 +19,8 @@ int MapManager::StarsOf(int restaurant) const {
 }
 
 bool MapManager::Owns(int restaurant) {
-    const InventoryItemBase* item = InventoriesRecord::GetItemFromInventoryTypeAndId(eInventoryType::Restaurants,
-                                                                                     restaurant - 1);
+    const InventoryItemBase* item =
+        InventoriesRecord::GetItemFromInventoryTypeAndId(eInventoryType::Restaurants, restaurant - 1);
     return item && item->IsUnlocked();
 }
 

@@ -15,8 +15,8 @@
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
 #include "save/PersistentVariable.h"
-#include "ui/popups/PopupNavigationController.h"
 #include "tutorial/KNTutorialManager.h"
+#include "ui/popups/PopupNavigationController.h"
 #include "ui/transitions/TransitionController.h"
 
 namespace {
@@ -138,7 +138,6 @@ void PopupMapManager::PurchasedRestaurant(Ref<MapItem> mapItem, bool successful)
     const Vec2 target = mapItem->RestaurantButton()->Owner().Position() + handAtRestaurant;
     StartRoutine(MoveHandTo(target, kHandAfterPurchaseSeconds));
 }
-
 
 void PopupMapManager::ClosePopup() {
     // The stack closes it as it pops it, once.

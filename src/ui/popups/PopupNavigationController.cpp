@@ -57,8 +57,8 @@ Ref<NavigationItem> PopupNavigationController::FindInCache(const std::type_info&
         const NavigationItem* popup = cached.Get();
         if (!popup) continue;
         // By name, a popup may be asked for as one of its bases, as the HUD asks for its menus.
-        const bool found = match == Match::Type ? typeid(*popup) == type
-                                                : popup->Owner().Name() == name && test.Matches(*popup);
+        const bool found =
+            match == Match::Type ? typeid(*popup) == type : popup->Owner().Name() == name && test.Matches(*popup);
         if (found) return cached;
     }
     return {};

@@ -75,7 +75,8 @@ public:
 private:
     enum class Match { Type, TypeAndName };
 
-    Ref<NavigationItem> FindInCache(const std::type_info& type, TypeTest test, std::string_view name, Match match) const;
+    Ref<NavigationItem> FindInCache(const std::type_info& type, TypeTest test, std::string_view name,
+                                    Match match) const;
     Ref<NavigationItem> Obtain(const std::type_info& type, TypeTest test, std::string_view name, Match match);
     Ref<NavigationItem> CopyTemplate(TypeTest test, std::string_view name, Match match);
 
