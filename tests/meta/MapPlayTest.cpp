@@ -9,6 +9,7 @@
 #include "restaurant/tables/CollectCurrency.h"
 #include "restaurant/tables/ScrapsManager.h"
 #include "restaurant/waves/SessionManager.h"
+#include "support/Videos.h"
 #include "tutorial/KNTutorialManager.h"
 
 namespace {
@@ -32,6 +33,8 @@ protected:
         game.Tap(fmt::format("Restaurant{}/Card", restaurant));
         game.Until(
             [&] { return NSceneManager::LastLoadedSceneId() == restaurant && GOPooler::Instance()->PoolerSet(); }, 10s);
+        // The curtain that covered the change opens again.
+        game.Until([&] { return !game.Sees("Curtain/Left"); }, 2s);
         game.Wait(2s);
         KNGameManager::SessionManager()->CancelWaves();
         Customers().ResetSittingCustomers();
@@ -54,6 +57,8 @@ protected:
         game.Until([] { return static_cast<bool>(FindObjectOfType<FinishedOrder>()); }, 1s);
         game.Tap("Drop1");
         game.Until([] { return !InKitchen(); }, 5s);
+        // The first return from the kitchen brings an interstitial.
+        CloseVideo(game);
     }
 
     /// The restaurant that stands.

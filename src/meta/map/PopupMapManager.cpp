@@ -3,6 +3,7 @@
 #include "core/hub/Marrow.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/inventory/InventoriesRecord.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/ContentName.h"
 #include "engine/base/Log.h"
 #include "engine/text/localization/Localization.h"
@@ -12,12 +13,12 @@
 #include "meta/hud/PopupInfoController.h"
 #include "meta/map/MapItem.h"
 #include "meta/map/MapManager.h"
+#include "meta/overlays/BasicCurtain.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
 #include "save/PersistentVariable.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/popups/PopupNavigationController.h"
-#include "ui/transitions/TransitionController.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ const ContentName kComingUp{"string", "NewRestaurant_ComingUp"};
 const ContentName kNotEnoughStars{"string", "NewRestaurant_NotEnoughStars"};
 /// The star tutorial is still to come; a restaurant bought first makes it moot.
 const PersistentVariable<bool> kStarTutorialPending{"89c7548a-3a6a-40b8-935d-158592f15877", true};
-constexpr float kCurtainSeconds = 0.35f;
 
 }  // namespace
 
@@ -99,7 +99,7 @@ void PopupMapManager::ActionRestaurant(int sceneId) {
         KNGameManager::Instance()->SetCurrentRestaurant(sceneId);
         if (sceneId != NSceneManager::LastLoadedSceneId()) {
             currentSceneSelected = sceneId;
-            Marrow::Transitions()->FadeIn(kCurtainSeconds, {this, &PopupMapManager::ChangeScene});
+            CloseCurtain();
         }
         return ClosePopup();
     }
@@ -110,7 +110,23 @@ void PopupMapManager::ActionRestaurant(int sceneId) {
     }
 }
 
+Ref<BasicCurtain> PopupMapManager::Curtain() {
+    const Ref<MainHudController> hud = KNGameManager::MainHud();
+    const Ref<Animator> animator = hud ? hud->BasicTransition() : nullptr;
+    return animator ? animator->GetComponent<BasicCurtain>() : nullptr;
+}
+
+void PopupMapManager::CloseCurtain() {
+    const Ref<BasicCurtain> curtain = Curtain();
+    // Without a curtain the change happens in plain view.
+    if (!curtain) return ChangeScene();
+    curtain->Owner().SetActive(true);
+    curtain->OnEnterDone.Add(this, &PopupMapManager::ChangeScene);
+    KNGameManager::MainHud()->BasicTransition()->SetTrigger("Enter");
+}
+
 void PopupMapManager::ChangeScene() {
+    if (const Ref<BasicCurtain> curtain = Curtain()) curtain->OnEnterDone.Remove(this, &PopupMapManager::ChangeScene);
     NSceneManager::OnSceneIsReady->Add(this, &PopupMapManager::LoadedRestaurant);
     const Ref<KNGameManager> game = KNGameManager::Instance();
     if (const Ref<CameraMovementController> camera = KNGameManager::CameraMovement()) {
@@ -126,7 +142,7 @@ void PopupMapManager::ChangeScene() {
 
 void PopupMapManager::LoadedRestaurant() {
     NSceneManager::OnSceneIsReady->Remove(this, &PopupMapManager::LoadedRestaurant);
-    Marrow::Transitions()->FadeOut(kCurtainSeconds);
+    if (Curtain()) KNGameManager::MainHud()->BasicTransition()->SetTrigger("Exit");
 }
 
 void PopupMapManager::PurchasedRestaurant(Ref<MapItem> mapItem, bool successful) {

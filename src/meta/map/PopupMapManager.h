@@ -2,6 +2,7 @@
 
 #include "ui/popups/ModalPopup.h"
 
+class BasicCurtain;
 class MapItem;
 class Text;
 
@@ -32,6 +33,9 @@ public:
     int TutorialState() const { return tutorialState; }
 
 private:
+    /// The HUD's, if it has one.
+    static Ref<BasicCurtain> Curtain();
+    void CloseCurtain();
     Routine MoveHandTo(Vec2 pos, float delay);
     void ClosePopup();
 
