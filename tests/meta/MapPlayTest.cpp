@@ -81,8 +81,10 @@ TEST_F(MapPlay, RestaurantTwoIsSoldOnlyAfterFiveStarsAndForItsPrice) {
     game.Wait(0.5);
     EXPECT_TRUE(game.SeesText("five stars"));
     EXPECT_EQ(NSceneManager::LastLoadedSceneId(), 1);
-    game.Tap("Panel/Close");
+    game.PressKey(Key::Escape);
     game.Wait(1s);
+    EXPECT_FALSE(game.Sees("Menu_Map/Panel"));
+    EXPECT_TRUE(game.Sees("LeftArrow"));
 
     game.SetVar("Ratings:R1_Rating", "5");
     game.SetVar("Currency:Currency_0_coins", std::to_string(kRamenHousePrice - 1));
