@@ -50,6 +50,10 @@ void PopupMapManager::InitItems() {
     const Ref<::MapManager> map = KNGameManager::MapManager();
     if (!map) return Log::Fault("the map has no MapManager to read the restaurants from");
     for (int i = 0; i < std::ssize(mapItems); ++i) {
+        if (!mapItems[i] || (i + 1 < std::ssize(mapItems) && !mapItems[i + 1])) {
+            Log::Fault("{} lacks restaurant {} or the one after it", Owner().Path(), i + 1);
+            continue;
+        }
         MapItem& item = *mapItems[i];
         const int restaurant = i + 1;
         const int stars = map->StarsOf(restaurant);
