@@ -1,4 +1,5 @@
 #include "core/pooling/GOPooler.h"
+#include "engine/widgets/Button.h"
 #include "kitchen/serving/Order.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
@@ -9,6 +10,7 @@
 #include "restaurant/tables/CollectCurrency.h"
 #include "restaurant/tables/ScrapsManager.h"
 #include "restaurant/waves/SessionManager.h"
+#include "staff/decoration/DecorationMenu.h"
 #include "support/Videos.h"
 #include "tutorial/KNTutorialManager.h"
 
@@ -17,6 +19,8 @@ namespace {
 constexpr std::string_view kOwnsRamenHouse = "13264faf-b17f-485b-9ae7-60e7c38fff53";
 constexpr int kRamenHousePrice = 10000;
 constexpr int kMisoNormalReward = 30;
+constexpr std::string_view kRamenBarRepaired = "14053c60-e9b3-4d34-ad1f-c25509c6ebc8";
+constexpr int kRamenBarRepair = 1200;
 
 class MapPlay : public RestaurantPlay {
 protected:
@@ -63,6 +67,15 @@ protected:
 
     /// The restaurant that stands.
     static std::string Standing() { return FindObjectOfType<RestaurantManager>()->Owner().Name(); }
+    void ToggleDecorationMode() {
+        const auto on = [] { return KNGameManager::MainHud()->Decoration()->isDecorationModeOn; };
+        const bool wasOn = on();
+        game.Until([] { return KNGameManager::MainHud()->Decoration()->DecorationButton()->Interactable(); }, 3s);
+        game.Tap("Decoration/Button");
+        game.Until([&] { return on() != wasOn; }, 3s);
+        game.Wait(1s);
+    }
+
     static bool MapBadge() {
         return KNGameManager::MainHud()->Alerts()->GetStatusOf(MainHudAlertsController::AlertType::Map);
     }
@@ -158,4 +171,23 @@ TEST_F(MapPlay, ALaunchReturnsToTheRestaurantLastEntered) {
     game.Until([] { return GOPooler::Instance()->PoolerSet(); }, 10s);
     EXPECT_EQ(NSceneManager::LastLoadedSceneId(), 2);
     EXPECT_EQ(Standing(), "RamenHouse(Clone)");
+}
+
+TEST_F(MapPlay, TheRamenHousesBarStandsBrokenUntilItsRepairSeatsFourMore) {
+    OpenReadyToBuy();
+    game.SetVar(kOwnsRamenHouse, "1");
+    Enter(2);
+    EXPECT_TRUE(game.Sees("BrokenMainBar(Clone)"));
+    EXPECT_FALSE(game.Sees("MainBar(Clone)/Main"));
+    EXPECT_EQ(SeatList().Paths().size(), 2u);
+
+    game.SetVar("Currency:Currency_0_coins", std::to_string(kRamenBarRepair));
+    ToggleDecorationMode();
+    game.Tap("BrokenMainBar(Clone)");
+    EXPECT_EQ(Coins(), 0);
+    game.Until([&] { return game.Var(kRamenBarRepaired) == "True"; }, 7s);
+    EXPECT_EQ(SeatList().Paths().size(), 6u);
+    EXPECT_TRUE(game.Sees("MainBar(Clone)/Main"));
+    // Restaurant 1's bar was never at stake.
+    EXPECT_EQ(game.Var("85982840-3fe1-4ea5-ace4-f3b24ded40c1"), "True");
 }
