@@ -11,6 +11,7 @@
 #include "kitchen/recipes/RegisterRecipes.h"
 #include "meta/catalogue/RegisterCatalogue.h"
 #include "meta/hud/RegisterHud.h"
+#include "meta/map/RegisterMap.h"
 #include "meta/overlays/RegisterOverlays.h"
 #include "meta/pass/RegisterPass.h"
 #include "meta/quests/RegisterQuests.h"
@@ -49,6 +50,7 @@ Registry RegisterEveryFolder() {
     RegisterHud(registry);
     RegisterOverlays(registry);
     RegisterCatalogue(registry);
+    RegisterMap(registry);
     RegisterStaff(registry);
     RegisterQuests(registry);
     RegisterPass(registry);

@@ -17,6 +17,7 @@
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
 #include "meta/hud/widgets/KelpParticles.h"
+#include "meta/map/MapManager.h"
 #include "meta/overlays/BFDsManager.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
@@ -71,6 +72,7 @@ void KNGameManager::Describe(Schema<KNGameManager>& s) {
     s.Field("bfdsManager", &KNGameManager::bfdsManager);
     s.Field("sideRoomController", &KNGameManager::sideRoomController);
     s.Field("tradingUI", &KNGameManager::tradingUI);
+    s.Field("mapManager", &KNGameManager::mapManager);
     s.Field("isCookingStationOn", &KNGameManager::isCookingStationOn).Required();
     s.Field("storyWavesPassed", &KNGameManager::storyWavesPassed).Required();
     s.Field("daysPlayed", &KNGameManager::daysPlayed).Required();

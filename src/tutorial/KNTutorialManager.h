@@ -32,6 +32,7 @@ public:
     void OnStart() override;
 
     bool R2KitchenTutorial() const { return r2KitchenTutorial.Value(); }
+    void SetR2KitchenTutorial(bool done) const { r2KitchenTutorial.SetValue(done); }
 
     void ShowMainUI() { SetShown(HudPart::MainUI, true); }
     void ShowCurrencyUI() { SetShown(HudPart::CurrencyBar, true); }

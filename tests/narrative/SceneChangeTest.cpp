@@ -231,8 +231,13 @@ TEST_F(ShippedScenes, ReportChangesOfSceneAndTaps) {
 
     NSceneManager::ChangeToScene(2);
     game.Until([&] { return game.Logged("SceneLoad"); });
-    const auto speaker = FindObjectOfType<NInteractionController>();
-    speaker->OnPointerClick({});
+    // A neighbour who drops in, not a piece of furniture, which answers taps only in decoration mode.
+    const auto speakers = FindObjectsOfType<NInteractionController>();
+    const auto speaker = std::ranges::find_if(speakers, [](const Ref<NInteractionController>& candidate) {
+        return typeid(*candidate) == typeid(NInteractionController);
+    });
+    ASSERT_NE(speaker, speakers.end());
+    (*speaker)->OnPointerClick({});
     game.Step();
 
     const std::vector<std::string> lines = game.TakeLog();

@@ -22,6 +22,8 @@ void Order::Describe(Schema<Order>& s) {
 }
 
 Ref<Sprite> Order::SetBase() const {
+    // A kitchen whose every dish has a picture of its own names no bases.
+    if (bases.empty()) return recipe->RecipeUI();
     Ref<Sprite> sprite;
     for (const Ingredient& ingredient : recipe->Ingredients()) {
         const auto base = std::ranges::find(bases, ingredient.name, &Base::name);

@@ -14,6 +14,7 @@
 #include "engine/widgets/Image.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/PopupInfoController.h"
+#include "meta/map/MapManager.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/promote/Promote.h"
@@ -66,6 +67,7 @@ void MainHudController::Describe(Schema<MainHudController>& s) {
     s.Field("shopAlert", &Self::shopAlert);
     s.Field("cameraMovementTime", &Self::cameraMovementTime).Required();
     s.Field("alerts", &Self::alerts).Required();
+    s.Field("mapManager", &Self::mapManager);
     s.Field("mapButton", &Self::mapButton);
     s.Field("safeArea", &Self::safeArea).Required();
     s.Field("DoublePaymentOnGuid", &Self::DoublePaymentOnGuid).Required();

@@ -11,6 +11,7 @@ class CurrencyController;
 class DecorationMenu;
 class Image;
 class MainHudAlertsController;
+class MapManager;
 class ModalWithClosePopup;
 class PopupInfoController;
 class PopupRepairManager;
@@ -45,6 +46,7 @@ public:
     Ref<MainHudAlertsController> Alerts() const { return alerts; }
     /// The full-screen curtain's animator: fire "Enter" or "Exit", and wait for its `BasicCurtain`'s event.
     Ref<Animator> BasicTransition() const { return basicTransition; }
+    Ref<::MapManager> MapManager() const { return mapManager; }
     Ref<GameObject> OfferwallButton() const { return offerwallButton; }
     Ref<GameObject> LeftArrow() const { return leftArrow; }
     Ref<GameObject> RigthArrow() const { return rightArrow; }
@@ -154,6 +156,7 @@ private:
     float cameraMovementTime = 0;
     Ref<MainHudAlertsController> alerts;
     Ref<PopupRepairManager> popupRepair;
+    Ref<::MapManager> mapManager;
     Ref<Button> mapButton;
     Ref<GameObject> safeArea;
     PersistentVariable<bool> DoublePaymentOnGuid;

@@ -51,18 +51,22 @@ void PopupNavigationController::Init() {
     }
 }
 
-Ref<NavigationItem> PopupNavigationController::FindInCache(const std::type_info& type, std::string_view name,
-                                                           Match match) const {
+Ref<NavigationItem> PopupNavigationController::FindInCache(const std::type_info& type, TypeTest test,
+                                                           std::string_view name, Match match) const {
     for (const Ref<NavigationItem>& cached : _cachedPopups) {
         const NavigationItem* popup = cached.Get();
-        if (popup && typeid(*popup) == type && (match == Match::Type || popup->Owner().Name() == name)) return cached;
+        if (!popup) continue;
+        // By name, a popup may be asked for as one of its bases, as the HUD asks for its menus.
+        const bool found =
+            match == Match::Type ? typeid(*popup) == type : popup->Owner().Name() == name && test.Matches(*popup);
+        if (found) return cached;
     }
     return {};
 }
 
 Ref<NavigationItem> PopupNavigationController::Obtain(const std::type_info& type, TypeTest test, std::string_view name,
                                                       Match match) {
-    Ref<NavigationItem> popup = FindInCache(type, name, match);
+    Ref<NavigationItem> popup = FindInCache(type, test, name, match);
     if (popup) {
         std::erase(_cachedPopups, popup);
     } else {

@@ -40,7 +40,7 @@ public:
     /// Leaves it in the cache, as it is.
     template <std::derived_from<NavigationItem> T>
     Ref<T> GetPopupReference(std::string_view name) const {
-        return FindInCache(typeid(T), name, Match::TypeAndName).template As<T>();
+        return FindInCache(typeid(T), TypeTest::For<T>(), name, Match::TypeAndName).template As<T>();
     }
 
     /// The popup below goes out of sight, and comes back when this one is popped.
@@ -75,7 +75,8 @@ public:
 private:
     enum class Match { Type, TypeAndName };
 
-    Ref<NavigationItem> FindInCache(const std::type_info& type, std::string_view name, Match match) const;
+    Ref<NavigationItem> FindInCache(const std::type_info& type, TypeTest test, std::string_view name,
+                                    Match match) const;
     Ref<NavigationItem> Obtain(const std::type_info& type, TypeTest test, std::string_view name, Match match);
     Ref<NavigationItem> CopyTemplate(TypeTest test, std::string_view name, Match match);
 

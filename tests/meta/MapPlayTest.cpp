@@ -1,0 +1,193 @@
+#include "core/pooling/GOPooler.h"
+#include "engine/widgets/Button.h"
+#include "kitchen/serving/Order.h"
+#include "meta/hud/MainHudAlertsController.h"
+#include "meta/hud/MainHudController.h"
+#include "narrative/scenes/NSceneManager.h"
+#include "play/RestaurantPlay.h"
+#include "restaurant/RestaurantManager.h"
+#include "restaurant/ordering/IdleManager.h"
+#include "restaurant/tables/CollectCurrency.h"
+#include "restaurant/tables/ScrapsManager.h"
+#include "restaurant/waves/SessionManager.h"
+#include "staff/decoration/DecorationMenu.h"
+#include "support/Videos.h"
+#include "tutorial/KNTutorialManager.h"
+
+namespace {
+
+constexpr std::string_view kOwnsRamenHouse = "13264faf-b17f-485b-9ae7-60e7c38fff53";
+constexpr int kRamenHousePrice = 10000;
+constexpr int kMisoNormalReward = 30;
+constexpr std::string_view kRamenBarRepaired = "14053c60-e9b3-4d34-ad1f-c25509c6ebc8";
+constexpr int kRamenBarRepair = 1200;
+
+class MapPlay : public RestaurantPlay {
+protected:
+    void OpenMap() {
+        if (!KNGameManager::MainHud()->IsMainButtonOpen()) game.Tap("MainButton");
+        game.Wait(1s);
+        game.Tap("Menu/Map");
+        game.Wait(1s);
+    }
+
+    /// Taps the restaurant on the map, and waits until it stands with its first wave called off.
+    void Enter(int restaurant) {
+        OpenMap();
+        game.Tap(fmt::format("Restaurant{}/Card", restaurant));
+        game.Until(
+            [&] { return NSceneManager::LastLoadedSceneId() == restaurant && GOPooler::Instance()->PoolerSet(); }, 10s);
+        // The curtain that covered the change opens again.
+        game.Until([&] { return !game.Sees("Curtain/Left"); }, 2s);
+        game.Wait(2s);
+        KNGameManager::SessionManager()->CancelWaves();
+        Customers().ResetSittingCustomers();
+        // No scrap falls, so a dish pays its whole price.
+        KNGameManager::IdleManager()->Scraps()->SetSpots({});
+    }
+
+    /// Restaurant 1 with its five stars, and the price of restaurant 2 in the purse.
+    void OpenReadyToBuy(int coins = kRamenHousePrice + 500) {
+        OpenEmpty();
+        game.SetVar("Ratings:R1_Rating", "5");
+        game.SetVar("Currency:Currency_0_coins", std::to_string(coins));
+    }
+
+    void Cook(std::initializer_list<std::string_view> ingredients) {
+        game.Tap("Chef(Clone)");
+        game.Wait(0.6);
+        for (const std::string_view name : ingredients) game.Tap(fmt::format("Buttons/{}", name));
+        for (int tap = 0; tap < 8; ++tap) game.Tap("Station");
+        game.Until([] { return static_cast<bool>(FindObjectOfType<FinishedOrder>()); }, 1s);
+        game.Tap("Drop1");
+        game.Until([] { return !InKitchen(); }, 5s);
+        // The first return from the kitchen brings an interstitial.
+        CloseVideo(game);
+    }
+
+    /// The restaurant that stands.
+    static std::string Standing() { return FindObjectOfType<RestaurantManager>()->Owner().Name(); }
+    void ToggleDecorationMode() {
+        const auto on = [] { return KNGameManager::MainHud()->Decoration()->isDecorationModeOn; };
+        const bool wasOn = on();
+        game.Until([] { return KNGameManager::MainHud()->Decoration()->DecorationButton()->Interactable(); }, 3s);
+        game.Tap("Decoration/Button");
+        game.Until([&] { return on() != wasOn; }, 3s);
+        game.Wait(1s);
+    }
+
+    static bool MapBadge() {
+        return KNGameManager::MainHud()->Alerts()->GetStatusOf(MainHudAlertsController::AlertType::Map);
+    }
+};
+
+}  // namespace
+
+TEST_F(MapPlay, RestaurantTwoIsSoldOnlyAfterFiveStarsAndForItsPrice) {
+    OpenEmpty();
+    game.SetVar("Currency:Currency_0_coins", "20000");
+    OpenMap();
+    EXPECT_FALSE(game.Sees("Restaurant2/Buy"));
+    EXPECT_FALSE(game.Sees("Restaurant1/Stars"));
+    EXPECT_TRUE(game.Sees("Restaurant2/Card/Lock"));
+    game.Tap("Restaurant2/Card");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.SeesText("five stars"));
+    EXPECT_EQ(NSceneManager::LastLoadedSceneId(), 1);
+    game.PressKey(Key::Escape);
+    game.Wait(1s);
+    EXPECT_FALSE(game.Sees("Menu_Map/Panel"));
+    EXPECT_TRUE(game.Sees("LeftArrow"));
+
+    game.SetVar("Ratings:R1_Rating", "5");
+    game.SetVar("Currency:Currency_0_coins", std::to_string(kRamenHousePrice - 1));
+    OpenMap();
+    EXPECT_TRUE(game.Sees("Restaurant1/Stars"));
+    EXPECT_EQ(game.See("Restaurant2/Buy/Cost").text, std::to_string(kRamenHousePrice));
+    game.TakeLog();
+    game.Tap("Restaurant2/Buy");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Logged("SFX_PromoteBad"));
+    EXPECT_EQ(game.Var(kOwnsRamenHouse), "0");
+    EXPECT_TRUE(game.Sees("Restaurant2/Buy"));
+    game.Tap("Panel/Close");
+    game.Wait(1s);
+    EXPECT_TRUE(MapBadge());
+
+    OpenMap();
+    game.SetVar("Currency:Currency_0_coins", std::to_string(kRamenHousePrice));
+    game.Tap("Restaurant2/Buy");
+    game.Wait(2s);
+    EXPECT_EQ(game.Var(kOwnsRamenHouse), "1");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_FALSE(game.Sees("Restaurant2/Buy"));
+    EXPECT_FALSE(game.Sees("Restaurant2/Card/Lock"));
+    EXPECT_TRUE(game.Logged("SFX_StarShine"));
+    game.Tap("Panel/Close");
+    game.Wait(1s);
+    EXPECT_FALSE(MapBadge());
+    EXPECT_TRUE(game.Sees("LeftArrow"));
+}
+
+TEST_F(MapPlay, ARamenOrderIsPaidAndRestaurantOneWaitsAsItWasLeft) {
+    OpenReadyToBuy();
+    game.SetVar("BrokenItems:R1_MainBar_0", R"({"state":0,"waitTime":""})");
+    const std::string table = game.Var("TablesGameplay:R1_Table_10");
+    OpenMap();
+    game.Tap("Restaurant2/Buy");
+    game.Wait(2s);
+    game.Tap("Panel/Close");
+    game.Wait(1s);
+    Enter(2);
+    EXPECT_EQ(Standing(), "RamenHouse(Clone)");
+    EXPECT_EQ(game.Var("User:CurrentRestaurant"), "2");
+    EXPECT_FALSE(KNTutorialManager::AwaitsR2KitchenTutorial());
+
+    const int coins = Coins();
+    const Customer guest = Seat("miso_normal");
+    UntilOrderShows(guest);
+    Cook({"miso_broth", "Noodle"});
+    UntilState(guest, CustomerState::Exit, 30s);
+    game.Until([] { return static_cast<bool>(FindObjectOfType<CustomerTableCurrency>()); }, 5s);
+    TapObject(FindObjectOfType<CustomerTableCurrency>()->Owner());
+    EXPECT_EQ(Coins() - coins, kMisoNormalReward);
+
+    Enter(1);
+    EXPECT_EQ(Standing(), "SushiBar(Clone)");
+    EXPECT_EQ(game.Var("Ratings:R1_Rating"), "5");
+    EXPECT_EQ(game.Var("TablesGameplay:R1_Table_10"), table);
+    EXPECT_EQ(game.Var("BrokenItems:R1_MainBar_0"), R"({"state":0,"waitTime":""})");
+    EXPECT_TRUE(game.Sees("Table10(Clone)"));
+    const Customer regular = Seat("salmon_nigiri");
+    EXPECT_EQ(regular->State(), CustomerState::Sitting);
+}
+
+TEST_F(MapPlay, ALaunchReturnsToTheRestaurantLastEntered) {
+    OpenReadyToBuy();
+    game.SetVar(kOwnsRamenHouse, "1");
+    Enter(2);
+    game.Relaunch();
+    UntilInGame();
+    game.Until([] { return GOPooler::Instance()->PoolerSet(); }, 10s);
+    EXPECT_EQ(NSceneManager::LastLoadedSceneId(), 2);
+    EXPECT_EQ(Standing(), "RamenHouse(Clone)");
+}
+
+TEST_F(MapPlay, TheRamenHousesBarStandsBrokenUntilItsRepairSeatsFourMore) {
+    OpenReadyToBuy();
+    game.SetVar(kOwnsRamenHouse, "1");
+    Enter(2);
+    EXPECT_TRUE(game.Sees("BrokenMainBar(Clone)"));
+    EXPECT_FALSE(game.Sees("MainBar(Clone)/Main"));
+    EXPECT_EQ(SeatList().Paths().size(), 2u);
+
+    game.SetVar("Currency:Currency_0_coins", std::to_string(kRamenBarRepair));
+    ToggleDecorationMode();
+    game.Tap("BrokenMainBar(Clone)");
+    EXPECT_EQ(Coins(), 0);
+    game.Until([&] { return game.Var(kRamenBarRepaired) == "True"; }, 7s);
+    EXPECT_EQ(SeatList().Paths().size(), 6u);
+    EXPECT_TRUE(game.Sees("MainBar(Clone)/Main"));
+    // Restaurant 1's bar was never at stake.
+    EXPECT_EQ(game.Var("85982840-3fe1-4ea5-ace4-f3b24ded40c1"), "True");
+}
