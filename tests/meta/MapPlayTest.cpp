@@ -1,4 +1,5 @@
 #include "core/pooling/GOPooler.h"
+#include "engine/base/NumberText.h"
 #include "engine/widgets/Button.h"
 #include "kitchen/serving/Order.h"
 #include "meta/hud/MainHudAlertsController.h"
@@ -103,7 +104,7 @@ TEST_F(MapPlay, RestaurantTwoIsSoldOnlyAfterFiveStarsAndForItsPrice) {
     game.SetVar("Currency:Currency_0_coins", std::to_string(kRamenHousePrice - 1));
     OpenMap();
     EXPECT_TRUE(game.Sees("Restaurant1/Stars"));
-    EXPECT_EQ(game.See("Restaurant2/Buy/Cost").text, std::to_string(kRamenHousePrice));
+    EXPECT_EQ(game.See("Restaurant2/Buy/Cost").text, NumberText::Grouped(kRamenHousePrice));
     game.TakeLog();
     game.Tap("Restaurant2/Buy");
     game.Wait(0.5);

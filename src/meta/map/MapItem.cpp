@@ -4,6 +4,7 @@
 #include "economy/catalogue/NStoreObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "meta/map/PopupMapManager.h"
@@ -34,7 +35,7 @@ void MapItem::SetStars(int numStars) {
 void MapItem::SetProduct(const ProductObject* value, Ref<NStoreObject> from) {
     if (!purchaseButton && !purchaseCost) return;
     if (purchaseButton) purchaseButton->SetActive(true);
-    if (purchaseCost && value) purchaseCost->SetText(std::to_string(value->costAmmount()));
+    if (purchaseCost && value) purchaseCost->SetText(NumberText::Grouped(value->costAmmount()));
     product = value;
     store = from;
     const Ref<Button> button = purchaseButton ? purchaseButton->GetComponent<Button>() : nullptr;
