@@ -17,6 +17,7 @@
 #include "restaurant/tables/DirtyTable.h"
 #include "restaurant/tables/ParticlesPerTable.h"
 #include "restaurant/tables/ScrapsManager.h"
+#include "restaurant/tables/SpecialTable.h"
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
 #include "restaurant/waves/SessionManager.h"
 
@@ -25,6 +26,7 @@ void RegisterRestaurant(Registry& registry) {
     registry.Add<CustomerManager, CustomerQueueManager, CustomerController, CharacterAnimations>();
     registry.Add<TableBehaviourAfterLeaving, MainBarBehaviourAfterLeaving, CollectCurrency, CustomerTableCurrency>();
     registry.Add<DirtyTable, ParticlesPerTable, ParticlesPerFood, ScrapsManager, Scraps>();
+    registry.Add<SpecialTableBehaviour, SpecialTableCustomerBehaviour, BeltFood>();
     registry.Add<IdleManager, IdleCustomerBehaviour, ForgetfulCustomerBehaviour, Promote>();
     registry.Add<CustomersPathManager, PathToTable, TableAvailability, MainBarAvailability, BeltAvailability,
                  SelfServiceTableAvailability>();

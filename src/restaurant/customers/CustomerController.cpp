@@ -15,6 +15,7 @@
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "restaurant/seats/CustomersPathManager.h"
+#include "restaurant/tables/SpecialTable.h"
 #include "restaurant/waves/SessionManager.h"
 #include "tutorial/KNTutorialManager.h"
 
@@ -161,7 +162,7 @@ void CustomerController::SetSittingBehaviour() {
 void CustomerController::SetWaitState(WaitState waitState) {
     switch (waitState) {
         case WaitState::Normal: return WaitForKitchenOrTap();
-        case WaitState::SpecialTable: return;
+        case WaitState::SpecialTable: return WaitAtSpecialTable();
         case WaitState::SelfService: return WaitAtSelfService();
         case WaitState::Idle: return WaitForTakenOrder();
         case WaitState::Bad: return SetInteractionState(true);
@@ -175,6 +176,15 @@ void CustomerController::WaitForKitchenOrTap() {
     SetInteractionState(true);
     if (idleBehaviour && order)
         idleBehaviour->StartThinking(KNGameManager::IdleManager()->ThinkingWaitSeconds(), order);
+}
+
+void CustomerController::WaitAtSpecialTable() {
+    if (const auto meal = GetComponent<SpecialTableCustomerBehaviour>()) {
+        meal->StartRoutine(meal->WaitToEat());
+    } else {
+        Log::Fault("{} has no SpecialTableCustomerBehaviour", Owner().Name());
+        SetMainState(CustomerState::Exit, false);
+    }
 }
 
 void CustomerController::WaitAtSelfService() {

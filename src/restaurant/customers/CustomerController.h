@@ -124,6 +124,7 @@ private:
     /// Frees its seat and clears its place, with nothing paid.
     void GiveUpTable();
     void WaitForKitchenOrTap();
+    void WaitAtSpecialTable();
     void WaitAtSelfService();
     void WaitForTakenOrder();
     Routine WaitToTakeSit();

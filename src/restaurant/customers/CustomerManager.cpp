@@ -112,6 +112,13 @@ void CustomerManager::RemoveWaitingCustomer() {
     if (customersWaiting <= 0) OnNoCustomersLeft.Raise();
 }
 
+void CustomerManager::SpecialCustomerServed() {
+    if (!isWave) return;
+    --kitchenWaveCustomers;
+    KNGameManager::SessionManager()->ReduceRemainingCustomers();
+    if (kitchenWaveCustomers <= 0) FinishWave();
+}
+
 void CustomerManager::Eating() {
     int fed = 0;
     for (const Ref<CustomerController>& customer : Customers(customerControllers)) {

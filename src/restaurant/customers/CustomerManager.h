@@ -35,6 +35,9 @@ public:
 
     void WaitingForFood();
     void RemoveWaitingCustomer();
+    /// A guest of the special table has eaten and gone. Such guests never wait for the kitchen, so they end a wave
+    /// by themselves when they are its last.
+    void SpecialCustomerServed();
     /// The kitchen has closed: the served eat and leave one by one, the others leave at once.
     void Eating();
     Routine LeaveRestaurant(float waitSeconds, int customersToClear);

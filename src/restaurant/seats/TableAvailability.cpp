@@ -5,6 +5,7 @@
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/seats/CustomersPathManager.h"
 #include "restaurant/seats/PathToTable.h"
+#include "restaurant/tables/SpecialTable.h"
 #include "staff/furniture/RestaurantDecorationController.h"
 #include "staff/repair/BrokenActivityController.h"
 
@@ -96,6 +97,17 @@ bool MainBarAvailability::IsReadyForGuests() const {
 bool BeltAvailability::IsReadyForGuests() const {
     const auto belt = GetComponentInParent<BeltAnimationController>();
     return belt && belt->CheckIfActivityIsRepaired();
+}
+
+void BeltAvailability::UnlockTable() {
+    TableAvailability::UnlockTable();
+    // The table may have started full before its seats were there.
+    if (const auto table = GetComponent<SpecialTableBehaviour>()) table->OnSeatsRegistered();
+}
+
+void BeltAvailability::SetAfterRepair() {
+    TableAvailability::SetAfterRepair();
+    if (const auto table = GetComponent<SpecialTableBehaviour>()) table->ToggleBalloonAndInteraction();
 }
 
 void SelfServiceTableAvailability::Describe(Schema<SelfServiceTableAvailability>& s) {

@@ -52,7 +52,12 @@ protected:
 };
 
 /// The places at the conveyor belt, which are there once the belt is repaired, as its `BeltAnimationController` tells.
+/// They belong to the special table on the same object.
 class BeltAvailability : public TableAvailability {
+public:
+    void UnlockTable() override;
+    void SetAfterRepair() override;
+
 protected:
     bool IsReadyForGuests() const override;
 };
