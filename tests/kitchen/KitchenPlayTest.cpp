@@ -17,6 +17,8 @@
 #include "meta/overlays/BFDsManager.h"
 #include "meta/overlays/WaveEndBFD.h"
 #include "play/RestaurantPlay.h"
+#include "restaurant/ordering/IdleManager.h"
+#include "restaurant/tables/ScrapsManager.h"
 #include "staff/characters/ChefController.h"
 #include "support/Videos.h"
 #include "ui/audio/ToolAudioManager.h"
@@ -144,6 +146,8 @@ TEST_F(KitchenPlay, TheServedEatAndTheRejectedLeave) {
     EXPECT_GE(tips, 2);
     // The first return from the kitchen brings an interstitial.
     CloseVideo(game);
+    // Scraps would lower the payments; a player sweeps them.
+    for (const Ref<Scraps>& scrap : KNGameManager::IdleManager()->Scraps()->ActiveScraps()) TapObject(scrap->Owner());
     const int coinsBefore = Coins();
     EXPECT_FALSE(FindObjectOfType<ChefController>()->CanCook());
     UntilState(guests[0], CustomerState::Eating);

@@ -24,7 +24,8 @@ protected:
     }
 
     SeatRef AddSeat(PathType type = PathType::Normal, int step = 0) {
-        const Vec2 place(-4 + 1.6f * static_cast<float>(seatsAdded++), -3.5f);
+        // Clear of the belt, whose taps would come first.
+        const Vec2 place(-4 + 1.6f * static_cast<float>(seatsAdded++), -2.0f);
         const auto seat = Instantiate(Assets().Require<GameObject>("Test/Seat"), {}, place);
         return SeatList().GetAvailableTablePath(seat->GetComponentInChildren<PathToTable>(), type, step);
     }

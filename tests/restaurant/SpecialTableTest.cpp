@@ -3,6 +3,7 @@
 #include "play/RestaurantPlay.h"
 #include "restaurant/seats/PathToTable.h"
 #include "restaurant/tables/SpecialTable.h"
+#include "restaurant/waves/SessionManager.h"
 
 namespace {
 
@@ -33,10 +34,18 @@ protected:
     Customer SeatAtBelt() {
         for (int i = 0; i < kSeatsBeforeBelt; ++i) Bring();
         const Customer guest = Bring();
-        EXPECT_EQ(guest->Path()->type, PathType::Special);
+        EXPECT_TRUE(guest->Path() && guest->Path()->type == PathType::Special);
         return guest;
     }
-    std::string Label(std::string_view path) { return game.See(path).text.value_or(""); }
+    std::string Label(std::string_view path) const { return game.See(path).text.value_or(""); }
+    void RelaunchWithServed(int served) {
+        game.SetVar(kServed, std::to_string(served));
+        game.Relaunch();
+        UntilInGame();
+        KNGameManager::SessionManager()->CancelWaves();
+        Customers().ResetSittingCustomers();
+    }
+    static CurrencyController& Purse() { return *KNGameManager::MainHud()->Currency(); }
 };
 
 TEST_F(BeltPlay, AGuestEatsWithoutOrderingAndAddsAShare) {
@@ -44,12 +53,59 @@ TEST_F(BeltPlay, AGuestEatsWithoutOrderingAndAddsAShare) {
     const Customer guest = SeatAtBelt();
     const SeatRef seat = guest->Path();
     UntilState(guest, CustomerState::Sitting);
-    game.Shot("/tmp/g/test_sit.png");
     EXPECT_FALSE(guest->Order());
     UntilState(guest, CustomerState::Eating, 10s);
     UntilState(guest, CustomerState::Exit, 10s);
     EXPECT_TRUE(seat->available);
     EXPECT_EQ(game.Var(kServed), "1");
+
+    game.Tap("KelpBelt(Clone)/Front/Seats");
+    EXPECT_EQ(Label("Balloon/Labels/Coins/Amount"), "10/60");
+    EXPECT_EQ(Label("Balloon/Labels/Cash/Amount"), "0/2");
+    game.Wait(1.5s);
+    game.Tap("KelpBelt(Clone)/Front/Seats");
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.Sees("KelpBelt(Clone)/Front/Seats/Balloon")) << "a second tap starts the 2 s again";
+    game.Wait(0.6s);
+    EXPECT_FALSE(game.Sees("KelpBelt(Clone)/Front/Seats/Balloon"));
+}
+
+TEST_F(BeltPlay, AFullBeltTakesNobodyUntilATapCollectsItsPayment) {
+    OpenEmpty();
+    RelaunchWithServed(5);
+    const Customer guest = SeatAtBelt();
+    UntilState(guest, CustomerState::Exit, 20s);
+    EXPECT_TRUE(Belt().CanCollect());
+    EXPECT_FALSE(BeltOffered());
+    EXPECT_EQ(Label("Balloon/Labels/Coins/Amount"), "60/60");
+    EXPECT_EQ(Label("Balloon/Labels/Cash/Amount"), "2/2");
+    EXPECT_TRUE(game.Sees("KelpBelt(Clone)/Front/Seats/TapHand/Hand"));
+    EXPECT_EQ(SeatList().GetAvailablePathsCount(), 0);
+    EXPECT_FALSE(Bring()->Path()) << "with the other seats taken, a newcomer waits in line";
+
+    const int coins = Purse().Coins();
+    const int cash = Purse().Cash();
+    game.Tap("KelpBelt(Clone)/Front/Seats");
+    game.Until([&] { return Purse().Coins() == coins + 60 && Purse().Cash() == cash + 2; }, 5s);
+    EXPECT_EQ(game.Var(kServed), "0");
+    EXPECT_TRUE(BeltOffered());
+    EXPECT_FALSE(game.Sees("KelpBelt(Clone)/Front/Seats/TapHand/Hand"));
+}
+
+TEST_F(BeltPlay, ARelaunchRebuildsThePaymentAndAFullBeltStaysClosed) {
+    OpenEmpty();
+    RelaunchWithServed(3);
+    game.Tap("KelpBelt(Clone)/Front/Seats");
+    EXPECT_EQ(Label("Balloon/Labels/Coins/Amount"), "30/60");
+    EXPECT_EQ(Label("Balloon/Labels/Cash/Amount"), "1/2");
+    EXPECT_TRUE(BeltOffered());
+
+    // A lowered quota leaves a count above it, which is taken as full.
+    RelaunchWithServed(9);
+    EXPECT_EQ(game.Var(kServed), "6");
+    EXPECT_TRUE(Belt().CanCollect());
+    EXPECT_FALSE(BeltOffered()) << "the places registered after a full start are withdrawn";
+    EXPECT_EQ(Label("Balloon/Labels/Coins/Amount"), "60/60");
 }
 
 }  // namespace

@@ -10,8 +10,10 @@ namespace {
 
 class WavePlay : public RestaurantPlay {
 protected:
-    /// Four stools at the bar, and the first table.
-    static constexpr int kSeats = 6;
+    /// Four stools at the bar, the first table and the belt's three places.
+    static constexpr int kSeats = 9;
+    /// Those who wait for the kitchen: the belt's guests order nothing.
+    static constexpr int kWaiting = 6;
 
     static int Present() { return static_cast<int>(Customers().totalCustomersInScene.size()); }
     static int SeatCount() { return static_cast<int>(SeatList().Paths().size()); }
@@ -31,33 +33,34 @@ TEST_F(WavePlay, ADueWaveBringsOneCustomerForEachSeatAtAnEvenPace) {
         EXPECT_EQ(Present(), count - 1);
         game.Until([&] { return Present() == count; }, 0.05s);
     }
-    UntilSeated(kSeats);
+    UntilSeated(kWaiting);
     EXPECT_EQ(Present(), kSeats);
 }
 
 TEST_F(WavePlay, ARelaunchResumesTheWaveAndTheNextComesWhenItIsDue) {
     Open();
-    const Customer first = UntilSeated(kSeats).front();
+    const Customer first = UntilSeated(kWaiting).front();
     UntilOrderShows(first);
     TapOrder(first);
     UntilState(first, CustomerState::Exit);
 
     Relaunch(4min);
-    const std::vector<Customer> rest = UntilSeated(kSeats - 1);
-    EXPECT_EQ(Present(), kSeats - 1);
+    const std::vector<Customer> rest = UntilSeated(kWaiting - 1);
+    // The belt's guests had eaten and gone by themselves.
+    EXPECT_EQ(Present(), kWaiting - 1);
     UntilOrderShows(rest.back());
     for (const Customer& customer : rest) TapOrder(customer);
     UntilEmpty();
     EXPECT_EQ(game.Var("Waves:R1_HasCompletedWave"), "True");
 
     game.Until([] { return Present() > 0; }, 40s);
-    UntilSeated(kSeats);
+    UntilSeated(kWaiting);
     EXPECT_EQ(Present(), kSeats);
 }
 
 TEST_F(WavePlay, AShortAbsenceKeepsTheGuestsAndALongOneReplacesThem) {
     Open();
-    const Customer guest = UntilSeated(kSeats).front();
+    const Customer guest = UntilSeated(kWaiting).front();
     const auto leaveFor = [&](Driver::Duration away) {
         game.SetFocus(false);
         game.MoveClock(away);
@@ -71,12 +74,12 @@ TEST_F(WavePlay, AShortAbsenceKeepsTheGuestsAndALongOneReplacesThem) {
     EXPECT_EQ(Present(), 0);
     game.Wait(15s);
     EXPECT_EQ(Present(), kSeats);
-    EXPECT_EQ(Customers().CustomersWaiting(), kSeats);
+    EXPECT_EQ(Customers().CustomersWaiting(), kWaiting);
 }
 
 TEST_F(WavePlay, AReloadBringsTheWaveOnce) {
     Open();
-    UntilSeated(kSeats);
+    UntilSeated(kWaiting);
     game.SetFocus(false);
     game.SetFocus(true);
     game.SetVar("Waves:R1_WaveRemainingCustomers", "2");
@@ -92,10 +95,10 @@ TEST_F(WavePlay, AReloadBringsTheWaveOnce) {
 
 TEST_F(WavePlay, AnUnannouncedReloadStartsTheRoomAfresh) {
     Open();
-    UntilSeated(kSeats);
+    UntilSeated(kWaiting);
     NSceneManager::ReloadCurrentSceneWithoutTransition();
     EXPECT_EQ(Present(), 0);
-    UntilSeated(kSeats);
+    UntilSeated(kWaiting);
     EXPECT_EQ(SeatCount(), kSeats);
 }
 

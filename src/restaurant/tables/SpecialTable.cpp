@@ -16,6 +16,7 @@
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/seats/CustomersPathManager.h"
+#include "ui/audio/Sounds.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ void SpecialTableBehaviour::OnPointerClick(const PointerEvent&) {
 
 void SpecialTableBehaviour::ShowBalloonOnTap() {
     HideBalloon();
+    Sounds::Play(Sounds::kSwop);
     balloon->SetActive(true);
     closeBalloon = StartRoutine(CloseBalloonAfter(kBalloonSeconds));
 }
@@ -151,6 +153,7 @@ void SpecialTableBehaviour::HideBalloon() {
 
 void SpecialTableBehaviour::CollectPayment() {
     SetCustomersServed(0);
+    Sounds::Play(Sounds::kReward);
     canCollect = false;
     tappyHand->SetActive(false);
     HideBalloon();
