@@ -7,6 +7,7 @@
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/customers/CustomerQueueManager.h"
+#include "restaurant/customers/TappableCustomers.h"
 #include "restaurant/movement/CharacterAnimations.h"
 #include "restaurant/ordering/ForgetfulCustomerBehaviour.h"
 #include "restaurant/ordering/IdleManager.h"
@@ -24,6 +25,8 @@
 void RegisterRestaurant(Registry& registry) {
     registry.Add<KNGameManager, RestaurantManager, TransitionObject, SessionManager, RestaurantSessionData>();
     registry.Add<CustomerManager, CustomerQueueManager, CustomerController, CharacterAnimations>();
+    registry.Add<UnlockableCustomerController, SlowCustomerController, StinkyCustomerController,
+                 WreckerCustomerController>();
     registry.Add<TableBehaviourAfterLeaving, MainBarBehaviourAfterLeaving, CollectCurrency, CustomerTableCurrency>();
     registry.Add<DirtyTable, ParticlesPerTable, ParticlesPerFood, ScrapsManager, Scraps>();
     registry.Add<SpecialTableBehaviour, SpecialTableCustomerBehaviour, BeltFood>();

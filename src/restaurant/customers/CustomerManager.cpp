@@ -112,7 +112,7 @@ void CustomerManager::RemoveWaitingCustomer() {
     if (customersWaiting <= 0) OnNoCustomersLeft.Raise();
 }
 
-void CustomerManager::SpecialCustomerServed() {
+void CustomerManager::UnlistedCustomerLeft() {
     if (!isWave) return;
     --kitchenWaveCustomers;
     KNGameManager::SessionManager()->ReduceRemainingCustomers();
@@ -179,6 +179,8 @@ void CustomerManager::ResetSittingCustomers() {
     }
     customerControllers.clear();
     customersWaiting = 0;
+    // Those sent back leave without saying so.
+    currentStinkyCustomers = 0;
     queueManager->currentCustomersWaiting.clear();
     KNGameManager::OrdersManager()->CustomerOrders().clear();
     KNGameManager::IdleManager()->ResetAfterFocusing();

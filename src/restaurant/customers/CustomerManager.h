@@ -35,9 +35,9 @@ public:
 
     void WaitingForFood();
     void RemoveWaitingCustomer();
-    /// A guest of the special table has eaten and gone. Such guests never wait for the kitchen, so they end a wave
-    /// by themselves when they are its last.
-    void SpecialCustomerServed();
+    /// A guest who never waited for the kitchen, as at the belt or a troublemaker, has gone. The last of a wave ends
+    /// it, since no closing of the kitchen counts it.
+    void UnlistedCustomerLeft();
     /// The kitchen has closed: the served eat and leave one by one, the others leave at once.
     void Eating();
     Routine LeaveRestaurant(float waitSeconds, int customersToClear);

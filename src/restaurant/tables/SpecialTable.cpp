@@ -206,7 +206,7 @@ Routine SpecialTableCustomerBehaviour::WaitToEat() {
     controller->SetMainState(CustomerState::Exit, true);
     if (controller->Path()) controller->Path()->available = true;
     tableBehaviour->AddPayment();
-    KNGameManager::CustomerManager()->SpecialCustomerServed();
+    KNGameManager::CustomerManager()->UnlistedCustomerLeft();
 }
 
 void BeltFood::Describe(Schema<BeltFood>& s) {

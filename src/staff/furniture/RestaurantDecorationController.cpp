@@ -311,7 +311,7 @@ void RestaurantDecorationController::CheckSelfService() {
 
 void RestaurantDecorationController::ResetBrokenActivity() {
     // A table with no broken counterpart could never be repaired.
-    if (furnitureType != FurnitureType::Table || !brokenActivityID.IsSet()) return;
+    if (!CanBeWrecked()) return;
     brokenActivityVariable.SetValue("");
     ReadRecord();
     itemJson.currentSprite = -1;

@@ -82,6 +82,8 @@ public:
     void ResetBrokenActivity();
     /// Lights the decoration button when the player could buy a variant here.
     void EnableDecorationButton();
+    /// A table with a broken counterpart, which a repair can bring back.
+    bool CanBeWrecked() const { return furnitureType == FurnitureType::Table && brokenActivityID.IsSet(); }
     /// Shows the first variant owned, making the base one owned if none is.
     void SkinFirstProduct();
     /// Finds "Main", "Pointer" and the sprite renderer where the data names none.

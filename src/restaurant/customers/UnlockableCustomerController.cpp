@@ -1,0 +1,62 @@
+#include "restaurant/customers/UnlockableCustomerController.h"
+
+#include "meta/hud/MainHudAlertsController.h"
+#include "meta/hud/MainHudController.h"
+#include "restaurant/KNGameManager.h"
+#include "restaurant/customers/CustomerManager.h"
+#include "restaurant/customers/CustomerQueueManager.h"
+#include "restaurant/movement/CustomerBaseMovement.h"
+#include "restaurant/waves/SessionManager.h"
+
+void UnlockableCustomerController::Describe(Schema<UnlockableCustomerController>& s) {
+    s.Extends<CustomerController>();
+    s.Field("customerVariable", &UnlockableCustomerController::customerVariable).Required();
+    s.Field("nameKey", &UnlockableCustomerController::nameKey).Names("string");
+}
+
+void UnlockableCustomerController::OnCreate() {
+    if (CustomerVariable() > 1) return CustomerController::OnCreate();
+    // Not met yet: the rating queues it, and it joins the pool once it has come in.
+    pooler = GOPooler::Instance();
+    customerManager = KNGameManager::CustomerManager();
+    originalActivity = true;
+}
+
+void UnlockableCustomerController::AddThisToPoolTemplates() {
+    if (CustomerVariable() > 1 && pooler->PoolerSet()) return;
+    OfferAsTemplate();
+}
+
+void UnlockableCustomerController::OnObjectSpawned() {
+    if (KNGameManager::SessionManager()->CurrentSessionData()->NewClientAppeared() && CustomerVariable() <= 1) {
+        isNewCustomer = true;
+        std::erase(customerManager->customersSetToAppear, Ref<CustomerController>(this));
+        AddThisToPoolTemplates();
+    }
+    CustomerController::OnObjectSpawned();
+}
+
+void UnlockableCustomerController::SetEntryBehaviour() {
+    SetInteractionState(false);
+    Animate("Client_Walk");
+    const int seat = ChooseSeat();
+    if (seat >= 0 && customerManager->QueueManager()->currentCustomersWaiting.empty()) {
+        if (isNewCustomer) SetNewCustomer();
+        GetCustomerRestaurantInfo(seat);
+    } else {
+        JoinLine();
+    }
+}
+
+void UnlockableCustomerController::SetTakingSeatBehaviour() {
+    if (isNewCustomer) SetNewCustomer();
+    CustomerController::SetTakingSeatBehaviour();
+}
+
+void UnlockableCustomerController::SetNewCustomer() {
+    if (const auto hud = KNGameManager::MainHud(); hud && hud->Alerts()) {
+        hud->Alerts()->ToggleAlert(MainHudAlertsController::AlertType::Client, true);
+    }
+    SetCustomerVariable(kMet);
+    isNewCustomer = false;
+}
