@@ -4,6 +4,7 @@
 #include "play/RestaurantPlay.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "restaurant/tables/ScrapsManager.h"
+#include "restaurant/waves/SessionManager.h"
 
 namespace {
 
@@ -112,6 +113,9 @@ TEST_F(UpgradePlay, OneCoinShortChangesNothingAndOffersTheExchangeOnlyWithCash) 
         } else {
             game.Relaunch();
             UntilInGame();
+            // With a star, a wave would bring a new customer, whose introduction covers the popups.
+            KNGameManager::SessionManager()->CancelWaves();
+            Customers().ResetSittingCustomers();
         }
         game.SetVar("Currency:Currency_1_cash", hasCash ? "2" : "0");
         OpenPopup("Pantry");

@@ -107,8 +107,9 @@ TEST_F(OverlaysPlay, AnInterstitialFollowsTheFirstWaveEndThenWaitsFiveMinutes) {
     EXPECT_TRUE(WaveEnd().IsPlaying()) << "the overlay plays all the same";
     game.Wait(5s);
 
+    // A little more than the spacing, which the float that holds the time would round either way.
     KNGameManager::Instance()->timePrevAd =
-        static_cast<float>(Time::Elapsed() - WaveEndBFD::kInterstitialSpacingSeconds);
+        static_cast<float>(Time::Elapsed() - WaveEndBFD::kInterstitialSpacingSeconds - 0.1);
     game.TakeLog();
     WaveEnd().SetBFD();
     EXPECT_TRUE(game.Logged("SHOW INTERSTINITIAL"));

@@ -4,6 +4,7 @@
 #include "restaurant/seats/PathToTable.h"
 #include "restaurant/tables/SpecialTable.h"
 #include "restaurant/waves/SessionManager.h"
+#include "staff/decoration/DecorationMenu.h"
 
 namespace {
 
@@ -106,6 +107,20 @@ TEST_F(BeltPlay, ARelaunchRebuildsThePaymentAndAFullBeltStaysClosed) {
     EXPECT_TRUE(Belt().CanCollect());
     EXPECT_FALSE(BeltOffered()) << "the places registered after a full start are withdrawn";
     EXPECT_EQ(Label("Balloon/Labels/Coins/Amount"), "60/60");
+
+    // Decoration mode takes the balloon away, and the belt's taps go to its store.
+    const auto toggleMode = [&] {
+        const bool wasOn = FindObjectOfType<DecorationMenu>()->isDecorationModeOn;
+        game.Tap("Decoration/Button");
+        game.Until([&] { return FindObjectOfType<DecorationMenu>()->isDecorationModeOn != wasOn; }, 3s);
+        // The button is locked for a while after each tap.
+        game.Wait(2.3s);
+    };
+    toggleMode();
+    EXPECT_FALSE(game.Sees("KelpBelt(Clone)/Front/Seats/Balloon"));
+    toggleMode();
+    EXPECT_TRUE(game.Sees("KelpBelt(Clone)/Front/Seats/Balloon"));
+    EXPECT_TRUE(Belt().CanCollect());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "kitchen/orders/OrdersManager.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
+#include "meta/overlays/BFDsManager.h"
+#include "meta/overlays/NewCustomerBFD.h"
 #include "play/RestaurantPlay.h"
 #include "restaurant/customers/TappableCustomers.h"
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
@@ -11,6 +13,7 @@
 #include "restaurant/seats/PathToTable.h"
 #include "restaurant/tables/DirtyTable.h"
 #include "restaurant/waves/SessionManager.h"
+#include "support/Videos.h"
 
 namespace {
 
@@ -44,8 +47,19 @@ protected:
         guest->SetActive(false);
         KNGameManager::SessionManager()->CurrentSessionData()->SetNewClientAppeared(false);
         Customers().customersSetToAppear = {guest->GetComponent<CustomerController>()};
+        const bool isNew = guest->GetComponent<UnlockableCustomerController>()->CustomerVariable() < 2;
         Bring();
+        if (isNew) MeetNewcomer();
         return guest->GetComponent<T>();
+    }
+
+    /// The overlay that introduces a customer at its first visit.
+    void MeetNewcomer() {
+        const NewCustomerBFD& overlay = *KNGameManager::BFDs()->NewCustomerBfd();
+        game.Until([&] { return overlay.IsShowing(); }, 10s);
+        game.UntilTappable("NewCustomer/Overlay/Panel/Ok", 3s);
+        game.Tap("NewCustomer/Overlay/Panel/Ok");
+        game.Until([&] { return !overlay.IsShowing(); }, 3s);
     }
 
     void TapTimes(const Customer& guest, int taps) {
@@ -57,6 +71,8 @@ protected:
         KNGameManager::Instance()->GoToKitchen();
         game.Wait(1);
         KNGameManager::Instance()->BackToRestaurant();
+        // The first return from the kitchen brings an interstitial.
+        CloseVideo(game);
     }
 
     static bool AllSeatsFree() { return SeatList().CheckIfRestaurantEmpty(); }
@@ -92,6 +108,7 @@ TEST_F(VariantPlay, AWreckerWhoseTimeRunsOutLeavesAndNoSeatStaysBlocked) {
     ASSERT_TRUE(InKitchen());
     EXPECT_GT(wrecker->SecondsLeft(), 9.9f) << "its countdown waits while the kitchen is open";
     KNGameManager::Instance()->BackToRestaurant();
+    CloseVideo(game);
     game.Wait(wrecker->SecondsLeft() - 0.1);
     EXPECT_EQ(wrecker->State(), CustomerState::Sitting);
     game.Wait(0.2s);

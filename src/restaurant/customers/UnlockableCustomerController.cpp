@@ -2,6 +2,8 @@
 
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
+#include "meta/overlays/BFDsManager.h"
+#include "meta/overlays/NewCustomerBFD.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/customers/CustomerQueueManager.h"
@@ -54,6 +56,9 @@ void UnlockableCustomerController::SetTakingSeatBehaviour() {
 }
 
 void UnlockableCustomerController::SetNewCustomer() {
+    if (const auto overlays = KNGameManager::BFDs(); overlays && overlays->NewCustomerBfd()) {
+        overlays->NewCustomerBfd()->SetBfd(unlockSprite, nameKey);
+    }
     if (const auto hud = KNGameManager::MainHud(); hud && hud->Alerts()) {
         hud->Alerts()->ToggleAlert(MainHudAlertsController::AlertType::Client, true);
     }

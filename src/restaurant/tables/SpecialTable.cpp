@@ -75,18 +75,17 @@ void SpecialTableBehaviour::OnStart() {
 }
 
 void SpecialTableBehaviour::OnShown() {
-    if (col) col->SetEnabled(!inDecoration);
-    TransitionObject::OnDecorToggled->Add(this, &SpecialTableBehaviour::OnDecorToggled);
+    if (col) col->SetEnabled(!InDecoration());
+    TransitionObject::OnDecorToggled->Add(this, &SpecialTableBehaviour::ToggleBalloonAndInteraction);
 }
 
 void SpecialTableBehaviour::OnHidden() {
-    TransitionObject::OnDecorToggled->Remove(this, &SpecialTableBehaviour::OnDecorToggled);
+    TransitionObject::OnDecorToggled->Remove(this, &SpecialTableBehaviour::ToggleBalloonAndInteraction);
 }
 
-void SpecialTableBehaviour::OnDecorToggled() {
-    // Each wipe into or out of the decoration editor raises the event once.
-    inDecoration = !inDecoration;
-    ToggleBalloonAndInteraction();
+bool SpecialTableBehaviour::InDecoration() {
+    const Ref<MainHudController> hud = KNGameManager::MainHud();
+    return hud && hud->IsDecorationModeOn();
 }
 
 void SpecialTableBehaviour::GetSegmentsInfo() {
@@ -113,7 +112,7 @@ void SpecialTableBehaviour::SetToCollect() {
     canCollect = true;
     HideBalloon();
     SetBalloonText();
-    if (!inDecoration) balloon->SetActive(true);
+    if (!InDecoration()) balloon->SetActive(true);
     tappyHand->SetActive(true);
     WithdrawSeats();
 }
@@ -172,6 +171,7 @@ void SpecialTableBehaviour::SetBalloonText() {
 }
 
 void SpecialTableBehaviour::ToggleBalloonAndInteraction() {
+    const bool inDecoration = InDecoration();
     if (col) col->SetEnabled(!inDecoration);
     if (inDecoration) {
         HideBalloon();

@@ -54,7 +54,7 @@ public:
     void OnSeatsRegistered();
 
 private:
-    void OnDecorToggled();
+    static bool InDecoration();
     void GetSegmentsInfo();
     void SetCurrentRewardAtStart();
     void SetToCollect();
@@ -80,7 +80,6 @@ private:
     int currentCoinPayment = 0;
     int currentCashPayment = 0;
     bool canCollect = false;
-    bool inDecoration = false;
     Ref<Collider> col;
     RoutineHandle closeBalloon;
 };
