@@ -71,6 +71,17 @@ TEST_F(BeltPlay, AGuestEatsWithoutOrderingAndAddsAShare) {
     EXPECT_FALSE(game.Sees("KelpBelt(Clone)/Front/Seats/Balloon"));
 }
 
+TEST_F(BeltPlay, AWaveServedInTheDiningRoomEndsOnceTheBeltsGuestsHaveGone) {
+    Open();
+    const std::vector<Customer> waiting = UntilSeated(kSeatsBeforeBelt);
+    for (const Customer& guest : waiting) UntilOrderShows(guest);
+    game.Until([&] { return game.Var(kServed) == "3"; }, 30s);
+    for (const Customer& guest : waiting) TapOrder(guest);
+    UntilEmpty();
+    EXPECT_EQ(game.Var("Waves:R1_HasCompletedWave"), "True");
+    EXPECT_EQ(game.Var(kServed), "3");
+}
+
 TEST_F(BeltPlay, AFullBeltTakesNobodyUntilATapCollectsItsPayment) {
     OpenEmpty();
     RelaunchWithServed(5);

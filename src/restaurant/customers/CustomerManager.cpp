@@ -114,9 +114,10 @@ void CustomerManager::RemoveWaitingCustomer() {
 
 void CustomerManager::UnlistedCustomerLeft() {
     if (!isWave) return;
+    // Both ways of ending a wave, by the kitchen and by serving in the dining room, count it out.
     --kitchenWaveCustomers;
-    KNGameManager::SessionManager()->ReduceRemainingCustomers();
-    if (kitchenWaveCustomers <= 0) FinishWave();
+    KNGameManager::IdleManager()->RemoveFromWaveCustomers();
+    if (isWave && kitchenWaveCustomers <= 0) FinishWave();
 }
 
 void CustomerManager::Eating() {

@@ -260,6 +260,8 @@ void StinkyCustomerController::SetEffect() {
 
     std::erase(customers, neighbour);
     customerManager->RemoveWaitingCustomer();
+    // It will not be served in the dining room either.
+    if (customerManager->IsWave()) KNGameManager::IdleManager()->RemoveFromWaveCustomers();
     KNGameManager::OrdersManager()->RemoveOrdersOf(neighbour);
     if (const Ref<IdleCustomerBehaviour> balloon = neighbour->IdleBehaviour()) {
         std::erase(KNGameManager::IdleManager()->customersReadyToOrder, balloon);
