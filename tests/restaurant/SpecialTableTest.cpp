@@ -20,20 +20,22 @@ TEST(SpecialTableShares, SplitsThePaymentAndNeverShowsMoreThanItsMaximum) {
     }
 }
 
-/// Restaurant 1 with its conveyor belt, whose places come after the main bar's stools and table 10.
+/// Restaurant 1 with its conveyor belt.
 class BeltPlay : public RestaurantPlay {
 protected:
     static constexpr std::string_view kServed = "Waves:R1_BeltCustomersServed";
-    static constexpr int kSeatsBeforeBelt = 6;
+    /// The main bar's stools and table 10's.
+    static constexpr int kWaiting = 6;
 
     static SpecialTableBehaviour& Belt() { return *FindObjectOfType<SpecialTableBehaviour>(); }
     static bool BeltOffered() {
         const Seats& special = SeatList().SpecialPaths();
         return !special.empty() && std::ranges::find(SeatList().Paths(), special.front()) != SeatList().Paths().end();
     }
-    /// Fills the other seats, then brings one guest to the belt.
+    /// Fills the seats that come first, then brings one guest to the belt.
     Customer SeatAtBelt() {
-        for (int i = 0; i < kSeatsBeforeBelt; ++i) Bring();
+        const auto nextSeat = [] { return SeatList().Paths().at(SeatList().GetAvailableSeatPathIdx())->type; };
+        while (nextSeat() != PathType::Special) Bring();
         const Customer guest = Bring();
         EXPECT_TRUE(guest->Path() && guest->Path()->type == PathType::Special);
         return guest;
@@ -73,7 +75,7 @@ TEST_F(BeltPlay, AGuestEatsWithoutOrderingAndAddsAShare) {
 
 TEST_F(BeltPlay, AWaveServedInTheDiningRoomEndsOnceTheBeltsGuestsHaveGone) {
     Open();
-    const std::vector<Customer> waiting = UntilSeated(kSeatsBeforeBelt);
+    const std::vector<Customer> waiting = UntilSeated(kWaiting);
     for (const Customer& guest : waiting) UntilOrderShows(guest);
     game.Until([&] { return game.Var(kServed) == "3"; }, 30s);
     for (const Customer& guest : waiting) TapOrder(guest);
@@ -92,8 +94,9 @@ TEST_F(BeltPlay, AFullBeltTakesNobodyUntilATapCollectsItsPayment) {
     EXPECT_EQ(Label("Balloon/Labels/Coins/Amount"), "60/60");
     EXPECT_EQ(Label("Balloon/Labels/Cash/Amount"), "2/2");
     EXPECT_TRUE(game.Sees("KelpBelt(Clone)/Front/Seats/TapHand/Hand"));
-    EXPECT_EQ(SeatList().GetAvailablePathsCount(), 0);
-    EXPECT_FALSE(Bring()->Path()) << "with the other seats taken, a newcomer waits in line";
+    EXPECT_TRUE(SeatList().GetAvailablePathsListByType(PathType::Special).empty());
+    const Customer next = Bring();
+    EXPECT_TRUE(!next->Path() || next->Path()->type != PathType::Special) << "a newcomer sits elsewhere, or waits";
 
     const int coins = Purse().Coins();
     const int cash = Purse().Cash();

@@ -99,6 +99,17 @@ bool BeltAvailability::IsReadyForGuests() const {
     return belt && belt->CheckIfActivityIsRepaired();
 }
 
+void BeltAvailability::OnStart() {
+    StartRoutine(RegisterAfterTheOthers());
+}
+
+Routine BeltAvailability::RegisterAfterTheOthers() {
+    // Seats fill in the order of their registering, and the belt's guests pay nothing at their places: the bar and
+    // the tables, which start in the same frame, come first.
+    co_await EndOfFrame{};
+    CheckIfAvailable();
+}
+
 void BeltAvailability::UnlockTable() {
     TableAvailability::UnlockTable();
     // The table may have started full before its seats were there.

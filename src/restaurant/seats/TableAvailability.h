@@ -55,11 +55,15 @@ protected:
 /// They belong to the special table on the same object.
 class BeltAvailability : public TableAvailability {
 public:
+    void OnStart() override;
     void UnlockTable() override;
     void SetAfterRepair() override;
 
 protected:
     bool IsReadyForGuests() const override;
+
+private:
+    Routine RegisterAfterTheOthers();
 };
 
 /// A piece of the self-service room. The room opens as a whole, once its counter and one table are repaired.
