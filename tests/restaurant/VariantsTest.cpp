@@ -13,6 +13,7 @@
 #include "restaurant/seats/PathToTable.h"
 #include "restaurant/tables/DirtyTable.h"
 #include "restaurant/waves/SessionManager.h"
+#include "staff/repair/BrokenActivityController.h"
 #include "support/Videos.h"
 
 namespace {
@@ -115,6 +116,25 @@ TEST_F(VariantPlay, AWreckerWhoseTimeRunsOutLeavesAndNoSeatStaysBlocked) {
     EXPECT_EQ(wrecker->State(), CustomerState::Exit);
     UntilEmpty();
     EXPECT_EQ(SeatList().GetAvailablePathsCount(), 2) << "a table that cannot be repaired is not wrecked";
+}
+
+TEST_F(VariantPlay, AWreckerBreaksItsTableWhoseRepairBringsTheSeatsBack) {
+    OpenWithSeats(-1);
+    // Only table 10 is left to sit at.
+    for (const SeatRef& seat : Seats(SeatList().Paths())) {
+        if (seat->type != PathType::Normal) SeatList().Withdraw(seat);
+    }
+    const auto wrecker = BringNew<WreckerCustomerController>("Wrecker");
+    UntilState(wrecker, CustomerState::Sitting);
+    game.Wait(wrecker->SecondsLeft() + 0.1);
+    EXPECT_EQ(wrecker->State(), CustomerState::Exit);
+    EXPECT_EQ(SeatList().GetAvailablePathsCount(), 0) << "the broken table takes nobody";
+    EXPECT_EQ(game.Var("BrokenItems:R1_Table_10"), "");
+    game.Until([] { return static_cast<bool>(FindObjectNamed("BrokenTable10(Clone)")); }, 5s);
+
+    FindObjectNamed("BrokenTable10(Clone)")->GetComponent<BrokenActivityController>()->FinishRepair();
+    UntilEmpty();
+    EXPECT_EQ(SeatList().GetAvailablePathsCount(), 2);
 }
 
 TEST_F(VariantPlay, AStinkyDrivesANeighbourAwayUntilItIsTappedClean) {
