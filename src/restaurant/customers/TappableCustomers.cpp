@@ -24,10 +24,17 @@ namespace {
 
 constexpr float kSecondsToBecomeNormal = 0.5f;
 /// Tables wrecked within this time are loaded together.
-constexpr double kSecondsToLoadTables = 0.5;
+constexpr float kSecondsToLoadTables = 0.5f;
 
 /// The one pending load of wrecked tables, shared by all wreckers.
-PerApp<RoutineHandle> waitToLoadTables;
+PerApp<RoutineHandle> loadingTables;
+
+/// Runs on the game manager, which outlasts the wrecker's walk out.
+Routine WaitToLoadTables() {
+    co_await Seconds{kSecondsToLoadTables};
+    KNGameManager::Instance()->LoadActivities();
+    *loadingTables = {};
+}
 
 }  // namespace
 
@@ -335,9 +342,8 @@ void WreckerCustomerController::SetEffect() {
     if (!furniture->CanBeWrecked()) return;
     furniture->ResetBrokenActivity();
     table->BlockTable();
-    const Ref<KNGameManager> game = KNGameManager::Instance();
-    waitToLoadTables->Stop();
-    *waitToLoadTables = game->CallAfter(kSecondsToLoadTables, &KNGameManager::LoadActivities);
+    loadingTables->Stop();
+    *loadingTables = KNGameManager::Instance()->StartRoutine(WaitToLoadTables());
 }
 
 void WreckerCustomerController::LeaveRestaurant() {

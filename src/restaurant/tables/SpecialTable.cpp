@@ -201,7 +201,10 @@ Routine SpecialTableCustomerBehaviour::WaitToEat() {
     co_await Seconds{static_cast<float>(tableBehaviour->CustomersWaitTime())};
     controller->SetMainState(CustomerState::Eating, true);
     // A slow customer leaves by its own timer.
-    if (controller->Effect() == CustomerEffect::Slow) co_return;
+    if (controller->Effect() != CustomerEffect::Slow) StartRoutine(WaitToLeave());
+}
+
+Routine SpecialTableCustomerBehaviour::WaitToLeave() {
     co_await Seconds{static_cast<float>(tableBehaviour->CustomersEatTime())};
     controller->SetMainState(CustomerState::Exit, true);
     if (controller->Path()) controller->Path()->available = true;

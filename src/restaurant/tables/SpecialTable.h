@@ -95,6 +95,7 @@ public:
     Routine WaitToEat();
 
 private:
+    Routine WaitToLeave();
     void Find();
 
     Ref<SpecialTableBehaviour> tableBehaviour;
