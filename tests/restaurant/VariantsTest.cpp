@@ -197,6 +197,20 @@ TEST_F(VariantPlay, ASlowCustomerOrdersEatsSlowlyAndTapsHurryItAlong) {
     EXPECT_TRUE(AllSeatsFree());
 }
 
+TEST_F(VariantPlay, AWaveWhoseSlowGuestIsServedAtItsTableEndsWhenItLeaves) {
+    OpenWithSeats(-1);
+    const auto slow = Instantiate(Assets().Require<GameObject>("Test/Slow"))->GetComponent<SlowCustomerController>();
+    slow->Owner().SetActive(false);
+    Customers().customersSetToAppear = {slow};
+    SendWave(1);
+    MeetNewcomer();
+    UntilOrderShows(slow);
+    TapOrder(slow);
+    UntilState(slow, CustomerState::Exit, 30s);
+    UntilEmpty();
+    EXPECT_EQ(game.Var("Waves:R1_HasCompletedWave"), "True");
+}
+
 TEST_F(VariantPlay, ADirtyCustomerLeavesItsTableToWipe) {
     OpenWithSeats(-1);
     // Only table 10 is left to sit at.

@@ -173,6 +173,9 @@ void SlowCustomerController::SetSittingBehaviour() {
 }
 
 void SlowCustomerController::SetEatingBehaviour() {
+    // The kitchen feeds those still on its list, and counts them out of the wave itself.
+    servedInDiningRoom = std::ranges::find(customerManager->customerControllers, Ref<CustomerController>(this)) ==
+                         customerManager->customerControllers.end();
     CustomerController::SetEatingBehaviour();
     SetInteractionState(true);
     ShowBar(true);
@@ -190,6 +193,10 @@ void SlowCustomerController::SetOnDoneEating() {
     isEating = false;
     ResetVars();
     SetMainState(CustomerState::Exit, true);
+    // Served at its table, it leaves by its own timer rather than the dining room's, which would have counted it.
+    if (std::exchange(servedInDiningRoom, false) && customerManager->IsWave()) {
+        KNGameManager::IdleManager()->RemoveFromWaveCustomers();
+    }
 }
 
 void SlowCustomerController::OnPointerClick(const PointerEvent&) {

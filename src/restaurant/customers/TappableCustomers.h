@@ -81,6 +81,7 @@ private:
     float animationSpeed = 0.68f;
     bool isEating = false;
     bool isNormal = false;
+    bool servedInDiningRoom = false;
 };
 
 /// Drives its seated neighbours away, one each countdown, until it is tapped clean; then it orders like anyone.
