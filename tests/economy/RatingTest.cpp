@@ -1,6 +1,8 @@
 #include "economy/rating/RatingManager.h"
 #include "economy/rating/RatingUI.h"
 #include "economy/rating/RestaurantRating.h"
+#include "economy/unlocks/MiscUnlocks.h"
+#include "economy/unlocks/UnlocksManager.h"
 #include "engine/widgets/Image.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
@@ -167,6 +169,33 @@ TEST_F(RatingPlay, ATiersCustomerJoinsAtItsThresholdAndIsLockedAgainWhenThePoint
     game.Wait(1s);
     EXPECT_EQ(game.Var("Test:Newcomer"), "0");
     EXPECT_FALSE(generated());
+}
+
+TEST_F(RatingPlay, EachStarOpensItsIngredientsToTheUnlockServicesAndOwnedOnesAreLeftOut) {
+    const auto listed = [] {
+        std::vector<std::string> names;
+        for (const UnlockableItem& item : KNGameManager::Unlocks()->Miscellaneous()->PossibleIngredients())
+            names.push_back(item.name);
+        return names;
+    };
+    OpenEmpty();
+    EXPECT_TRUE(listed().empty());
+    EXPECT_EQ(game.Var("Ratings:CanUnlockIngredient"), "False");
+
+    // The first star opens tuna at once; cucumber waits for ten points inside the tier.
+    Spend(1000);
+    EXPECT_EQ(listed(), std::vector<std::string>{"tuna"});
+    EXPECT_EQ(game.Var("Ratings:CanUnlockIngredient"), "True");
+    Spend(1000);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"tuna", "cucumber"}));
+
+    KNGameManager::Unlocks()->Miscellaneous()->GiveIngredient();
+    game.Wait(3s);
+    EXPECT_EQ(game.Var("Ingredients:Ingredients_3_tuna"), "1");
+    game.Relaunch(1min);
+    UntilInGame();
+    game.Wait(1s);
+    EXPECT_EQ(listed(), std::vector<std::string>{"cucumber"});
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "economy/rating/RatingUI.h"
 #include "economy/rating/RestaurantRating.h"
+#include "economy/unlocks/MiscUnlocks.h"
+#include "economy/unlocks/UnlocksManager.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/overlays/BFDsManager.h"
@@ -33,6 +35,11 @@ int CurrentRestaurant() {
 Ref<MainHudAlertsController> HudAlerts() {
     const Ref<MainHudController> hud = KNGameManager::MainHud();
     return hud ? hud->Alerts() : nullptr;
+}
+
+Ref<MiscUnlocks> Miscellaneous() {
+    const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
+    return unlocks ? unlocks->Miscellaneous() : nullptr;
 }
 
 }  // namespace
@@ -101,6 +108,42 @@ const std::vector<UnlockableCustomer>& RatingManager::CustomersOf(int tier) cons
     return currentRatingData->ratings[static_cast<std::size_t>(tier)].customersInThisTier;
 }
 
+const std::vector<UnlockableIngredient>& RatingManager::IngredientsOf(int tier) const {
+    static const std::vector<UnlockableIngredient> none;
+    if (!currentRatingData || tier < 0 || tier >= std::ssize(currentRatingData->ratings)) return none;
+    return currentRatingData->ratings[static_cast<std::size_t>(tier)].ingredientsInThisTier;
+}
+
+bool RatingManager::IngredientIsOpen(const UnlockableIngredient& ingredient, int tier) const {
+    const Ref<MiscUnlocks> unlocks = Miscellaneous();
+    const UnlockableItem& item = ingredient.info;
+    if (!unlocks || !item.store || unlocks->GetItemVariableValue(*item.store, item.name) > 0) return false;
+    const int rating = Rating();
+    return tier < rating || (tier == rating && CurrentPoints() >= ingredient.pointsNeededToUnlock);
+}
+
+void RatingManager::FillIngredientsList() {
+    ingredientsAdded = true;
+    const Ref<MiscUnlocks> unlocks = Miscellaneous();
+    if (!unlocks) return Log::Fault("{}: there are no unlock services to take the ingredients", Owner().Name());
+    const int lastTier = std::min(Rating(), RestaurantRating::kMaxStars - 1);
+    unlocks->ClearIngredientsList();
+    std::vector<UnlockableItem> open;
+    for (int tier = 0; tier <= lastTier; ++tier) {
+        for (const UnlockableIngredient& ingredient : IngredientsOf(tier)) {
+            if (IngredientIsOpen(ingredient, tier)) open.push_back(ingredient.info);
+        }
+    }
+    unlocks->AddUnlockablesToList(open, false);
+}
+
+void RatingManager::SetIngredientAppearance(int tier) {
+    FillIngredientsList();
+    const auto& ingredients = IngredientsOf(tier);
+    if (std::ranges::any_of(ingredients, [&](const auto& ingredient) { return IngredientIsOpen(ingredient, tier); }))
+        SetCanUnlockIngredient(true);
+}
+
 void RatingManager::AddToCurrentRatingPoints(Ref<RatingUI> ratingUI, int itemCost) {
     if (Rating() >= RestaurantRating::kMaxStars) return;
     if (!currentRatingData && !GetCurrentRatingData()) return;
@@ -130,6 +173,7 @@ int RatingManager::AddPoints(Ref<RatingUI> ratingUI, int itemCost) {
     SetCurrentPoints(shownBefore + GetPointsToAdd(itemCost));
     if (CurrentPoints() < currentRatingData->PointsNeeded(Rating())) {
         Sounds::Play(Sounds::kStarSplashA);
+        SetIngredientAppearance(Rating());
         UnlockCustomersInTier(Rating());
         return shownBefore;
     }
@@ -165,7 +209,10 @@ void RatingManager::UpgradeCurrentRating(Ref<RatingUI> ratingUI, int stars) {
     if (const Ref<BFDsManager> overlays = KNGameManager::BFDs()) overlays->RatingBfd()->SetBFD();
     ToggleAlerts();
     if (ratingUI) ratingUI->UpdateStars();
-    if (Rating() < RestaurantRating::kMaxStars) UnlockCustomersInTier(Rating());
+    if (Rating() >= RestaurantRating::kMaxStars) return;
+    SetIngredientAppearance(Rating());
+    UnlockCustomersInTier(Rating());
+    if (const Ref<MainHudAlertsController> alerts = HudAlerts()) alerts->StartRoutine(alerts->SetAlertsRoutine());
 }
 
 void RatingManager::UnlockCustomersInTier(int tier) {
@@ -237,6 +284,7 @@ void RatingManager::ResetOnNewRestaurant() {
 void RatingManager::SetOnLoadRestaurant() {
     CheckAlertsArrows();
     if (!currentRatingData && !GetCurrentRatingData()) return;
+    if (!ingredientsAdded) FillIngredientsList();
     ResetCustomersThatShouldBeLocked();
     SortCustomersAppearanceByRating(true);
     OnRatingSet.Raise();

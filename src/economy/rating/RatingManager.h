@@ -6,10 +6,12 @@
 class RatingUI;
 class RestaurantRating;
 struct UnlockableCustomer;
+struct UnlockableIngredient;
 
 /// The star rating of each restaurant, reached as `KNGameManager::Rating()`. Buying furniture, decorations and outfits
 /// earns points inside the current star tier; a tier's need completed gives a star, and points that cover further
-/// tiers give those at once. Each tier also lists customers who join the regulars at a point threshold inside it.
+/// tiers give those at once. Each tier also lists customers who join the regulars at a point threshold inside it, and
+/// ingredients that the unlock services may then grant.
 ///
 /// The stars and points of restaurant N are "Ratings:RN_Rating" and "Ratings:RN_CurrentPoints". The tiers come from
 /// the `RestaurantRating` of the loaded scene, found again after each restaurant change.
@@ -50,6 +52,11 @@ public:
     int UpgradeRating(int currentR, int& remainingPoints) const;
     void UpgradeCurrentRating(Ref<RatingUI> ratingUI, int stars);
 
+    /// Lists the ingredients that the stars and points have opened and the player does not have yet, and raises the
+    /// can-unlock flag when one of them belongs to `tier`. The flag is never lowered here.
+    void SetIngredientAppearance(int tier);
+    /// Hands the unlock services the ingredients of the tiers reached that are not owned yet.
+    void FillIngredientsList();
     /// Unlocks the tier's customers whose threshold the points have reached, and brings them into the restaurant.
     void UnlockCustomersInTier(int tier);
     /// Re-locks those unlocked beyond what the saved stars and points allow, and takes them out of the restaurant.
@@ -76,6 +83,9 @@ private:
     void LogSurplus(int remaining) const;
     /// The customers of the tier, none for a tier beyond the table.
     const std::vector<UnlockableCustomer>& CustomersOf(int tier) const;
+    const std::vector<UnlockableIngredient>& IngredientsOf(int tier) const;
+    /// Not owned, and opened by the stars and points: a lower tier, or the current one past its threshold.
+    bool IngredientIsOpen(const UnlockableIngredient& ingredient, int tier) const;
     void Relock(const UnlockableCustomer& customer) const;
 
     std::vector<Ref<RestaurantRating>> ratingObjects;

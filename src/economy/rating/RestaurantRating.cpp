@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/catalogue/NStoreObject.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/render/Sprite.h"
 
@@ -11,9 +12,15 @@ void UnlockableCustomer::Describe(Schema<UnlockableCustomer>& s) {
     s.Field("pointsNeededToUnlock", &UnlockableCustomer::pointsNeededToUnlock);
 }
 
+void UnlockableIngredient::Describe(Schema<UnlockableIngredient>& s) {
+    s.Field("info", &UnlockableIngredient::info).Required();
+    s.Field("pointsNeededToUnlock", &UnlockableIngredient::pointsNeededToUnlock);
+}
+
 void Rating::Describe(Schema<Rating>& s) {
     s.Field("pointsNeeded", &Rating::pointsNeeded).Required();
     s.Field("customersInThisTier", &Rating::customersInThisTier);
+    s.Field("ingredientsInThisTier", &Rating::ingredientsInThisTier);
 }
 
 void RestaurantRating::Describe(Schema<RestaurantRating>& s) {
@@ -27,6 +34,16 @@ void RestaurantRating::CheckContent(ContentCheck& check) {
         check.Problem(*this, fmt::format("has {} tiers, not {}", ratings.size(), kMaxStars));
     for (const Rating& tier : ratings) {
         if (tier.pointsNeeded <= 0) check.Problem(*this, "a tier needs no points, so its star would come for nothing");
+        for (const UnlockableIngredient& ingredient : tier.ingredientsInThisTier) {
+            const UnlockableItem& item = ingredient.info;
+            if (item.type != BfdType::Ingredient)
+                check.Problem(*this,
+                              fmt::format("\"{}\" is listed with the ingredients but is no ingredient", item.name));
+            if (item.store && !item.store->GetProductByName(item.name))
+                check.Problem(*this, fmt::format("\"{}\" is not a product of its store", item.name));
+            if (ingredient.pointsNeededToUnlock >= tier.pointsNeeded)
+                check.Problem(*this, fmt::format("\"{}\" needs more points than its tier holds", item.name));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/unlocks/UnlockableItem.h"
 #include "engine/assets/Asset.h"
 #include "save/PersistentVariable.h"
 
@@ -16,12 +17,22 @@ struct UnlockableCustomer {
     int pointsNeededToUnlock = 0;
 };
 
+/// An ingredient that the restaurant's ingredient visitor may bring once the points inside its tier reach
+/// `pointsNeededToUnlock`.
+struct UnlockableIngredient {
+    static void Describe(Schema<UnlockableIngredient>& s);
+
+    UnlockableItem info;
+    int pointsNeededToUnlock = 0;
+};
+
 /// One star's worth of progress: from t to t + 1 stars for entry t.
 struct Rating {
     static void Describe(Schema<Rating>& s);
 
     int pointsNeeded = 0;
     std::vector<UnlockableCustomer> customersInThisTier;
+    std::vector<UnlockableIngredient> ingredientsInThisTier;
 };
 
 /// The star tiers of one restaurant.
