@@ -1,11 +1,11 @@
 #include "core/hub/Marrow.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
-#include "meta/catalogue/CatalogueRow.h"
 #include "meta/catalogue/PopupClientsManager.h"
 #include "meta/catalogue/PopupCookbook.h"
 #include "meta/hud/MainHudController.h"
 #include "play/RestaurantPlay.h"
+#include "staff/decoration/DecorationItemManager.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {
@@ -30,16 +30,16 @@ protected:
 
     /// The labels of the rows shown, in the order in which they stand; a locked row shows as "-".
     static std::vector<std::string> RowsInOrder() {
-        std::vector<Ref<CatalogueRow>> rows;
-        for (const Ref<CatalogueRow>& row : Album().Rows()) {
+        std::vector<Ref<DecorationItemManager>> rows;
+        for (const Ref<DecorationItemManager>& row : Album().Rows()) {
             if (row->Owner().ActiveSelf()) rows.push_back(row);
         }
-        std::ranges::sort(rows, {}, [](const Ref<CatalogueRow>& row) { return row->Owner().SiblingIndex(); });
+        std::ranges::sort(rows, {}, [](const Ref<DecorationItemManager>& row) { return row->Owner().SiblingIndex(); });
         std::vector<std::string> labels;
-        for (const Ref<CatalogueRow>& row : rows) {
-            const bool locked = row->lockGO->ActiveSelf();
+        for (const Ref<DecorationItemManager>& row : rows) {
+            const bool locked = row->Lock()->ActiveSelf();
             EXPECT_EQ(locked, !row->enabled);
-            labels.push_back(locked ? "-" : row->priceText->text);
+            labels.push_back(locked ? "-" : row->PriceText()->text);
         }
         return labels;
     }
@@ -113,10 +113,10 @@ protected:
     }
 
     /// The ingredient rows' labels, and whether exactly the selected recipe's preview shows.
-    static std::vector<std::string> Labels(const std::vector<Ref<CatalogueRow>>& rows) {
+    static std::vector<std::string> Labels(const std::vector<Ref<DecorationItemManager>>& rows) {
         std::vector<std::string> labels;
-        for (const Ref<CatalogueRow>& row : rows) {
-            if (row->Owner().ActiveSelf()) labels.push_back(row->priceText->text);
+        for (const Ref<DecorationItemManager>& row : rows) {
+            if (row->Owner().ActiveSelf()) labels.push_back(row->PriceText()->text);
         }
         return labels;
     }

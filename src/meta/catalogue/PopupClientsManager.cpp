@@ -11,11 +11,11 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
-#include "meta/catalogue/CatalogueRow.h"
 #include "meta/hud/MainHudController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
 #include "save/SaveManager.h"
+#include "staff/decoration/DecorationItemManager.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ void PopupClientsManager::LoadItems(const ItemContent* content) {
     int met = 0;
     const std::size_t shown = std::min(itemManagers.size(), selected.size());
     for (std::size_t i = 0; i < shown; ++i) {
-        CatalogueRow& row = *itemManagers[i];
+        DecorationItemManager& row = *itemManagers[i];
         row.Show(true);
         const ItemData& data = *content->itemData;
         const auto index = static_cast<std::size_t>(selected[i]);
@@ -82,12 +82,12 @@ void PopupClientsManager::LoadItems(const ItemContent* content) {
             continue;
         }
         const ProductData& product = data.items[index];
-        row.icon->sprite = product.sprite;
+        row.Icon()->sprite = product.sprite;
         const std::string name = GetNameKey(product.itemInventoryVariable.SaveManagerId().ToString(), data.store.Get());
         if (name.empty()) continue;
         ++met;
-        if (row.priceText) row.priceText->text = name;
-        if (row.lockGO) row.lockGO->SetActive(false);
+        if (row.PriceText()) row.PriceText()->text = name;
+        if (row.Lock()) row.Lock()->SetActive(false);
         row.enabled = true;
     }
     counter->text = fmt::format("{}/{}", met, selected.size());
@@ -99,24 +99,24 @@ void PopupClientsManager::CreateDecorationItem(int totalItems) {
     ClearItemsList();
     const Ref<GameObject> parent = itemManagerReference->Owner().Parent();
     for (int i = 0; i < totalItems; ++i) {
-        const Ref<CatalogueRow> row = Instantiate(itemManagerReference, parent);
+        const Ref<DecorationItemManager> row = Instantiate(itemManagerReference, parent);
         row->Owner().SetLocalScale({1, 1});
         itemManagers.push_back(row);
     }
 }
 
 void PopupClientsManager::ClearItems() {
-    for (const Ref<CatalogueRow>& row : itemManagers) {
+    for (const Ref<DecorationItemManager>& row : itemManagers) {
         row->Owner().SetActive(false);
         row->enabled = false;
-        if (row->lockGO) row->lockGO->SetActive(true);
-        row->icon->Owner().SetActive(true);
-        if (row->priceText) row->priceText->text.clear();
+        if (row->Lock()) row->Lock()->SetActive(true);
+        row->Icon()->Owner().SetActive(true);
+        if (row->PriceText()) row->PriceText()->text.clear();
     }
 }
 
 void PopupClientsManager::ClearItemsList() {
-    for (const Ref<CatalogueRow>& row : itemManagers) Destroy(&row->Owner());
+    for (const Ref<DecorationItemManager>& row : itemManagers) Destroy(&row->Owner());
     itemManagers.clear();
 }
 

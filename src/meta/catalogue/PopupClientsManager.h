@@ -2,7 +2,7 @@
 
 #include "ui/popups/ModalPopup.h"
 
-class CatalogueRow;
+class DecorationItemManager;
 class ItemContent;
 class NStoreObject;
 class ScrollView;
@@ -36,7 +36,7 @@ public:
     void ReorderItems(int enabledItems);
     void UpdateScroll();
 
-    const std::vector<Ref<CatalogueRow>>& Rows() const { return itemManagers; }
+    const std::vector<Ref<DecorationItemManager>>& Rows() const { return itemManagers; }
     const std::string& Counter() const;
 
 private:
@@ -48,8 +48,8 @@ private:
     Tab specialContent;
     Tab celebContent;
     Tab badContent;
-    Ref<CatalogueRow> itemManagerReference;
-    std::vector<Ref<CatalogueRow>> itemManagers;
+    Ref<DecorationItemManager> itemManagerReference;
+    std::vector<Ref<DecorationItemManager>> itemManagers;
     Ref<ScrollView> scrollRect;
     Ref<Text> counter;
     /// The tab buttons, in the order of the selections.

@@ -8,10 +8,10 @@
 #include "engine/widgets/Text.h"
 #include "kitchen/recipes/Recipe.h"
 #include "kitchen/serving/Order.h"
-#include "meta/catalogue/CatalogueRow.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
 #include "save/SaveManager.h"
+#include "staff/decoration/DecorationItemManager.h"
 
 namespace {
 
@@ -62,11 +62,11 @@ bool PopupCookbook::IsShownRow(int index) const {
     return index >= 0 && static_cast<std::size_t>(index) < recipesManager.size() && recipesManager[index]->enabled;
 }
 
-void PopupCookbook::ShowRow(CatalogueRow& row, Ref<Sprite> sprite, const std::string& label) {
+void PopupCookbook::ShowRow(DecorationItemManager& row, Ref<Sprite> sprite, const std::string& label) {
     row.Show(true);
-    row.icon->sprite = std::move(sprite);
-    if (row.priceText) row.priceText->text = label;
-    if (row.lockGO) row.lockGO->SetActive(false);
+    row.Icon()->sprite = std::move(sprite);
+    if (row.PriceText()) row.PriceText()->text = label;
+    if (row.Lock()) row.Lock()->SetActive(false);
     row.enabled = true;
 }
 
@@ -79,7 +79,7 @@ void PopupCookbook::LoadRecipes() {
     for (std::size_t i = 0; i < recipes.size() && i < recipesManager.size(); ++i) {
         const Recipe& recipe = *recipes[i];
         if (recipe.InventoryVarValue() <= 0) continue;
-        CatalogueRow& row = *recipesManager[i];
+        DecorationItemManager& row = *recipesManager[i];
         ShowRow(row, recipe.RecipeSprite(), {});
         row.spriteIndex = static_cast<int>(i);
         if (firstOwned < 0) firstOwned = static_cast<int>(i);
@@ -113,15 +113,15 @@ void PopupCookbook::LoadRecipes() {
 }
 
 void PopupCookbook::ClearRecipes() {
-    for (const Ref<CatalogueRow>& row : recipesManager) {
+    for (const Ref<DecorationItemManager>& row : recipesManager) {
         row->Show(false);
         row->enabled = false;
-        row->SetColor(CatalogueRow::EdgeColor::Normal);
+        row->SetColor(DecorationItemManager::EdgeColor::normal);
     }
     for (const Ref<GameObject>& preview : previewRecipes) {
         if (preview) Destroy(preview);
     }
-    for (const Ref<CatalogueRow>& row : extrasIcons) {
+    for (const Ref<DecorationItemManager>& row : extrasIcons) {
         row->Show(false);
         row->enabled = false;
     }
@@ -130,7 +130,7 @@ void PopupCookbook::ClearRecipes() {
 }
 
 void PopupCookbook::ClearIngredients() {
-    for (const Ref<CatalogueRow>& row : ingredientsIcons) {
+    for (const Ref<DecorationItemManager>& row : ingredientsIcons) {
         row->enabled = false;
         row->Show(false);
     }
@@ -150,7 +150,7 @@ void PopupCookbook::SelectRecipe(int index) {
     if (!IsShownRow(index)) return;
     const auto i = static_cast<std::size_t>(index);
     if (i < itemAnimators.size()) itemAnimators[i]->Play("Pressed");
-    recipesManager[i]->SetColor(CatalogueRow::EdgeColor::Selected);
+    recipesManager[i]->SetColor(DecorationItemManager::EdgeColor::selected);
     titleRecipe->text = Localized(CurrentRecipes()[i]->Key);
     for (const Ref<GameObject>& preview : previewRecipes) {
         if (preview) preview->SetActive(false);
@@ -163,7 +163,7 @@ void PopupCookbook::ChangeRecipe(int index) {
     if (IsShownRow(currentIndexRecipe)) {
         const auto previous = static_cast<std::size_t>(currentIndexRecipe);
         if (previous < itemAnimators.size()) itemAnimators[previous]->Play("Normal");
-        recipesManager[previous]->SetColor(CatalogueRow::EdgeColor::Normal);
+        recipesManager[previous]->SetColor(DecorationItemManager::EdgeColor::normal);
     }
     currentIndexRecipe = index;
     LoadIngredients();

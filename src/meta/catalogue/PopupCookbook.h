@@ -3,7 +3,7 @@
 #include "ui/popups/ModalPopup.h"
 
 class Animator;
-class CatalogueRow;
+class DecorationItemManager;
 class Image;
 class Recipe;
 class Sprite;
@@ -36,9 +36,9 @@ public:
 
     /// -1 when no recipe is owned.
     int CurrentIndexRecipe() const { return currentIndexRecipe; }
-    const std::vector<Ref<CatalogueRow>>& RecipeRows() const { return recipesManager; }
-    const std::vector<Ref<CatalogueRow>>& IngredientRows() const { return ingredientsIcons; }
-    const std::vector<Ref<CatalogueRow>>& ExtraRows() const { return extrasIcons; }
+    const std::vector<Ref<DecorationItemManager>>& RecipeRows() const { return recipesManager; }
+    const std::vector<Ref<DecorationItemManager>>& IngredientRows() const { return ingredientsIcons; }
+    const std::vector<Ref<DecorationItemManager>>& ExtraRows() const { return extrasIcons; }
     /// The preview of each recipe row; empty for a recipe not owned.
     const std::vector<Ref<GameObject>>& Previews() const { return previewRecipes; }
 
@@ -48,12 +48,12 @@ private:
     const std::vector<Ref<Recipe>>& CurrentRecipes() const;
     bool IsShownRow(int index) const;
     void ClearIngredients();
-    static void ShowRow(CatalogueRow& row, Ref<Sprite> sprite, const std::string& label);
+    static void ShowRow(DecorationItemManager& row, Ref<Sprite> sprite, const std::string& label);
 
     std::vector<CookBookRecipes> recipesData;
-    std::vector<Ref<CatalogueRow>> recipesManager;
-    std::vector<Ref<CatalogueRow>> ingredientsIcons;
-    std::vector<Ref<CatalogueRow>> extrasIcons;
+    std::vector<Ref<DecorationItemManager>> recipesManager;
+    std::vector<Ref<DecorationItemManager>> ingredientsIcons;
+    std::vector<Ref<DecorationItemManager>> extrasIcons;
     std::vector<Ref<Animator>> itemAnimators;
     Ref<Text> titleRecipe;
     Ref<GameObject> IconRecipe;

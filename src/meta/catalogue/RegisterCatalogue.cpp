@@ -1,10 +1,10 @@
 #include "meta/catalogue/RegisterCatalogue.h"
 
 #include "engine/assets/Registry.h"
-#include "meta/catalogue/CatalogueRow.h"
 #include "meta/catalogue/PopupClientsManager.h"
 #include "meta/catalogue/PopupCookbook.h"
+#include "staff/decoration/DecorationItemManager.h"
 
 void RegisterCatalogue(Registry& registry) {
-    registry.Add<CatalogueRow, PopupClientsManager, PopupCookbook>();
+    registry.Add<PopupClientsManager, PopupCookbook>();
 }

@@ -8,6 +8,7 @@
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/RestaurantManager.h"
+#include "staff/decoration/DecorationMenu.h"
 #include "ui/audio/Sounds.h"
 
 void NewCustomerBFD::Describe(Schema<NewCustomerBFD>& s) {
@@ -38,6 +39,7 @@ std::optional<float> NewCustomerBFD::WaitBeforeShowing() const {
     if (restaurantManager && restaurantManager->IsAnyRestaurantFlowchartActive()) return kFlowchartWaitSeconds;
     const Ref<KNGameManager> game = KNGameManager::Instance();
     if (game && game->IsCookingStationOn()) return kKitchenWaitSeconds;
+    if (DecorationMenu::IsModeOn()) return kDecorationWaitSeconds;
     return std::nullopt;
 }
 

@@ -6,19 +6,21 @@
 void DecorationItemManager::Describe(Schema<DecorationItemManager>& s) {
     using Self = DecorationItemManager;
     s.Field("icon", &Self::icon).Required();
-    s.Field("selected", &Self::selected).Required();
-    s.Field("edge", &Self::edge).Required();
-    s.Field("purchaseText", &Self::purchaseText).Required();
+    s.Field("selected", &Self::selected);
+    s.Field("edge", &Self::edge);
+    s.Field("purchaseText", &Self::purchaseText);
     s.Field("newText", &Self::newText);
-    s.Field("coin", &Self::coin).Required();
-    s.Field("patternGO", &Self::patternGO).Required();
-    s.Field("lockGO", &Self::lockGO).Required();
-    s.Field("priceText", &Self::priceText).Required();
+    s.Field("coin", &Self::coin);
+    s.Field("patternGO", &Self::patternGO);
+    s.Field("lockGO", &Self::lockGO);
+    s.Field("priceText", &Self::priceText);
+    s.Field("spriteIndex", &Self::spriteIndex);
     s.Field("normalColor", &Self::normalColor);
     s.Field("selectionColor", &Self::selectionColor);
 }
 
 void DecorationItemManager::SetColor(EdgeColor color) {
+    if (!edge) return;
     if (color == EdgeColor::selected) edge->color = selectionColor;
     if (color == EdgeColor::normal) edge->color = normalColor;
 }
@@ -27,11 +29,11 @@ void DecorationItemManager::ClearData() {
     enabled = false;
     cost = 0;
     spriteIndex = -1;
-    priceText->text.clear();
+    if (priceText) priceText->text.clear();
     product = nullptr;
     icon->sprite = nullptr;
     purchased = false;
-    coin->SetActive(false);
+    if (coin) coin->SetActive(false);
     icon->Owner().SetActive(false);
     ShowSelectedMarks(false);
     SetColor(EdgeColor::normal);
@@ -57,20 +59,27 @@ bool DecorationItemManager::IsNew() const {
 }
 
 void DecorationItemManager::ShowSelectedMarks(bool shown) {
+    if (!selected) return;
     selected->Owner().SetActive(shown);
     if (const Ref<GameObject> marks = selected->Owner().Parent()) marks->SetActive(shown);
 }
 
 void DecorationItemManager::ShowPurchaseLabel(bool shown) {
-    purchaseText->SetActive(shown);
+    if (purchaseText) purchaseText->SetActive(shown);
 }
 
 void DecorationItemManager::ShowCost(int value) {
     cost = value;
-    coin->SetActive(value > 0);
+    if (coin) coin->SetActive(value > 0);
+    if (!priceText) return;
     if (value > 0) {
         priceText->text = std::to_string(value);
     } else {
         priceText->text.clear();
     }
+}
+
+void DecorationItemManager::Show(bool shown) {
+    Owner().SetActive(shown);
+    icon->Owner().SetActive(shown);
 }

@@ -7,7 +7,8 @@ struct ProductObject;
 class Text;
 
 /// One tile of a store grid: a picture, a price, owned and chosen marks, a padlock and a NEW label. The stores fill
-/// it and answer its taps; the cell itself only shows what they set.
+/// it and answer its taps; the cell itself only shows what they set. The album and the cookbook use it too, with just
+/// a picture, a label, a padlock and the frame; the parts that they leave out are skipped.
 class DecorationItemManager : public Component {
 public:
     enum class EdgeColor { None, normal, selected };
@@ -25,6 +26,8 @@ public:
     void ShowPurchaseLabel(bool shown);
     /// The price, with its coin, or nothing for what is owned.
     void ShowCost(int value);
+    /// Shows or hides the cell with its picture.
+    void Show(bool shown);
 
     const ProductObject* Product() const { return product; }
     void SetProduct(const ProductObject* value) { product = value; }
