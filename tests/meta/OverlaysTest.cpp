@@ -15,6 +15,7 @@
 #include "meta/overlays/UnlockBFD.h"
 #include "meta/overlays/WaveEndBFD.h"
 #include "play/RestaurantPlay.h"
+#include "staff/decoration/DecorationMenu.h"
 #include "support/Videos.h"
 #include "ui/audio/ToolAudioManager.h"
 #include "ui/popups/PopupNavigationController.h"
@@ -248,6 +249,25 @@ TEST_P(RatingPlay, StarsShineInTurnNeverLouderThanThePlayerAndTheClipCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerLevels, RatingPlay, testing::Values(0.0f, -12.0f, -80.0f));
+
+TEST_F(OverlaysPlay, ANewGuestMetWhileDecoratingIsShownOnceTheModeIsLeft) {
+    OpenEmpty();
+    KNGameManager::Instance()->watchedAd = true;
+    const auto toggleMode = [&](bool on) {
+        game.Tap("Decoration/Button");
+        game.Until([&] { return DecorationMenu::IsModeOn() == on; }, 3s);
+        game.Wait(1s);
+    };
+    toggleMode(true);
+    NewCustomerBFD& guest = *Overlays().NewCustomerBfd();
+    guest.SetBfd(Assets().Load<Sprite>("characters/portraits/mochi"), "Customer_Mochi");
+    game.Wait(3s);
+    EXPECT_FALSE(guest.IsShowing());
+
+    toggleMode(false);
+    game.Until([&] { return guest.IsShowing(); }, NewCustomerBFD::kDecorationWaitSeconds + 0.1);
+    EXPECT_EQ(game.See("NewCustomer/Overlay/Panel/Line").text, "Mochi");
+}
 
 TEST_F(OverlaysPlay, ACutShortOrRestartedStarSequenceGivesThePlayerTheirLevelBack) {
     OpenEmpty();
