@@ -324,3 +324,16 @@ TEST_F(DecorationPlay, AFreeVariantIsOwnedOnceTheStoreShowsItButNotPlaced) {
     EXPECT_EQ(KNGameManager::TotalPurchases_Decorations(), 0);
     EXPECT_EQ(Mode().TotalDecorationsChanged(), 0);
 }
+
+TEST_F(DecorationPlay, AVariantGrantedAsARewardShowsAsNewUntilItsFirstTap) {
+    OpenEmpty();
+    game.SetVar("Unlocks:RewardedFurniture", "lantern_3,table_3,");
+    OpenTableStore();
+    const auto isNew = [&](int cell) { return game.Sees(fmt::format("Cell-{}/New", cell)); };
+    EXPECT_TRUE(isNew(2));
+    EXPECT_FALSE(isNew(3));
+
+    game.Tap("Cell-2");
+    EXPECT_FALSE(isNew(2));
+    EXPECT_EQ(game.Var("Unlocks:RewardedFurniture"), "lantern_3,");
+}

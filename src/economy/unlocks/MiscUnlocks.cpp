@@ -1,6 +1,7 @@
 #include "economy/unlocks/MiscUnlocks.h"
 
 #include <cmath>
+#include <ranges>
 
 #include "core/time/NTimeManager.h"
 #include "economy/catalogue/NStoreObject.h"
@@ -209,6 +210,21 @@ void MiscUnlocks::GiveIngredient() {
         hud->Alerts()->ToggleAlert(MainHudAlertsController::AlertType::Ingredient, true);
     }
     if (possibleIngredients.empty()) SetCanUnlockIngredient(false);
+}
+
+std::vector<std::string> MiscUnlocks::RewardedNames(std::string_view list) {
+    std::vector<std::string> names;
+    for (const auto part : std::views::split(list, ',')) {
+        if (!part.empty()) names.emplace_back(part.begin(), part.end());
+    }
+    return names;
+}
+
+std::string MiscUnlocks::WithoutRewardedName(std::string_view list, std::string_view name) {
+    std::vector<std::string> entries;
+    for (const auto part : std::views::split(list, ',')) entries.emplace_back(part.begin(), part.end());
+    if (const auto found = std::ranges::find(entries, name); found != entries.end()) entries.erase(found);
+    return fmt::format("{}", fmt::join(entries, ","));
 }
 
 int MiscUnlocks::GetItemsCount(BfdType type) const {

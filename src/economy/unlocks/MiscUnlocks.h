@@ -62,6 +62,11 @@ public:
     /// Lists the current month's furniture afresh, when the month has a set.
     void GetSeasonUnlockables();
 
+    /// The names of a rewarded list, without the empty one after the last ",".
+    static std::vector<std::string> RewardedNames(std::string_view list);
+    /// The list without the first entry equal to `name`.
+    static std::string WithoutRewardedName(std::string_view list, std::string_view name);
+
     /// A reward was paid in coins instead of an item.
     Event<> OnRewarded;
 

@@ -1,7 +1,11 @@
 #include "staff/decoration/DecorationItemManager.h"
 
+#include "economy/catalogue/NStoreObject.h"
+#include "economy/unlocks/MiscUnlocks.h"
+#include "economy/unlocks/UnlocksManager.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "restaurant/KNGameManager.h"
 
 void DecorationItemManager::Describe(Schema<DecorationItemManager>& s) {
     using Self = DecorationItemManager;
@@ -52,6 +56,14 @@ Routine DecorationItemManager::DestroyRoutine() {
 void DecorationItemManager::SetNewLabel(bool value) {
     Log::Info("{} - SetNewLabel {}", Owner().Name(), value ? "True" : "False");
     if (newText) newText->SetActive(value);
+}
+
+void DecorationItemManager::DeleteRewardedItem() const {
+    const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
+    const Ref<MiscUnlocks> rewards = unlocks ? unlocks->Miscellaneous() : nullptr;
+    if (!rewards || !product) return;
+    rewards->SetRewardedEmployeeSkinsString(
+        MiscUnlocks::WithoutRewardedName(rewards->RewardedEmployeeSkinsString(), product->name()));
 }
 
 bool DecorationItemManager::IsNew() const {

@@ -36,6 +36,8 @@ public:
     Ref<GameObject> Lock() const { return lockGO; }
     Ref<Text> PriceText() const { return priceText; }
     bool IsNew() const;
+    /// The outfit has been seen, and is new no more.
+    void DeleteRewardedItem() const;
 
     int spriteIndex = -1;
     int cost = 0;

@@ -144,7 +144,10 @@ void FurnitureItemManager::OnClickItem() {
     if (purchased) {
         SelectItem();
     } else {
-        if (newText && newText->ActiveSelf()) SetNewLabel(false);
+        if (newText && newText->ActiveSelf()) {
+            SetNewLabel(false);
+            PopupFurnitureManager::DeleteRewardedItem(GetProductName());
+        }
         if (const Ref<Text> label = purchaseText->GetComponentInChildren<Text>(Include::Inactive))
             label->text = fmt::format("+{}<sprite=45>", RatingManager::GetPointsToAdd(Cost()));
         Show(purchaseText, true);

@@ -1,5 +1,7 @@
 #include "staff/decoration/PopupFurnitureManager.h"
 
+#include "economy/unlocks/MiscUnlocks.h"
+#include "economy/unlocks/UnlocksManager.h"
 #include "engine/widgets/ScrollView.h"
 #include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
@@ -63,11 +65,38 @@ void PopupFurnitureManager::InstantiateItemManagers() {
 }
 
 void PopupFurnitureManager::LoadItems() {
+    rewardedItems = GetListOfRewardedItems();
     for (std::size_t i = 0; i < itemManagers.size(); ++i) {
         const ProductData& variant = itemContent->itemData->items.at(itemContent->selectedItems.at(i));
-        itemManagers[i]->SetData(static_cast<int>(i), variant.itemInventoryVariable.SaveManagerId().ToString(), this);
-        itemManagers[i]->StartItemManager();
+        FurnitureItemManager& cell = *itemManagers[i];
+        cell.SetData(static_cast<int>(i), variant.itemInventoryVariable.SaveManagerId().ToString(), this);
+        cell.StartItemManager();
+        if (cell.ItemEnabled() && IsItemNew(cell.GetProductName())) cell.SetNewLabel(true);
     }
+}
+
+namespace {
+
+Ref<MiscUnlocks> Rewards() {
+    const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
+    return unlocks ? unlocks->Miscellaneous() : nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> PopupFurnitureManager::GetListOfRewardedItems() const {
+    const Ref<MiscUnlocks> rewards = Rewards();
+    return rewards ? MiscUnlocks::RewardedNames(rewards->RewardedFurnitureString()) : std::vector<std::string>{};
+}
+
+bool PopupFurnitureManager::IsItemNew(std::string_view value) const {
+    return !value.empty() && std::ranges::find(rewardedItems, value) != rewardedItems.end();
+}
+
+void PopupFurnitureManager::DeleteRewardedItem(std::string_view itemName) {
+    if (const Ref<MiscUnlocks> rewards = Rewards())
+        rewards->SetRewardedFurnitureString(
+            MiscUnlocks::WithoutRewardedName(rewards->RewardedFurnitureString(), itemName));
 }
 
 void PopupFurnitureManager::ReorderItems() {

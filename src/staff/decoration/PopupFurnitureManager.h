@@ -36,6 +36,11 @@ public:
     std::string ActivityVariableName() const;
     const ItemContent& Content() const { return *itemContent; }
     Ref<RestaurantDecorationController> Piece() const { return decorationController; }
+    /// Names of the variants granted as rewards and not seen here yet, read at the opening.
+    std::vector<std::string> GetListOfRewardedItems() const;
+    bool IsItemNew(std::string_view value) const;
+    /// The variant has been seen, and is new no more.
+    static void DeleteRewardedItem(std::string_view itemName);
     const std::vector<Ref<FurnitureItemManager>>& Cells() const { return itemManagers; }
 
 private:
@@ -52,5 +57,6 @@ private:
     /// The cell template; its parent holds the cells.
     Ref<FurnitureItemManager> refencenItemManager;
     std::vector<Ref<FurnitureItemManager>> itemManagers;
+    std::vector<std::string> rewardedItems;
     Ref<ScrollView> scrollRect;
 };
