@@ -56,28 +56,28 @@ protected:
 
 TEST_F(RatingPlay, SpendingFillsTheBarAndTheTiersNeedGivesAStarThatOutlastsARelaunch) {
     OpenEmpty();
-    EXPECT_EQ(PointsShown(), "0/10");
+    EXPECT_EQ(PointsShown(), "0/5");
     EXPECT_FALSE(Earned(1));
 
     game.TakeLog();
     Spend(450);
     EXPECT_TRUE(game.Logged("sound: SFX_StarSplashA"));
-    EXPECT_EQ(PointsShown(), "4/10");
-    EXPECT_NEAR(Bar(), 0.4f, 1e-4);
+    EXPECT_EQ(PointsShown(), "4/5");
+    EXPECT_NEAR(Bar(), 0.8f, 1e-4);
 
-    Spend(600);
+    Spend(100);
     EXPECT_EQ(game.Var("Ratings:R1_Rating"), "1");
     EXPECT_EQ(game.Var("Ratings:R1_CurrentPoints"), "0");
     EXPECT_TRUE(Earned(1));
     EXPECT_FALSE(Earned(2));
-    EXPECT_EQ(PointsShown(), "0/20");
+    EXPECT_EQ(PointsShown(), "0/10");
     EXPECT_EQ(Bar(), 0);
 
-    // Twenty complete the second star, and fifteen go into the third.
-    Spend(3500);
+    // Ten complete the second star, and fifteen go into the third.
+    Spend(2500);
     EXPECT_EQ(game.Var("Ratings:R1_Rating"), "2");
-    EXPECT_EQ(PointsShown(), "15/35");
-    EXPECT_NEAR(Bar(), 15.0f / 35, 1e-4);
+    EXPECT_EQ(PointsShown(), "15/20");
+    EXPECT_NEAR(Bar(), 15.0f / 20, 1e-4);
 
     game.Relaunch(1min);
     UntilInGame();
@@ -85,17 +85,17 @@ TEST_F(RatingPlay, SpendingFillsTheBarAndTheTiersNeedGivesAStarThatOutlastsARela
     EXPECT_TRUE(Earned(1));
     EXPECT_TRUE(Earned(2));
     EXPECT_FALSE(Earned(3));
-    EXPECT_EQ(PointsShown(), "15/35");
-    EXPECT_NEAR(Bar(), 15.0f / 35, 1e-4);
+    EXPECT_EQ(PointsShown(), "15/20");
+    EXPECT_NEAR(Bar(), 15.0f / 20, 1e-4);
 }
 
 TEST_F(RatingPlay, TheFifthStarFillsTheBarLightsTheMapAndStopsTheCount) {
     OpenEmpty();
     game.SetVar("Ratings:R1_Rating", "4");
-    game.SetVar("Ratings:R1_CurrentPoints", "70");
+    game.SetVar("Ratings:R1_CurrentPoints", "40");
     game.Relaunch();
     UntilInGame();
-    EXPECT_EQ(PointsShown(), "70/80");
+    EXPECT_EQ(PointsShown(), "40/45");
     const MainHudAlertsController& alerts = *KNGameManager::MainHud()->Alerts();
     EXPECT_FALSE(alerts.GetStatusOf(MainHudAlertsController::AlertType::Map));
 
@@ -129,7 +129,7 @@ TEST_F(RatingPlay, PointsCarriedFromAnotherRestaurantArriveAtTheNextLoad) {
     game.Wait(2s);
     EXPECT_EQ(game.Var("Ratings:RemainingPoints"), "0");
     EXPECT_EQ(game.Var("Ratings:R1_CurrentPoints"), "7");
-    EXPECT_EQ(PointsShown(), "7/55");
+    EXPECT_EQ(PointsShown(), "7/30");
 }
 
 TEST_F(RatingPlay, ATiersCustomerJoinsAtItsThresholdAndIsLockedAgainWhenThePointsAreGone) {
@@ -182,11 +182,11 @@ TEST_F(RatingPlay, EachStarOpensItsIngredientsToTheUnlockServicesAndOwnedOnesAre
     EXPECT_TRUE(listed().empty());
     EXPECT_EQ(game.Var("Ratings:CanUnlockIngredient"), "False");
 
-    // The first star opens tuna at once; cucumber waits for ten points inside the tier.
-    Spend(1000);
+    // The first star opens tuna at once; cucumber waits for five points inside the tier.
+    Spend(500);
     EXPECT_EQ(listed(), std::vector<std::string>{"tuna"});
     EXPECT_EQ(game.Var("Ratings:CanUnlockIngredient"), "True");
-    Spend(1000);
+    Spend(500);
     EXPECT_EQ(listed(), (std::vector<std::string>{"tuna", "cucumber"}));
 
     KNGameManager::Unlocks()->Miscellaneous()->GiveIngredient();

@@ -199,6 +199,8 @@ TEST_F(DecorationPlay, TheHammerTakesNoSecondTapWhileLocked) {
 
 TEST_F(DecorationPlay, ABoughtWallDressesItsRailAndColumnsAtOnce) {
     OpenEmpty();
+    // With a star already, the purchase's points bring no star's celebration over the store.
+    game.SetVar("Ratings:R1_Rating", "1");
     SetCoins(700);
     ToggleMode();
     game.Tap("Decoration/Categories/Walls");
@@ -258,6 +260,7 @@ TEST_F(DecorationPlay, TheGridStoreDisarmsTheOtherCellsAndPutsLockedOnesLast) {
     OpenEmpty();
     // The second table is not on sale.
     game.SetVar("Tables:Tables_1_table_2", "0");
+    game.SetVar("Ratings:R1_Rating", "1");
     SetCoins(1000);
     OpenGridStore();
     EXPECT_FALSE(game.Sees("Grid/Cell4") || game.Sees("Grid/Cell5")) << "table 10 offers four variants";
