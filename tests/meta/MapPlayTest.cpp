@@ -1,5 +1,7 @@
 #include "core/pooling/GOPooler.h"
 #include "engine/base/NumberText.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Button.h"
 #include "kitchen/serving/Order.h"
 #include "meta/hud/MainHudAlertsController.h"
@@ -8,10 +10,12 @@
 #include "play/RestaurantPlay.h"
 #include "restaurant/RestaurantManager.h"
 #include "restaurant/ordering/IdleManager.h"
+#include "restaurant/seats/TableAvailability.h"
 #include "restaurant/tables/CollectCurrency.h"
 #include "restaurant/tables/ScrapsManager.h"
 #include "restaurant/waves/SessionManager.h"
 #include "staff/decoration/DecorationMenu.h"
+#include "staff/furniture/RestaurantDecorationController.h"
 #include "support/Videos.h"
 #include "tutorial/KNTutorialManager.h"
 
@@ -75,6 +79,20 @@ protected:
         game.Tap("Decoration/Button");
         game.Until([&] { return on() != wasOn; }, 3s);
         game.Wait(1s);
+    }
+
+    /// The ramen house, entered with its bar mended, so that its other pieces take taps.
+    void EnterWithBarMended() {
+        OpenReadyToBuy();
+        game.SetVar(kOwnsRamenHouse, "1");
+        game.SetVar("BrokenItems:R2_MainBar_0", R"({"state":0,"waitTime":""})");
+        game.SetVar(std::string(kRamenBarRepaired), "True");
+        Enter(2);
+    }
+    static std::string SpriteOf(std::string_view piece) {
+        const auto found =
+            FindObjectNamed(fmt::format("{}(Clone)", piece))->GetComponent<RestaurantDecorationController>();
+        return found->Renderer()->sprite ? found->Renderer()->sprite->AssetPath() : std::string();
     }
 
     static bool MapBadge() {
@@ -191,4 +209,86 @@ TEST_F(MapPlay, TheRamenHousesBarStandsBrokenUntilItsRepairSeatsFourMore) {
     EXPECT_TRUE(game.Sees("MainBar(Clone)/Main"));
     // Restaurant 1's bar was never at stake.
     EXPECT_EQ(game.Var("85982840-3fe1-4ea5-ace4-f3b24ded40c1"), "True");
+}
+
+TEST_F(MapPlay, ARepairedRamenHouseTableSeatsItsGuests) {
+    EnterWithBarMended();
+    ASSERT_EQ(SeatList().Paths().size(), 6u);
+    EXPECT_TRUE(game.Sees("BrokenTable13(Clone)"));
+    EXPECT_FALSE(game.Sees("Table13(Clone)/Back/Main"));
+
+    game.SetVar("Currency:Currency_0_coins", "1400");
+    ToggleDecorationMode();
+    game.Tap("BrokenTable13(Clone)");
+    EXPECT_EQ(Coins(), 0);
+    // Not one seat of it is offered while the work goes on.
+    EXPECT_EQ(SeatList().Paths().size(), 6u);
+    game.Until([&] { return game.Var("BrokenItems:R2_Table_13").starts_with(R"({"state":0)"); }, 7s);
+    EXPECT_EQ(SeatList().Paths().size(), 8u);
+    EXPECT_TRUE(game.Sees("Table13(Clone)/Back/Main"));
+    EXPECT_EQ(SpriteOf("Table13"), "furniture/ramen_table_1");
+    ToggleDecorationMode();
+
+    SendWave(8);
+    UntilSeated(8);
+    const auto table = FindObjectNamed("Table13(Clone)")->GetComponentInChildren<TableAvailability>();
+    ASSERT_EQ(table->ConfiguredPaths().size(), 2u);
+    for (const auto& seat : table->ConfiguredPaths()) EXPECT_FALSE(seat->available);
+}
+
+TEST_F(MapPlay, ARamenHouseVariantBoughtShowsAtOnceAndAfterARelaunch) {
+    EnterWithBarMended();
+    EXPECT_EQ(SpriteOf("Door"), "furniture/ramen_door_1");
+    game.SetVar("Currency:Currency_0_coins", "2000");
+    ToggleDecorationMode();
+    game.Tap("Door(Clone)");
+    game.UntilTappable("Cell-2", 2s);
+    game.Wait(0.5);
+    game.Tap("Cell-2");
+    game.Tap("Cell-2");
+    EXPECT_EQ(Coins(), 200);
+    EXPECT_EQ(SpriteOf("Door"), "furniture/ramen_door_3");
+    // Restaurant 1's door is another piece, with a record of its own.
+    EXPECT_EQ(game.Var("TablesGameplay:R1_Door_0"),
+              R"({"name":"R1_Door_0","scene":1,"index":0,"currentSprite":0,"purchasedSprites":[0]})");
+
+    game.Relaunch();
+    UntilInGame();
+    game.Until([] { return GOPooler::Instance()->PoolerSet(); }, 10s);
+    EXPECT_EQ(SpriteOf("Door"), "furniture/ramen_door_3");
+    EXPECT_EQ(game.Var("TablesGameplay:R2_Door_0"),
+              R"({"name":"R2_Door_0","scene":2,"index":0,"currentSprite":202,"purchasedSprites":[200,202]})");
+}
+
+TEST_F(MapPlay, TheSelfServiceRoomServesGuestsOnceItsCounterAndLongTableStand) {
+    const std::string repaired = R"({"state":0,"waitTime":""})";
+    const auto relaunch = [&] {
+        game.Relaunch();
+        UntilInGame();
+        game.Until([] { return GOPooler::Instance()->PoolerSet(); }, 10s);
+    };
+    EnterWithBarMended();
+    // The room lies out of view: its pieces are looked up, not seen.
+    const auto stands = [](std::string_view path) {
+        const Ref<GameObject> found = FindObjectNamed(path);
+        return found && found->ActiveInHierarchy();
+    };
+    EXPECT_TRUE(stands("BrokenSelfCounter(Clone)"));
+    game.SetVar("User:SideRoom_R2_Left", "true");
+    game.SetVar("BrokenItems:R2_MainTable_0", repaired);
+    relaunch();
+    // The counter alone offers nothing.
+    EXPECT_FALSE(stands("BrokenSelfCounter(Clone)"));
+    EXPECT_TRUE(SeatList().SelfServePaths().empty());
+
+    game.SetVar("BrokenItems:R2_Table_16", repaired);
+    game.SetVar("TablesGameplay:R2_Table_16",
+                R"({"name":"R2_Table_16","scene":2,"index":16,"currentSprite":200,"purchasedSprites":[200]})");
+    relaunch();
+    ASSERT_EQ(SeatList().SelfServePaths().size(), 3u);
+    ASSERT_TRUE(SeatList().MainSelfServePath());
+    KNGameManager::SessionManager()->CancelWaves();
+    Customers().ResetSittingCustomers();
+    SendWave(static_cast<int>(SeatList().GetAvailablePathsCount()));
+    game.Until([&] { return !SeatList().MainSelfServePath()->available; }, 30s);
 }
