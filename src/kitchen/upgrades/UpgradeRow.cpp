@@ -3,7 +3,6 @@
 #include "core/hub/Marrow.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/currency/CurrencyController.h"
-#include "economy/currency/CurrencyConverterController.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/text/localization/LocalizedText.h"
 #include "engine/widgets/Image.h"
@@ -135,11 +134,5 @@ void UpgradeRow::Celebrate(Ref<GameObject> from) const {
 
 void UpgradeRow::ReportShortOfCoins() {
     Sounds::Play(Sounds::kPromoteBad);
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
-    if (!hud) return;
-    if (KNGameManager::CurrencyConverter()->CheckCash()) {
-        hud->ShowPopupToConvertCurrency();
-    } else {
-        hud->ShowShopPopupWhenMissingCurrency();
-    }
+    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->OfferMissingCoins();
 }

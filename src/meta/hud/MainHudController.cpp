@@ -2,6 +2,7 @@
 
 #include "core/hub/Marrow.h"
 #include "economy/currency/CurrencyController.h"
+#include "economy/currency/CurrencyConverterController.h"
 #include "economy/rating/RatingManager.h"
 #include "economy/rating/RatingUI.h"
 #include "economy/unlocks/CharactersToUnlock.h"
@@ -247,6 +248,15 @@ void MainHudController::OnClickMap() {
     Log::Info(" - OnClickMap");
     ToggleMenu();
     if (MenuGateIsOpen()) CallModalPopupWithName(kMapPopup);
+}
+
+void MainHudController::OfferMissingCoins() {
+    const Ref<CurrencyConverterController> converter = KNGameManager::CurrencyConverter();
+    if (converter && converter->CheckCash()) {
+        ShowPopupToConvertCurrency();
+    } else {
+        ShowShopPopupWhenMissingCurrency();
+    }
 }
 
 void MainHudController::OnClickCurrencyButton() {

@@ -75,6 +75,8 @@ public:
     void ShowShopAlert(bool value);
     /// For a purchase that lacks money when there is no cash to exchange: the shop, presented over whatever is open.
     void ShowShopPopupWhenMissingCurrency();
+    /// For a purchase short of coins: the exchange when the player holds cash to change, else the shop.
+    void OfferMissingCoins();
 
     void ToggleMenu();
     /// The main button's tap; a second one within `kMainButtonLockSeconds` is ignored.

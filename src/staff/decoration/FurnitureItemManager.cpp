@@ -1,7 +1,6 @@
 #include "staff/decoration/FurnitureItemManager.h"
 
 #include "economy/catalogue/NStoreObject.h"
-#include "economy/currency/CurrencyConverterController.h"
 #include "economy/rating/RatingManager.h"
 #include "economy/rating/RatingUI.h"
 #include "engine/animation/Animator.h"
@@ -38,13 +37,7 @@ void Show(const Ref<GameObject>& object, bool shown) {
 /// Short of money: the exchange where there is cash to change, else the shop.
 void OfferTheMissingMoney() {
     Sounds::Play(Sounds::kPromoteBad);
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
-    if (!hud) return;
-    if (KNGameManager::CurrencyConverter()->CheckCash()) {
-        hud->ShowPopupToConvertCurrency();
-    } else {
-        hud->ShowShopPopupWhenMissingCurrency();
-    }
+    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->OfferMissingCoins();
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "core/hub/Marrow.h"
 #include "economy/catalogue/GenericObject.h"
 #include "economy/catalogue/NStoreObject.h"
-#include "economy/currency/CurrencyConverterController.h"
 #include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/Time.h"
@@ -343,9 +342,9 @@ void BrokenActivityController::CantPurchase() {
     Sounds::Play(Sounds::kPromoteBad);
     const Ref<MainHudController> hud = KNGameManager::MainHud();
     if (!hud) return;
-    const Ref<CurrencyConverterController> converter = KNGameManager::CurrencyConverter();
-    if (currencyType == 0 && converter && converter->CheckCash()) {
-        hud->ShowPopupToConvertCurrency();
+    // Bills cannot be exchanged for more bills, so a repair priced in cash goes straight to the shop.
+    if (currencyType == 0) {
+        hud->OfferMissingCoins();
     } else {
         hud->ShowShopPopupWhenMissingCurrency();
     }
