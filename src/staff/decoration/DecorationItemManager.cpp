@@ -3,6 +3,7 @@
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
+#include "engine/base/NumberText.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "restaurant/KNGameManager.h"
@@ -85,7 +86,7 @@ void DecorationItemManager::ShowCost(int value) {
     if (coin) coin->SetActive(value > 0);
     if (!priceText) return;
     if (value > 0) {
-        priceText->text = std::to_string(value);
+        priceText->text = NumberText::Grouped(value);
     } else {
         priceText->text.clear();
     }

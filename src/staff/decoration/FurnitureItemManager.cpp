@@ -5,6 +5,7 @@
 #include "economy/rating/RatingUI.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/base/NumberText.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Image.h"
@@ -116,7 +117,7 @@ void FurnitureItemManager::StartItemManager() {
     } else {
         purchased = false;
         Show(coin, true);
-        priceText->text = std::to_string(Cost());
+        priceText->text = NumberText::Grouped(Cost());
     }
     if (animator) animator->Play(kAppear);
     if (Cost() == 0) OnClickPurchaseProduct(false);

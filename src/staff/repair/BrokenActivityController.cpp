@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/ContentName.h"
+#include "engine/base/NumberText.h"
 #include "engine/input/Collider.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/text/localization/Localization.h"
@@ -470,7 +471,7 @@ void BrokenActivityController::ToogleActivities(FurnitureType furniture, Togglea
                 SetShown(display, true);
                 SetShown(&displayText->Owner(), true);
                 if (Cost() != 0) {
-                    displayText->SetText(fmt::format("{}", Cost()));
+                    displayText->SetText(NumberText::Grouped(Cost()));
                     SetShown(currencySprite, true);
                     if (currencySprites) currencySprites->SetSprite(currencyType);
                 } else {

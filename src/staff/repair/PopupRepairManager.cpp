@@ -5,6 +5,7 @@
 #include "economy/currency/CurrencyConverterController.h"
 #include "economy/rating/RatingManager.h"
 #include "engine/assets/ContentName.h"
+#include "engine/base/NumberText.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/text/localization/Localization.h"
 #include "engine/widgets/Button.h"
@@ -94,7 +95,7 @@ void PopupRepairManager::OnShown() {
 }
 
 std::string PopupRepairManager::PriceText(CurrencyType currency, int amount) {
-    return currency == CurrencyType::None ? Localized(kFreeLabel) : fmt::format("{}", amount);
+    return currency == CurrencyType::None ? Localized(kFreeLabel) : NumberText::Grouped(amount);
 }
 
 void PopupRepairManager::SetStars() {
