@@ -249,6 +249,11 @@ void KNGameManager::OnBeginSceneload(int /*id*/, ActivityIds& /*forcedActivities
     CallAfter(0, {pooler, &GOPooler::SetPooler});
 }
 
+bool KNGameManager::KitchenIsOpen() {
+    const Ref<KNGameManager> game = Instance();
+    return game && game->IsCookingStationOn();
+}
+
 void KNGameManager::GoToKitchen() {
     // Two fingers can tap the chef in one frame.
     if (IsCookingStationOn()) return;

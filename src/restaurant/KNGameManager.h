@@ -74,6 +74,8 @@ public:
     void Tick() override;
 
     bool IsCookingStationOn() const { return isCookingStationOn.Value(); }
+    /// Whether the kitchen is on screen; false while there is no game manager.
+    static bool KitchenIsOpen();
     int StoryWavesPassed() const { return storyWavesPassed.Value(); }
     void SetStoryWavesPassed(int waves) { storyWavesPassed.SetValue(waves); }
     int DaysPlayed() const { return daysPlayed.Value(); }

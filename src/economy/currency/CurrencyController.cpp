@@ -82,7 +82,7 @@ const PersistentVariable<int>* CurrencyController::BalanceOf(CurrencyType type) 
 
 void CurrencyController::AddCurrency(CurrencyType currencyType, int valueToAdd, int particlesToShow, Vec2 initialPos,
                                      std::string_view layerName) {
-    if (!KNGameManager::Instance()->IsCookingStationOn() && !DecorationMenu::IsModeOn())
+    if (!KNGameManager::KitchenIsOpen() && !DecorationMenu::IsModeOn())
         ShowFeedback(currencyType, particlesToShow, initialPos, layerName);
     if (const PersistentVariable<int>* balance = BalanceOf(currencyType)) {
         const std::int64_t sum = std::int64_t{balance->Value()} + valueToAdd;

@@ -39,8 +39,7 @@ void PopupCookbook::Describe(Schema<PopupCookbook>& s) {
 }
 
 void PopupCookbook::OnShown() {
-    const Ref<KNGameManager> game = KNGameManager::Instance();
-    if (!game || !game->IsCookingStationOn()) {
+    if (!KNGameManager::KitchenIsOpen()) {
         ModalWithClosePopup::Close();
         return;
     }

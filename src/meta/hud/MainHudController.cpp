@@ -293,7 +293,7 @@ void MainHudController::HideArrows(CameraPoints side) {
 }
 
 void MainHudController::ShowArrows(CameraPoints side) {
-    if (!KNTutorialManager::isTutorialFinished() || KNGameManager::Instance()->IsCookingStationOn() ||
+    if (!KNTutorialManager::isTutorialFinished() || KNGameManager::KitchenIsOpen() ||
         KNTutorialManager::AwaitsR2KitchenTutorial()) {
         return;
     }

@@ -37,8 +37,7 @@ bool NewCustomerBFD::IsShowing() const {
 
 std::optional<float> NewCustomerBFD::WaitBeforeShowing() const {
     if (restaurantManager && restaurantManager->IsAnyRestaurantFlowchartActive()) return kFlowchartWaitSeconds;
-    const Ref<KNGameManager> game = KNGameManager::Instance();
-    if (game && game->IsCookingStationOn()) return kKitchenWaitSeconds;
+    if (KNGameManager::KitchenIsOpen()) return kKitchenWaitSeconds;
     if (DecorationMenu::IsModeOn()) return kDecorationWaitSeconds;
     return std::nullopt;
 }

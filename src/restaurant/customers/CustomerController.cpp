@@ -203,7 +203,7 @@ void CustomerController::WaitForTakenOrder() {
 }
 
 void CustomerController::OnPointerClick(const PointerEvent&) {
-    if (KNGameManager::Instance()->IsCookingStationOn()) return;
+    if (KNGameManager::KitchenIsOpen()) return;
     IdleManager& serving = *KNGameManager::IdleManager();
     if (!serving.CanTakeAnotherOrder()) {
         serving.SetInfoNote();

@@ -62,10 +62,6 @@ void TappableCustomerController::OnStart() {
     fillFactor = 1.0f / static_cast<float>(std::max(1, tapsToKickOut));
 }
 
-bool TappableCustomerController::KitchenIsOpen() const {
-    return KNGameManager::Instance()->IsCookingStationOn();
-}
-
 void TappableCustomerController::ResetVars() {
     SetInteractionState(false);
     barMask->alphaCutoff = 1;
@@ -91,7 +87,7 @@ void TappableCustomerController::SetSittingBehaviour() {
 }
 
 void TappableCustomerController::Tick() {
-    if (!isSitting || KitchenIsOpen()) return;
+    if (!isSitting || KNGameManager::KitchenIsOpen()) return;
     timer -= Time::Delta();
     if (timer <= 0) SetEffect();
 }
@@ -285,7 +281,7 @@ void StinkyCustomerController::SetEffect() {
 }
 
 void StinkyCustomerController::OnPointerClick(const PointerEvent& event) {
-    if (KitchenIsOpen()) return;
+    if (KNGameManager::KitchenIsOpen()) return;
     if (isClean) return CustomerController::OnPointerClick(event);
     UpdateTapsAndBar();
     SetParticles();

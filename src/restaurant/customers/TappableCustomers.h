@@ -36,7 +36,6 @@ protected:
     /// Shows the bar over the seated customer, facing its way.
     void ShowBar(bool shown);
     void SetParticles();
-    bool KitchenIsOpen() const;
 
     Ref<GameObject> fillBar;
     Ref<SpriteMask> barMask;

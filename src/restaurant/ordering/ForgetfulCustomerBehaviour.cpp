@@ -36,7 +36,7 @@ Routine ForgetfulCustomerBehaviour::SetThinkingWait(float waitSeconds, Ref<Recip
 void ForgetfulCustomerBehaviour::SetOrder(Ref<Recipe> recipe) {
     IdleCustomerBehaviour::SetOrder(recipe);
     if (isNormal) return;
-    if (KNGameManager::Instance()->IsCookingStationOn()) {
+    if (KNGameManager::KitchenIsOpen()) {
         SetAsNormalWhenCooking();
     } else {
         forgetting = StartRoutine(ForgetAndRemember());

@@ -102,7 +102,7 @@ void IdleCustomerBehaviour::SetOrder(Ref<Recipe> recipe) {
     questionMark->SetActive(false);
     order->SetActive(true);
     col->SetEnabled(true);
-    if (!KNGameManager::Instance()->IsCookingStationOn()) Serving().customersReadyToOrder.emplace_back(this);
+    if (!KNGameManager::KitchenIsOpen()) Serving().customersReadyToOrder.emplace_back(this);
 }
 
 void IdleCustomerBehaviour::HideOrder() {

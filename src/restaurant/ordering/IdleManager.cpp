@@ -43,8 +43,8 @@ void IdleManager::Tick() {
 }
 
 bool IdleManager::WantsHint() const {
-    return !isShowingHand && !customersReadyToOrder.empty() && !chefCooldownPassed &&
-           !KNGameManager::Instance()->IsCookingStationOn() && KNTutorialManager::isTutorialFinished();
+    return !isShowingHand && !customersReadyToOrder.empty() && !chefCooldownPassed && !KNGameManager::KitchenIsOpen() &&
+           KNTutorialManager::isTutorialFinished();
 }
 
 void IdleManager::ShowTappyHand() {

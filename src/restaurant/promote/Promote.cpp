@@ -186,7 +186,7 @@ void Promote::SetPromoteFX(std::string_view option) {
         Sounds::Play(Sounds::kPromoteTap);
         if (anim) anim->SetTrigger(kTap);
     } else if (option == "Success") {
-        if (!KNGameManager::Instance()->IsCookingStationOn()) Sounds::Play(Sounds::kPromoteGood);
+        if (!KNGameManager::KitchenIsOpen()) Sounds::Play(Sounds::kPromoteGood);
         if (anim) anim->SetTrigger(kGood);
     } else if (option == "Fail") {
         Sounds::Play(Sounds::kPromoteBad);

@@ -42,7 +42,7 @@ void Scraps::CleanScraps() {
     ScrapsManager& manager = *KNGameManager::IdleManager()->Scraps();
     manager.SetSingleParticles(Owner().Position());
     manager.Remove(*this);
-    if (!KNGameManager::Instance()->IsCookingStationOn()) Sounds::Play(Sounds::kSwop);
+    if (!KNGameManager::KitchenIsOpen()) Sounds::Play(Sounds::kSwop);
     GOPooler::Instance()->ReturnToPool(kPool, &Owner());
 }
 

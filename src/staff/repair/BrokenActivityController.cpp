@@ -52,11 +52,6 @@ void ShowNote(std::string_view key, float seconds) {
     if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->InfoPopup()->ShowFor(key, seconds);
 }
 
-bool KitchenIsOpen() {
-    const Ref<KNGameManager> game = KNGameManager::Instance();
-    return game && game->IsCookingStationOn();
-}
-
 void SetShown(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -369,7 +364,7 @@ Routine BrokenActivityController::Countdown() {
     } while (remaining.TotalSeconds() >= 1);
 
     bool waitedForKitchen = false;
-    while (KitchenIsOpen()) {
+    while (KNGameManager::KitchenIsOpen()) {
         waitedForKitchen = true;
         co_await NextFrame{};
     }
