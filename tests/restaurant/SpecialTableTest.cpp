@@ -49,6 +49,18 @@ protected:
         Customers().ResetSittingCustomers();
     }
     static CurrencyController& Purse() { return *KNGameManager::MainHud()->Currency(); }
+    /// A new sushi bar's belt waits for its repair: these play a day later, with it mended and a fresh wave due.
+    void Open() {
+        RestaurantPlay::Open();
+        game.SetVar("BrokenItems:R1_KelpBelt_0", R"({"state":0,"waitTime":""})");
+        game.Relaunch(24h);
+        UntilInGame();
+    }
+    void OpenEmpty() {
+        Open();
+        KNGameManager::SessionManager()->CancelWaves();
+        Customers().ResetSittingCustomers();
+    }
 };
 
 TEST_F(BeltPlay, AGuestEatsWithoutOrderingAndAddsAShare) {

@@ -10,9 +10,9 @@ namespace {
 
 class WavePlay : public RestaurantPlay {
 protected:
-    /// Four stools at the bar, the first table and the belt's three places.
-    static constexpr int kSeats = 9;
-    /// Those who wait for the kitchen: the belt's guests order nothing.
+    /// Four stools at the bar and the first table's two: the belt waits for its repair.
+    static constexpr int kSeats = 6;
+    /// Those who wait for the kitchen.
     static constexpr int kWaiting = 6;
 
     static int Present() { return static_cast<int>(Customers().totalCustomersInScene.size()); }
@@ -46,7 +46,6 @@ TEST_F(WavePlay, ARelaunchResumesTheWaveAndTheNextComesWhenItIsDue) {
 
     Relaunch(4min);
     const std::vector<Customer> rest = UntilSeated(kWaiting - 1);
-    // The belt's guests had eaten and gone by themselves.
     EXPECT_EQ(Present(), kWaiting - 1);
     UntilOrderShows(rest.back());
     for (const Customer& customer : rest) TapOrder(customer);

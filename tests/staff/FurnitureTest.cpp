@@ -48,11 +48,11 @@ TEST_F(FurniturePlay, ANewSushiBarMeetsTheFirstRun) {
     for (int table = 11; table <= 15; ++table) {
         EXPECT_EQ(Piece(fmt::format("Table{}", table))->ItemJson().currentSprite, -1) << table;
     }
-    // The bar's four stools, table 10's two and the belt's three, and no seat at a table that is not there.
-    EXPECT_EQ(SeatList().Paths().size(), 9u);
+    // The bar's four stools and table 10's two, and no seat at a table or belt that is not there.
+    EXPECT_EQ(SeatList().Paths().size(), 6u);
     EXPECT_EQ(CountShowing("furniture/table_1"), 1);
     EXPECT_EQ(CountShowing("furniture/lantern_1"), 2);
-    EXPECT_TRUE(Shows("furniture/belt_1") && Shows("furniture/rug_1"));
+    EXPECT_TRUE(Shows("furniture/belt_broken") && !Shows("furniture/belt_1") && Shows("furniture/rug_1"));
 
     // The tutorial's purchase: the base variant owned, the next one cheap, nothing else given away.
     const Ref<RestaurantDecorationController> table = Piece("Table10");
@@ -94,14 +94,14 @@ TEST_F(FurniturePlay, ARepairPlacesTheTableAndOpensItsSeats) {
     table->Owner().SetActive(true);
     table->SetDecorationInSceneAfterRepair();
     EXPECT_EQ(CountShowing("furniture/table_1"), 2);
-    EXPECT_EQ(SeatList().Paths().size(), 11u);
+    EXPECT_EQ(SeatList().Paths().size(), 8u);
     EXPECT_EQ(game.Var("TablesGameplay:R1_Table_11"),
               R"({"name":"R1_Table_11","scene":1,"index":11,"currentSprite":0,"purchasedSprites":[0]})");
 
     game.Relaunch();
     UntilInGame();
     EXPECT_EQ(CountShowing("furniture/table_1"), 2);
-    EXPECT_EQ(SeatList().Paths().size(), 11u);
+    EXPECT_EQ(SeatList().Paths().size(), 8u);
 }
 
 TEST_F(FurniturePlay, TheCheatSkinsAnEmptyPieceWithItsBaseVariant) {

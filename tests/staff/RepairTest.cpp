@@ -77,8 +77,8 @@ TEST(RepairRules, EachRepairStartedLastsLongerUpToTwentyMinutes) {
 
 TEST_F(RepairPlay, AFiveSecondRepairIsBoughtAndItsTableSeatsGuests) {
     OpenEmpty();
-    // The bar's four stools, table 10's two and the belt's three.
-    ASSERT_EQ(SeatList().Paths().size(), 9u);
+    // The bar's four stools and table 10's two.
+    ASSERT_EQ(SeatList().Paths().size(), 6u);
     EXPECT_TRUE(game.Sees(PieceName(11)));
     // The table that it hides is not there.
     EXPECT_FALSE(game.Sees("Table11(Clone)/Back/Main"));
@@ -107,13 +107,13 @@ TEST_F(RepairPlay, AFiveSecondRepairIsBoughtAndItsTableSeatsGuests) {
     EXPECT_EQ(Piece(11)->State(), State::Fixing);
     UntilRepaired(11, 4s);
     EXPECT_EQ(Running(), 0);
-    EXPECT_EQ(SeatList().Paths().size(), 11u);
+    EXPECT_EQ(SeatList().Paths().size(), 8u);
     EXPECT_TRUE(game.Sees("Table11(Clone)/Back/Main"));
     game.Until([&] { return !Piece(11); }, 12s);
 
     LeaveDecorationView();
-    // The belt's guests order nothing, so eight wait for the kitchen.
-    SendWave(11);
+    // Everyone seated waits for the kitchen, two of them at the new table.
+    SendWave(8);
     UntilSeated(8);
 }
 
@@ -179,7 +179,7 @@ TEST_F(RepairPlay, ARepairGoesOnAcrossARelaunchAndEndsIfItsTimePassedMeanwhile) 
     UntilRepaired(11, 3s);
     EXPECT_EQ(Running(), 0);
     game.Until([&] { return game.Sees("Table11(Clone)/Back/Main"); }, 1s);
-    EXPECT_EQ(SeatList().Paths().size(), 11u);
+    EXPECT_EQ(SeatList().Paths().size(), 8u);
 
     // Once repaired, the piece is gone for good.
     game.Relaunch();
@@ -202,7 +202,7 @@ TEST_F(RepairPlay, AVideoSkipsTheWait) {
     EXPECT_TRUE(KNGameManager::Instance()->watchedAd);
     EXPECT_FALSE(game.Sees(PieceName(11) + "/BrokenCanvas/RepairDisplay/Fill/AD"));
     UntilRepaired(11, 3s);
-    EXPECT_EQ(SeatList().Paths().size(), 11u);
+    EXPECT_EQ(SeatList().Paths().size(), 8u);
 }
 
 TEST_F(RepairPlay, ALockedRoomOffersItselfAndGoingBackLeavesTheHudUsable) {
@@ -273,7 +273,7 @@ TEST_F(RepairPlay, TheFirstRunsTableIsFreeAndHidesItsTableUntilRepaired) {
     // Its table's record names a variant from the start, and still the piece stands over it.
     EXPECT_EQ(game.Var("TablesGameplay:R1_Table_10"),
               R"({"name":"R1_Table_10","scene":1,"index":10,"currentSprite":0,"purchasedSprites":[0]})");
-    EXPECT_EQ(SeatList().Paths().size(), 7u);
+    EXPECT_EQ(SeatList().Paths().size(), 4u);
     EXPECT_FALSE(game.Sees("Table10(Clone)/Back/Main"));
 
     EnterDecorationView();
@@ -282,7 +282,7 @@ TEST_F(RepairPlay, TheFirstRunsTableIsFreeAndHidesItsTableUntilRepaired) {
     game.Tap(PieceName(10));
     EXPECT_EQ(SecondsLeft(10), 5);
     UntilRepaired(10, 7s);
-    EXPECT_EQ(SeatList().Paths().size(), 9u);
+    EXPECT_EQ(SeatList().Paths().size(), 6u);
     EXPECT_TRUE(game.Sees("Table10(Clone)/Back/Main"));
 }
 
