@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kColumns = 25;
 constexpr int kRows = 20;
-constexpr int kWarmUpFrames = 3;
+constexpr int kWarmUpFrames = 10;
 
 /// A screen full of 500 of the game's own sprites, as many different ones as there are.
 class SpriteField {
