@@ -7,6 +7,8 @@
 #include "kitchen/cooking/Ramen.h"
 #include "kitchen/cooking/StackIngredients.h"
 #include "kitchen/cooking/TapsToFinish.h"
+#include "kitchen/helpers/Assistant.h"
+#include "kitchen/helpers/Waitress.h"
 #include "kitchen/serving/DragOrder.h"
 #include "kitchen/serving/FinishOrder.h"
 #include "kitchen/serving/Order.h"
@@ -22,5 +24,6 @@ void RegisterKitchen(Registry& registry) {
     registry.Add<TapsToFinish, TapsToFinishBar, CookingParticles>();
     registry.Add<FinishOrder, FinishedOrder, UIOrder, MoveOrderToBalloon, DragOrder, BalloonDropCollider, TrashCan>();
     registry.Add<OrdersInKitchen, OrderBalloon, OrdersCounter, VerifyOrder, OrdersCombo>();
+    registry.Add<Waitress, Assistant>();
     RegisterUpgrades(registry);
 }

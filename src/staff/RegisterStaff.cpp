@@ -12,6 +12,7 @@
 #include "staff/decoration/PopupPurchase.h"
 #include "staff/decoration/TradingManagerUI.h"
 #include "staff/furniture/RestaurantDecorationController.h"
+#include "staff/outfits/RegisterOutfits.h"
 #include "staff/repair/BrokenActivityController.h"
 #include "staff/repair/PopupRepairManager.h"
 #include "staff/repair/SideRoomController.h"
@@ -24,4 +25,5 @@ void RegisterStaff(Registry& registry) {
                  PopupDecorationManager, PopupPurchase>();
     registry.Add<BrokenActivityController, AdRepair, BeltAnimationController>();
     registry.Add<SideRoomController, PopupRepairManager>();
+    RegisterOutfits(registry);
 }

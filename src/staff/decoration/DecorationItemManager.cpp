@@ -81,6 +81,16 @@ void DecorationItemManager::ShowPurchaseLabel(bool shown) {
     if (purchaseText) purchaseText->SetActive(shown);
 }
 
+bool DecorationItemManager::IsPurchaseLabelShown() const {
+    return purchaseText && purchaseText->ActiveSelf();
+}
+
+void DecorationItemManager::SetPurchaseText(std::string text) {
+    if (!purchaseText) return;
+    if (const Ref<Text> label = purchaseText->GetComponentInChildren<Text>(Include::Inactive))
+        label->text = std::move(text);
+}
+
 void DecorationItemManager::ShowCost(int value) {
     cost = value;
     if (coin) coin->SetActive(value > 0);

@@ -24,6 +24,9 @@ public:
     void ShowSelectedMarks(bool shown);
     /// The buy label, which shows while the cell is armed.
     void ShowPurchaseLabel(bool shown);
+    bool IsPurchaseLabelShown() const;
+    /// What the buy label says, in place of its own text.
+    void SetPurchaseText(std::string text);
     /// The price, with its coin, or nothing for what is owned.
     void ShowCost(int value);
     /// Shows or hides the cell with its picture.
