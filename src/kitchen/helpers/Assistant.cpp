@@ -19,6 +19,7 @@ void Assistant::Describe(Schema<Assistant>& s) {
     s.Field("assistantVariable", &Assistant::assistantVariable).Required();
     s.Field("cooldown", &Assistant::cooldown);
     s.Field("waitBetweenPops", &Assistant::waitBetweenPops);
+    s.Field("edgeOffset", &Assistant::edgeOffset);
     s.Field("verifyOrders", &Assistant::verifyOrders).Required();
     s.Field("animKitchen", &Assistant::animKitchen);
     s.Action("SetAfterEntrance", &Assistant::SetAfterEntrance);
@@ -38,7 +39,7 @@ void Assistant::SetAssistantPosition() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     const Vec2 edge = camera->ViewportToWorld({0, 0.5f});
-    Owner().SetPosition({edge.x, Owner().Position().y});
+    Owner().SetPosition({edge.x + edgeOffset, Owner().Position().y});
 }
 
 void Assistant::SetAfterEntrance() {

@@ -31,6 +31,8 @@ private:
     PersistentVariable<int> assistantVariable;
     float cooldown = 40;
     float waitBetweenPops = 0.4f;
+    /// How far in from the screen's edge she stands, in world units, so that all of her shows.
+    float edgeOffset = 0;
     std::vector<Ref<VerifyOrder>> verifyOrders;
     Ref<Animator> animKitchen;
 
