@@ -68,7 +68,10 @@ bool PopupEmployeeStore::ReadRecord(EmployeeData& read) const {
         return false;
     }
     const std::string name = OutfitRecords::VariableName(currentScene, data->employeesType);
-    read = EmployeeData{.name = name, .type = EnumName(data->employeesType), .skinSelected = -1, .purchasedItems = {}};
+    // Until the employee has first been dressed, it wears and owns its first outfit, as it will then.
+    const int first = data->skin.empty() ? -1 : OutfitRecords::InventoryIdOf(*store, data->skin.front());
+    read = EmployeeData{
+        .name = name, .type = EnumName(data->employeesType), .skinSelected = first, .purchasedItems = {first}};
     return OutfitRecords::Read(OutfitRecords::kCollection, name, read) != OutfitRecords::ReadResult::Unreadable;
 }
 
