@@ -17,7 +17,7 @@ TEST_F(OutfitStorePlay, TheSecondTapBuysAnOutfitWhichTheChefWearsAtOnce) {
     game.Wait(1);
     game.Tap("Menu/Staff");
     game.Wait(1.5);
-    game.Tap("Content/Employee1");
+    game.Tap("Content/Employee0");
     game.Wait(0.5);
     game.Tap("Outfits/Template(Clone)[1]");
     game.Wait(0.5);
