@@ -87,7 +87,7 @@ TEST_F(VariantPlay, ATroublemakerTappedOutLeavesUnpaidAndFreesItsSeat) {
     const auto wrecker = BringNew<WreckerCustomerController>("Wrecker");
     UntilState(wrecker, CustomerState::Sitting);
     EXPECT_THAT(Customers().customerControllers, testing::IsEmpty()) << "it orders nothing";
-    EXPECT_EQ(game.Var("Customers:R1_Knuckles"), "2") << "met at its first visit";
+    EXPECT_EQ(game.Var("Customers:Customers_11_knuckles"), "2") << "met at its first visit";
     EXPECT_TRUE(KNGameManager::MainHud()->Alerts()->GetStatusOf(MainHudAlertsController::AlertType::Client));
     TapTimes(wrecker, 5);
     EXPECT_EQ(wrecker->State(), CustomerState::Sitting);
