@@ -3,7 +3,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Button.h"
-#include "kitchen/serving/Order.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
 #include "narrative/scenes/NSceneManager.h"
@@ -16,7 +15,6 @@
 #include "restaurant/waves/SessionManager.h"
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/furniture/RestaurantDecorationController.h"
-#include "support/Videos.h"
 #include "tutorial/KNTutorialManager.h"
 
 namespace {
@@ -56,18 +54,6 @@ protected:
         OpenEmpty();
         game.SetVar("Ratings:R1_Rating", "5");
         game.SetVar("Currency:Currency_0_coins", std::to_string(coins));
-    }
-
-    void Cook(std::initializer_list<std::string_view> ingredients) {
-        game.Tap("Chef(Clone)");
-        game.Wait(0.6);
-        for (const std::string_view name : ingredients) game.Tap(fmt::format("Buttons/{}", name));
-        for (int tap = 0; tap < 8; ++tap) game.Tap("Station");
-        game.Until([] { return static_cast<bool>(FindObjectOfType<FinishedOrder>()); }, 1s);
-        game.Tap("Drop1");
-        game.Until([] { return !InKitchen(); }, 5s);
-        // The first return from the kitchen brings an interstitial.
-        CloseVideo(game);
     }
 
     /// The restaurant that stands.
@@ -164,8 +150,10 @@ TEST_F(MapPlay, ARamenOrderIsPaidAndRestaurantOneWaitsAsItWasLeft) {
 
     const int coins = Coins();
     const Customer guest = Seat("miso_normal");
+    EXPECT_THAT(guest->Owner().Name(), testing::AnyOf("Bao(Clone)", "Juniper(Clone)", "Ollie(Clone)", "Purl(Clone)"))
+        << "the ramen house has regulars of its own";
     UntilOrderShows(guest);
-    Cook({"miso_broth", "Noodle"});
+    CookAndServe({"miso_broth", "Noodle"});
     UntilState(guest, CustomerState::Exit, 30s);
     game.Until([] { return static_cast<bool>(FindObjectOfType<CustomerTableCurrency>()); }, 5s);
     TapObject(FindObjectOfType<CustomerTableCurrency>()->Owner());

@@ -3,8 +3,12 @@
 #include "engine/assets/AssetStore.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/recipes/RecipeManager.h"
+#include "kitchen/serving/Order.h"
+#include "meta/overlays/BFDsManager.h"
+#include "meta/overlays/NewCustomerBFD.h"
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
 #include "restaurant/waves/SessionManager.h"
+#include "support/Videos.h"
 
 void RestaurantPlay::Open() {
     LaunchIntoGame();
@@ -71,4 +75,24 @@ void RestaurantPlay::TapObject(const GameObject& object) {
         if (seen.object == &object) return game.Tap(seen.path);
     }
     throw DriverError(object.Path() + " is not in sight");
+}
+
+void RestaurantPlay::MeetNewcomer() {
+    const NewCustomerBFD& overlay = *KNGameManager::BFDs()->NewCustomerBfd();
+    game.Until([&] { return overlay.IsShowing(); }, 10s);
+    game.UntilTappable("NewCustomer/Overlay/Panel/Ok", 3s);
+    game.Tap("NewCustomer/Overlay/Panel/Ok");
+    game.Until([&] { return !overlay.IsShowing(); }, 3s);
+}
+
+void RestaurantPlay::CookAndServe(std::initializer_list<std::string_view> ingredients) {
+    game.Tap("Chef(Clone)");
+    game.Wait(0.6);
+    for (const std::string_view name : ingredients) game.Tap(fmt::format("Buttons/{}", name));
+    for (int tap = 0; tap < 8; ++tap) game.Tap("Station");
+    game.Until([] { return static_cast<bool>(FindObjectOfType<FinishedOrder>()); }, 1s);
+    game.Tap("Drop1");
+    game.Until([] { return !InKitchen(); }, 5s);
+    // The first return from the kitchen brings an interstitial.
+    CloseVideo(game);
 }

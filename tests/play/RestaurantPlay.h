@@ -33,6 +33,11 @@ protected:
     void TapOrder(Customer customer);
     /// A real tap on an object that has no path of its own to go by.
     void TapObject(const GameObject& object);
+    /// Opens the kitchen, makes the dish of those ingredients, gives it to the first balloon and returns when the
+    /// kitchen has closed, with the advert that follows it closed too.
+    void CookAndServe(std::initializer_list<std::string_view> ingredients);
+    /// Waits for the overlay that introduces a customer at its first visit, and welcomes it.
+    void MeetNewcomer();
 
     static CustomerManager& Customers() { return *KNGameManager::CustomerManager(); }
     static CustomersPathManager& SeatList() { return *Customers().PathManager(); }

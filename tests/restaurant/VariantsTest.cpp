@@ -4,8 +4,6 @@
 #include "kitchen/orders/OrdersManager.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/overlays/BFDsManager.h"
-#include "meta/overlays/NewCustomerBFD.h"
 #include "play/RestaurantPlay.h"
 #include "restaurant/customers/TappableCustomers.h"
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
@@ -52,15 +50,6 @@ protected:
         Bring();
         if (isNew) MeetNewcomer();
         return guest->GetComponent<T>();
-    }
-
-    /// The overlay that introduces a customer at its first visit.
-    void MeetNewcomer() {
-        const NewCustomerBFD& overlay = *KNGameManager::BFDs()->NewCustomerBfd();
-        game.Until([&] { return overlay.IsShowing(); }, 10s);
-        game.UntilTappable("NewCustomer/Overlay/Panel/Ok", 3s);
-        game.Tap("NewCustomer/Overlay/Panel/Ok");
-        game.Until([&] { return !overlay.IsShowing(); }, 3s);
     }
 
     void TapTimes(const Customer& guest, int taps) {
