@@ -1,5 +1,7 @@
 #include "core/pooling/GOPooler.h"
 #include "economy/rating/RatingManager.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/widgets/Text.h"
 #include "meta/catalogue/PopupClientsManager.h"
 #include "meta/hud/MainHudController.h"
@@ -13,6 +15,11 @@
 #include "staff/decoration/DecorationItemManager.h"
 
 namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::string_view kOwnsRamenHouse = "13264faf-b17f-485b-9ae7-60e7c38fff53";
 constexpr std::string_view kRamenBarRepaired = "14053c60-e9b3-4d34-ad1f-c25509c6ebc8";
@@ -122,6 +129,27 @@ TEST_F(RamenGuestsPlay, ItsSlowGuestComesAtItsPointsOrdersRamenEatsSlowlyPaysAnd
     EXPECT_TRUE(SeatList().CheckIfRestaurantEmpty());
 
     EXPECT_EQ(AlbumTab("Bad"), (std::vector<std::string>{"Lull", "-", "-"}));
+}
+
+TEST_F(RamenGuestsPlay, TheCheckFindsAGuestWhomTheAlbumWouldNeverCountAsMet) {
+    const auto guest = [](std::string_view variable) {
+        return fmt::format(
+            R"({{ "extends": "Customers/Slow", "with": {{ "character": "Lull", "name": "lull", "variable": "{}" }} }})",
+            variable);
+    };
+    AddAsset("templates/Test/Counted.json", guest("Customers:Customers_209_lull"));
+    AddAsset("templates/Test/SomeoneElse.json", guest("Customers:Customers_9_mosey"));
+    AddAsset("templates/Test/Nobody.json", guest("Currency:Currency_0_coins"));
+    ContentCheck::Result result;
+    BeforeStart([&] { result = ContentCheck::Run(Assets(), ContentCheck::Scope::ContentOnly); });
+    Launch("Empty");
+    const auto miscounted = [](std::string_view file) {
+        return Contains(AllOf(HasSubstr(file), HasSubstr("counts no guest \"Customer_Lull\" of the album")));
+    };
+    EXPECT_THAT(result.problems, miscounted("Test/SomeoneElse.json")) << "another guest's count";
+    EXPECT_THAT(result.problems, miscounted("Test/Nobody.json")) << "no guest's count at all";
+    EXPECT_THAT(result.problems, Not(miscounted("Test/Counted.json")));
+    game.TakeFaults();
 }
 
 }  // namespace

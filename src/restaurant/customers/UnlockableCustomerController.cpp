@@ -1,5 +1,9 @@
 #include "restaurant/customers/UnlockableCustomerController.h"
 
+#include "economy/catalogue/GenericObject.h"
+#include "economy/catalogue/NStoreObject.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ContentCheck.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/overlays/BFDsManager.h"
@@ -22,6 +26,19 @@ void UnlockableCustomerController::OnCreate() {
     pooler = GOPooler::Instance();
     customerManager = KNGameManager::CustomerManager();
     originalActivity = true;
+}
+
+void UnlockableCustomerController::CheckContent(ContentCheck& check) {
+    const auto stores = Assets().LoadAll<NStoreObject>("Stores");
+    const bool counted = std::ranges::any_of(stores, [&](const Ref<NStoreObject>& store) {
+        const ProductObject* guest = store->GetProductByGUID(customerVariable.IdVariable());
+        return store->storeName.starts_with("Customers") && guest && guest->nameKey == nameKey;
+    });
+    if (!counted) {
+        check.Problem(Owner(), fmt::format("its customerVariable counts no guest \"{}\" of the album "
+                                         "(tables/Items/Customers*.json)",
+                                         nameKey));
+    }
 }
 
 void UnlockableCustomerController::AddThisToPoolTemplates() {

@@ -13,6 +13,8 @@ public:
 
     void OnCreate() override;
     void OnObjectSpawned() override;
+    /// Its variable must be the count of its own row in a store of customers, so that the album sees whom it has met.
+    void CheckContent(ContentCheck& check) override;
 
     /// 0 locked, 1 unlocked and waiting to come in, 2 met.
     int CustomerVariable() const { return customerVariable.Value(); }
