@@ -8,6 +8,7 @@
 #include "engine/base/NumberText.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Screen.h"
+#include "qa/replay/ReadReplayInputs.h"
 
 namespace fs = std::filesystem;
 
@@ -25,6 +26,12 @@ std::unique_ptr<Engine> LaunchGame(const Registry& registry, DeviceClock& clock,
     Service<Screen>().SetDisplay({options.size});
     prepare();
     engine->Start();
+    if (!options.macro.empty()) {
+        auto waiting = std::make_shared<bool>(true);
+        Scenes::Get().OnSceneLoaded.Add([waiting, macro = options.macro](const LoadedScene&) {
+            if (std::exchange(*waiting, false)) ReadReplayInputs::Instance()->StartReadingFile(macro);
+        });
+    }
     if (options.scene.empty()) {
         Scenes::Get().Load(0);
     } else {

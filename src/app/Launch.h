@@ -23,6 +23,8 @@ struct LaunchOptions {
     std::string scene;
     /// Folders laid out like assets/, whose files add to the shipped ones or take their place.
     std::vector<std::filesystem::path> assetOverlays;
+    /// A macro to play once the first scene has loaded, for a tester; see docs/qa.md. Empty for none.
+    std::string macro;
 };
 
 /// The shipped assets, then those that the build derives from them, then `overlays`.

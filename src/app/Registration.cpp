@@ -17,6 +17,7 @@
 #include "meta/quests/RegisterQuests.h"
 #include "narrative/RegisterNarrative.h"
 #include "promo/RegisterPromo.h"
+#include "qa/RegisterQa.h"
 #include "restaurant/RegisterRestaurant.h"
 #include "save/RegisterSave.h"
 #include "services/RegisterServices.h"
@@ -63,6 +64,7 @@ Registry RegisterEveryFolder() {
     RegisterKitchen(registry);
     RegisterTutorial(registry);
     RegisterPromo(registry);
+    RegisterQa(registry);
     return registry;
 }
 

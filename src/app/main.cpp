@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "app/WindowedGame.h"
 #include "device/DataFolder.h"
@@ -20,7 +22,19 @@ int main(int argc, char** argv) try {
     flags.add_option("--scene", options.scene, "Start on this scene")->type_name("NAME");
     flags.add_option("--assets", options.assetOverlays, "Lay this folder over the assets")
         ->check(CLI::ExistingDirectory);
+    std::string macroFile;
+    flags.add_option("--replay", macroFile, "Play this macro once the game has started, for a tester")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(flags, argc, argv);
+
+    if (!macroFile.empty()) {
+        std::ifstream file{macroFile, std::ios::binary};
+        std::stringstream macro;
+        macro << file.rdbuf();
+        if (!file) throw std::runtime_error("cannot read the macro " + macroFile);
+        options.macro = macro.str();
+    }
 
     if (checkContent) return CheckContent(options.assetOverlays) ? EXIT_SUCCESS : EXIT_FAILURE;
     std::random_device entropy;

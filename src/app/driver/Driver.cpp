@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/SceneRenderer.h"
+#include "qa/replay/ReadReplayInputs.h"
 #include "save/SaveManager.h"
 
 namespace {
@@ -177,6 +178,11 @@ void Driver::Type(std::string text) {
     RequireRunning();
     Service<Input>().TypeText(std::move(text));
     Step();
+}
+
+void Driver::Replay(std::string macro) {
+    RequireRunning();
+    ReadReplayInputs::Instance()->StartReadingFile(std::move(macro));
 }
 
 void Driver::SetFocus(bool focus) {

@@ -85,6 +85,8 @@ public:
     void Drag(Vec2 from, Vec2 to);
     void PressKey(Key key);
     void Type(std::string text);
+    /// Starts playing a macro on the game as it is, and runs no frames; see docs/qa.md.
+    void Replay(std::string macro);
     void SetFocus(bool focus);
     /// As minimising and restoring the window do.
     void SetPaused(bool pause);

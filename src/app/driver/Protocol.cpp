@@ -1,6 +1,8 @@
 #include "app/driver/Protocol.h"
 
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "app/driver/Driver.h"
 #include "engine/base/NumberText.h"
@@ -122,6 +124,16 @@ Json::Members TypeCommand(Driver& driver, Arguments arguments) {
     return {};
 }
 
+Json::Members ReplayCommand(Driver& driver, Arguments arguments) {
+    Require(!arguments.empty());
+    std::ifstream file{std::string(arguments), std::ios::binary};
+    std::stringstream macro;
+    macro << file.rdbuf();
+    if (!file) throw DriverError(fmt::format("cannot read the macro \"{}\"", arguments));
+    driver.Replay(macro.str());
+    return {};
+}
+
 template <void (Driver::*set)(bool)>
 Json::Members Switch(Driver& driver, Arguments arguments) {
     Require(arguments == "on" || arguments == "off");
@@ -163,6 +175,7 @@ const std::map<std::string_view, Command> kCommands{
     {"drag", {"drag X0 Y0 X1 Y1", DragCommand}},
     {"key", {"key NAME, such as escape, enter, left or a", KeyCommand}},
     {"type", {"type TEXT", TypeCommand}},
+    {"replay", {"replay FILE", ReplayCommand}},
     {"focus", {"focus on, or focus off", Switch<&Driver::SetFocus>}},
     {"pause", {"pause on, or pause off", Switch<&Driver::SetPaused>}},
     {"pref", {"pref KEY", PrefCommand}},
