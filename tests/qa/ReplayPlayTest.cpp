@@ -1,0 +1,169 @@
+#include "engine/render/Screen.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TextField.h"
+#include "qa/replay/ReadReplayInputs.h"
+#include "qa/replay/VirtualTouch.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Writes down the buttons that were clicked, in order.
+class Tally : public Component {
+public:
+    static void Describe(Schema<Tally>& s) { s.Action("Note", &Tally::Note); }
+    void Note(std::string word) { words->push_back(std::move(word)); }
+
+    static inline PerApp<std::vector<std::string>> words;
+};
+
+/// The harbour scene has a shop button, a slider and a name field along its top, recorded here on 1280 x 720.
+constexpr std::string_view kHarbourMacro = R"(Resolution 1280 x 720 @ 60Hz
+Wait 0.25
+Swipe 520 620 900 620
+Wait 0,5
+Tap 1040 620
+Field two words
+Tap 640 100
+Wait 0.1
+Tap 240 620
+)";
+
+class ReplayPlay : public PlayTest {
+protected:
+    void LaunchHarbour(PixelSize size) {
+        UseFixture("harbour");
+        game.options.size = size;
+        Launch("Harbour");
+    }
+
+    void LaunchTally() {
+        Types().Add<Tally>();
+        AddAsset("scenes/Tally.json", R"({"children": [
+            {"name": "Camera", "components": {"Camera": {}, "EventSystem": {}}},
+            {"name": "Hud", "components": {"Canvas": {}}, "children": [
+                {"name": "Tally", "components": {"Tally": {}}},
+                {"name": "A", "extends": "Kit/Button", "position": [-400, 0],
+                 "with": {"text": "A", "onClick": {"call": "@Tally.Note", "arg": "A"}}},
+                {"name": "B", "extends": "Kit/Button", "position": [0, 0],
+                 "with": {"text": "B", "onClick": {"call": "@Tally.Note", "arg": "B"}}},
+                {"name": "C", "extends": "Kit/Button", "position": [400, 0],
+                 "with": {"text": "C", "onClick": {"call": "@Tally.Note", "arg": "C"}}}]}]})");
+        Launch("Tally");
+    }
+
+    /// Plays the macro to its end.
+    void Play(std::string_view macro) {
+        ReadReplayInputs::Instance()->StartReadingFile(std::string(macro));
+        game.Until([] { return !ReadReplayInputs::Instance()->IsReading(); }, 30s);
+    }
+
+    std::vector<std::string> LinesWith(std::string_view part) {
+        std::vector<std::string> found;
+        for (const std::string& line : game.TakeLog()) {
+            if (line.find(part) != std::string::npos) found.push_back(line);
+        }
+        return found;
+    }
+};
+
+class ReplayAtAnySize : public ReplayPlay, public testing::WithParamInterface<PixelSize> {};
+
+TEST_P(ReplayAtAnySize, DragsTypesAndTapsAsRecorded) {
+    LaunchHarbour(GetParam());
+    Play(kHarbourMacro);
+
+    EXPECT_FLOAT_EQ(FindObjectOfType<Slider>()->Value(), 1) << "the swipe drags the slider's handle to its end";
+    EXPECT_EQ(game.See("Name/Viewport/Value").text, "two words");
+    EXPECT_FALSE(FindObjectOfType<TextField>()->IsEditing()) << "the tap on empty space ends the editing";
+    EXPECT_TRUE(game.SeesText("Fresh today")) << "the last tap opens the shop";
+    EXPECT_THAT(LinesWith("Dialogs.Toast"), ElementsAre(HasSubstr("Replay is playing"), HasSubstr("Replay has ended")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReplayAtAnySize,
+                         testing::Values(PixelSize{1280, 720}, PixelSize{1920, 1080}, PixelSize{1024, 768}));
+
+TEST_F(ReplayPlay, AScreenOfAnotherShapeTakesTheRecordedSize) {
+    LaunchHarbour({1024, 768});
+    Play("Resolution 1280 x 720 @ 60Hz\n");
+    EXPECT_EQ(Service<Screen>().Width(), 1280);
+    EXPECT_TRUE(Service<Screen>().IsFullscreen());
+    Play("Resolution 2560 x 1440 @ 60Hz\n");
+    EXPECT_EQ(Service<Screen>().Width(), 1280) << "a screen of the recording's shape is left as it is";
+}
+
+TEST_F(ReplayPlay, AMalformedLineIsLoggedAndStopsTheReplay) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"Tap 10 10", "line 1, \"Tap 10 10\": no Resolution line"},
+        {"Resolution 1280 x 720 @ 60Hz\nWait -1", "line 2, \"Wait -1\": a wait cannot be negative"},
+        {"Resolution 1280 x 720 @ 60Hz\nWait soon", "line 2, \"Wait soon\": \"soon\" is no number"},
+        {"Resolution 1280 x 720 @ 60Hz\nTap 5", "line 2, \"Tap 5\": it has no token 2"},
+        {"Jump 1 2", "line 1, \"Jump 1 2\": \"Jump\" is no action"},
+        {"Resolution 0 x 0 @ 60Hz", "a width and a height above 0"},
+        {"Resolution 1280 x 720 @ 60Hz\nWait 0\nEnd\r\nWait 0", "line 3, \"End\r\": \"End\r\" is no action"},
+        {"Resolution 1280 x 720 @ 60Hz\nWhile twice\nTap 1 1\nEnd", "line 2, \"While twice\""},
+        {"Resolution 1280 x 720 @ 60Hz\nWhile 1\nTap x 1\nEnd", "line 3, \"Tap x 1\": \"x\" is no number"},
+    };
+    LaunchHarbour({1280, 720});
+    for (const auto& [macro, message] : cases) {
+        game.TakeLog();
+        Play(macro);
+        EXPECT_THAT(LinesWith("The replay stops"), ElementsAre(HasSubstr(message))) << macro;
+    }
+}
+
+TEST_F(ReplayPlay, GroupsRepeatTheirCountAndOneMore) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
+        {"While 2\nTap 240 360\nEnd\nTap 1040 360\n", {"A", "A", "A"}},
+        {"While 2\nTap 240 360\nEnd\nTap 1040 360", {"A", "A", "A", "C"}},
+        {"While\nTap 240 360\nEnd\n", {"A"}},
+        {"While 1\nTap 240 360\nWhile 1\nTap 640 360\nEnd\nTap 1040 360\nEnd\n", {"A", "B", "B", "C"}},
+        {"Tap 240 360\n\nTap 640 360\n", {"A"}},
+        {"Field The End\nTap 640 360\n", {"B"}},
+    };
+    LaunchTally();
+    for (const auto& [body, expected] : cases) {
+        Tally::words->clear();
+        Play("Resolution 1280 x 720 @ 60Hz\n" + body);
+        EXPECT_EQ(*Tally::words, expected) << body;
+        EXPECT_THAT(LinesWith("The replay stops"), testing::IsEmpty()) << body;
+    }
+}
+
+TEST_F(ReplayPlay, AStartStopsTheRunBeforeItAndBeginsAfresh) {
+    LaunchTally();
+    const std::string macro = "Resolution 1280 x 720 @ 60Hz\nWait 0.5\nTap 240 360\n";
+    ReadReplayInputs::Instance()->StartReadingFile("Resolution 1280 x 720 @ 60Hz\nWait 0.3\nTap 1040 360\n");
+    game.Wait(0.1);
+    ReadReplayInputs::Instance()->StopReadingFile();
+    game.Wait(0.5);
+    Play(macro);
+    ReadReplayInputs::Instance()->StartReadingFile("Resolution 1280 x 720 @ 60Hz\nWait 0.3\nTap 1040 360\n");
+    game.Wait(0.1);
+    Play(macro);
+    EXPECT_THAT(*Tally::words, ElementsAre("A", "A")) << "no pending wait of a stopped run taps or moves a cursor";
+}
+
+TEST_F(ReplayPlay, AHugeGroupOfInstantLinesLetsFramesPass) {
+    LaunchTally();
+    ReadReplayInputs::Instance()->StartReadingFile("Resolution 1280 x 720 @ 60Hz\nWhile 100000\nField x\nEnd\n");
+    game.Wait(0.1);
+    EXPECT_TRUE(ReadReplayInputs::Instance()->IsReading());
+    ReadReplayInputs::Instance()->StopReadingFile();
+}
+
+TEST_F(ReplayPlay, APinchMovesTwoFingersThatStartStill) {
+    LaunchTally();
+    ReadReplayInputs::Instance()->StartReadingFile(
+        "Resolution 1280 x 720 @ 60Hz\nPinch 600 100 500 100 680 100 780 100\n");
+    EXPECT_EQ(VirtualTouch::TouchCount(), 2);
+    EXPECT_EQ(VirtualTouch::GetTouch(0).deltaPosition, Vec2(0)) << "the first frame does not jump";
+    game.Until([] { return !ReadReplayInputs::Instance()->IsReading(); }, 3s);
+    EXPECT_EQ(VirtualTouch::TouchCount(), 0);
+    EXPECT_NEAR(VirtualTouch::GetTouch(0).position.x, 500, 1);
+    EXPECT_NEAR(VirtualTouch::GetTouch(1).position.x, 780, 1);
+}
+
+}  // namespace
