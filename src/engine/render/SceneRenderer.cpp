@@ -1,5 +1,6 @@
 #include "engine/render/SceneRenderer.h"
 
+#include "engine/render/DebugLines.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteMask.h"
@@ -18,6 +19,7 @@ void DrawScene(Painter& painter, const View& view) {
         RunGuarded("drawing", [&] { item.drawable->Draw(painter); });
         painter.PopAllClips();
     }
+    if (DebugLines* debugLines = FindService<DebugLines>()) debugLines->Draw(painter, view.worldToScreen);
 }
 
 SceneRenderer::SceneRenderer() = default;
