@@ -83,7 +83,10 @@ TEST_P(ReplayAtAnySize, DragsTypesAndTapsAsRecorded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ReplayAtAnySize,
-                         testing::Values(PixelSize{1280, 720}, PixelSize{1920, 1080}, PixelSize{1024, 768}));
+                         testing::Values(PixelSize{1280, 720}, PixelSize{1920, 1080}, PixelSize{1024, 768}),
+                         [](const testing::TestParamInfo<PixelSize>& size) {
+                             return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
 
 TEST_F(ReplayPlay, AScreenOfAnotherShapeTakesTheRecordedSize) {
     LaunchHarbour({1024, 768});
