@@ -1,9 +1,13 @@
+#include "core/hub/Marrow.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextField.h"
+#include "qa/replay/PanZoom.h"
 #include "qa/replay/ReadReplayInputs.h"
 #include "qa/replay/VirtualTouch.h"
 #include "support/PlayTest.h"
+#include "ui/camera/CameraDrag.h"
 
 namespace {
 
@@ -167,6 +171,64 @@ TEST_F(ReplayPlay, APinchMovesTwoFingersThatStartStill) {
     EXPECT_EQ(VirtualTouch::TouchCount(), 0);
     EXPECT_NEAR(VirtualTouch::GetTouch(0).position.x, 500, 1);
     EXPECT_NEAR(VirtualTouch::GetTouch(1).position.x, 780, 1);
+}
+
+TEST_F(ReplayPlay, ASwipePansTheCameraAsAFingerWould) {
+    AddAsset("scenes/Field.json", R"({"children": [
+        {"name": "Events", "components": {"EventSystem": {}}},
+        {"name": "Hub", "extends": "Game/Hub"},
+        {"name": "Camera", "components": {"Camera": {}, "CameraDrag": {"eventsHandlerImage": "@Surface"}}},
+        {"name": "Canvas", "rect": "fill", "components": {"Canvas": {}}, "children": [
+            {"name": "Surface", "rect": "fill", "components": {"Image": {"color": "#00000000"}}}]}]})");
+    game.options.size = {1920, 1080};
+    Launch("Field");
+    const Ref<CameraDrag> camera = Marrow::CameraDrag();
+    camera->Initialize({.draggableAxis = CameraSettings::DragAxis::All, .frontMoveBounds = {{0, 0}, {50, 20}}});
+    Vec2 reached = camera->Position();
+    camera->onDrag.Add([&] { reached = camera->Position(); });
+
+    // 288 x 144 pixels of a 1280 x 720 screen are 4 x 2 units of the world at any size. As for a finger, the first
+    // step, which is below the drag threshold, does not move the camera.
+    Play("Resolution 1280 x 720 @ 60Hz\nSwipe 640 360 928 504\n");
+    EXPECT_NEAR(reached.x, -4, 0.1f);
+    EXPECT_NEAR(reached.y, -2, 0.05f);
+}
+
+TEST_F(ReplayPlay, AHoldRushesOutThenClosesInOnItsEnd) {
+    LaunchTally();
+    const Ref<VirtualTouch> touch = ReadReplayInputs::Instance()->GetComponent<VirtualTouch>();
+    bool done = false;
+    touch->HoldClickOverSeconds([&] { done = true; }, 0, {100, 100}, {500, 100}, 1);
+    std::vector<float> xs{VirtualTouch::GetTouch(0).position.x};
+    while (!done) {
+        game.Wait(1.0 / 60);
+        xs.push_back(VirtualTouch::GetTouch(0).position.x);
+    }
+    ASSERT_GE(xs.size(), 21u);
+    EXPECT_FLOAT_EQ(xs[0], 100) << "the first step is at the start";
+    EXPECT_NEAR(xs[1] - xs[0], 6.7f, 0.5f);
+    EXPECT_NEAR(xs[2] - xs[1], 13, 1);
+    EXPECT_NEAR(xs[3] - xs[2], 19, 1);
+    EXPECT_GT(xs[20], 480);
+    EXPECT_NEAR(xs.back(), 500, 1) << "lifted within a pixel of the end";
+    EXPECT_EQ(VirtualTouch::TouchCount(), 0);
+}
+
+TEST_F(ReplayPlay, TwoFingersZoomWithinTheirBounds) {
+    LaunchTally();
+    const Ref<PanZoom> zoom = ReadReplayInputs::Instance()->GetComponent<PanZoom>();
+    const Ref<Camera> camera = Camera::Main();
+    const std::vector<std::tuple<float, float, float>> cases{{1.5f, 2, 1}, {7, -10, 8}, {5, 1, 4}};
+    for (const auto& [size, increment, expected] : cases) {
+        camera->orthographicSize = size;
+        zoom->Zoom(increment);
+        EXPECT_FLOAT_EQ(camera->orthographicSize, expected) << size << " by " << increment;
+    }
+
+    camera->orthographicSize = 5;
+    Play("Resolution 1280 x 720 @ 60Hz\nPinch 600 300 500 300 680 300 780 300\n");
+    // The fingers end 200 pixels further apart: 2 off the size.
+    EXPECT_NEAR(camera->orthographicSize, 3, 0.05f);
 }
 
 }  // namespace
