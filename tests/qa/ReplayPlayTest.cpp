@@ -1,10 +1,13 @@
 #include "core/hub/Marrow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextField.h"
+#include "engine/widgets/Toggle.h"
 #include "qa/replay/PanZoom.h"
 #include "qa/replay/ReadReplayInputs.h"
+#include "qa/replay/VirtualKeyBoard.h"
 #include "qa/replay/VirtualTouch.h"
 #include "support/PlayTest.h"
 #include "ui/camera/CameraDrag.h"
@@ -23,16 +26,28 @@ public:
     static inline PerApp<std::vector<std::string>> words;
 };
 
-/// The harbour scene has a shop button, a slider and a name field along its top, recorded here on 1280 x 720.
-constexpr std::string_view kHarbourMacro = R"(Resolution 1280 x 720 @ 60Hz
-Wait 0.25
-Swipe 520 620 900 620
-Wait 0,5
-Tap 1040 620
-Field two words
-Tap 640 100
-Wait 0.1
-Tap 240 620
+constexpr float kSliderAfterMacro = 0.5f;
+
+/// Recorded on 1280 x 720 in the testers' lab: typed text in the name field, a swipe up the list, the lamp switched
+/// on, the slider dragged, then "hi" typed on the on-screen keyboard after the text.
+constexpr std::string_view kLabMacro = R"(Resolution 1280 x 720 @ 60Hz
+Wait 0.5
+Tap 510 480
+Field Hello\n
+Wait 0,3
+Swipe 640 150 640 300
+Wait 0.5
+Tap 950 390
+Wait 0.3
+Swipe 250 390 510 390
+Wait 0.3
+Tap 510 480
+Tap 950 480
+Wait 0.5
+Tap 721 227
+Tap 845 293
+Tap 858 96
+Wait 0.5
 )";
 
 class ReplayPlay : public PlayTest {
@@ -75,14 +90,16 @@ protected:
 
 class ReplayAtAnySize : public ReplayPlay, public testing::WithParamInterface<PixelSize> {};
 
-TEST_P(ReplayAtAnySize, DragsTypesAndTapsAsRecorded) {
-    LaunchHarbour(GetParam());
-    Play(kHarbourMacro);
+TEST_P(ReplayAtAnySize, TypesSwipesAndTapsAsRecorded) {
+    game.options.size = GetParam();
+    Launch("ReplayLab");
+    Play(kLabMacro);
 
-    EXPECT_FLOAT_EQ(FindObjectOfType<Slider>()->Value(), 1) << "the swipe drags the slider's handle to its end";
-    EXPECT_EQ(game.See("Name/Viewport/Value").text, "two words");
-    EXPECT_FALSE(FindObjectOfType<TextField>()->IsEditing()) << "the tap on empty space ends the editing";
-    EXPECT_TRUE(game.SeesText("Fresh today")) << "the last tap opens the shop";
+    EXPECT_EQ(FindObjectOfType<TextField>()->Value(), "Hello\nhi") << "typed, then keyed in on the keyboard";
+    EXPECT_FALSE(VirtualKeyBoard::Instance()->IsShown()) << "Done hides the keyboard";
+    EXPECT_LT(FindObjectOfType<ScrollView>()->NormalizedPosition().y, 0.8f) << "the swipe scrolls the list";
+    EXPECT_TRUE(FindObjectOfType<Toggle>()->IsOn());
+    EXPECT_NEAR(FindObjectOfType<Slider>()->Value(), kSliderAfterMacro, 0.02f);
     EXPECT_THAT(LinesWith("Dialogs.Toast"), ElementsAre(HasSubstr("Replay is playing"), HasSubstr("Replay has ended")));
 }
 
@@ -229,6 +246,43 @@ TEST_F(ReplayPlay, TwoFingersZoomWithinTheirBounds) {
     Play("Resolution 1280 x 720 @ 60Hz\nPinch 600 300 500 300 680 300 780 300\n");
     // The fingers end 200 pixels further apart: 2 off the size.
     EXPECT_NEAR(camera->orthographicSize, 3, 0.05f);
+}
+
+TEST_F(ReplayPlay, TheOnScreenKeyboardTypesIntoTheFieldItWasOpenedFor) {
+    Launch("ReplayLab");
+    game.Tap("Name");
+    game.Tap("OpenKeyboard");
+    ASSERT_TRUE(VirtualKeyBoard::Instance()->IsShown());
+    for (const char* key :
+         {"Row2/a", "Row3/Shift", "Row2/a", "Row3/Shift", "Row2/a", "Row3/Delete", "Row2/a", "Row2/s"}) {
+        game.Tap(std::string("Keyboard/Letters/") + key);
+    }
+    EXPECT_EQ(game.See("Keyboard/Display/Viewport/Value").text, "aAas");
+    game.Tap("Space");
+    EXPECT_EQ(game.See("Keyboard/Display/Viewport/Value").text, "aAas ");
+    EXPECT_EQ(game.See("Keyboard/Letters/Row2/a/Label").text, "a") << "the case went back";
+    EXPECT_EQ(game.See("Keyboard/Bottom/Space/Label").text, "space") << "the space key keeps its label";
+
+    game.Tap("ToNumbers");
+    EXPECT_TRUE(game.Sees("Keyboard/Numbers/Row1/1"));
+    EXPECT_FALSE(game.Sees("Keyboard/Letters/Row2/a"));
+    game.Tap("Keyboard/Numbers/Row1/7");
+    game.Tap("Done");
+    EXPECT_FALSE(VirtualKeyBoard::Instance()->IsShown());
+    EXPECT_EQ(FindObjectOfType<TextField>()->Value(), "aAas 7");
+    EXPECT_TRUE(FindObjectOfType<VirtualKeyBoard>()->AlphabeticLines.front()->ActiveSelf())
+        << "the letters are back for next time";
+}
+
+TEST_F(ReplayPlay, AReplayedTapKeepsTheSystemKeyboardFromTheFieldItSelects) {
+    Launch("ReplayLab");
+    const Ref<TextField> name = FindObjectOfType<TextField>();
+    Play("Resolution 1280 x 720 @ 60Hz\nTap 510 480\n");
+    EXPECT_EQ(VirtualKeyBoard::Instance()->SelectedField(), name);
+    EXPECT_TRUE(name->hideSoftKeyboard);
+    Play("Resolution 1280 x 720 @ 60Hz\nTap 640 700\n");
+    EXPECT_FALSE(VirtualKeyBoard::Instance()->SelectedField());
+    EXPECT_FALSE(name->hideSoftKeyboard) << "it gets its keyboard back";
 }
 
 }  // namespace

@@ -44,11 +44,21 @@ void VirtualKeyBoard::OnCreate() {
     if (const Ref<GameObject> parent = Owner().Parent()) vkCanvas = parent->GetComponent<Canvas>();
 }
 
-void VirtualKeyBoard::ShowKeyBoard() {
+Ref<TextField> VirtualKeyBoard::SelectedTextField() {
     const Ref<EventSystem> events = EventSystem::Current();
     const Ref<GameObject> selected = events ? events->Selected() : nullptr;
-    const Ref<TextField> field = selected ? selected->GetComponent<TextField>() : nullptr;
-    if (!field || field == InputFieldDisplay) return;
+    return selected ? selected->GetComponent<TextField>() : nullptr;
+}
+
+void VirtualKeyBoard::Tick() {
+    const Ref<TextField> field = SelectedTextField();
+    if (field && field != InputFieldDisplay) lastSelectedField = field;
+}
+
+void VirtualKeyBoard::ShowKeyBoard() {
+    Ref<TextField> field = SelectedTextField();
+    if (!field || field == InputFieldDisplay) field = lastSelectedField;
+    if (!field || shown) return;
     InputFieldSelected = field;
     SetSoftKeyboardSuppressed(field, true, selectedFieldHidKeyboard);
     if (InputFieldDisplay) {
@@ -124,9 +134,7 @@ void VirtualKeyBoard::ToogleMayusMinusAllKeys() {
 }
 
 void VirtualKeyBoard::TrackSelectedField() {
-    const Ref<EventSystem> events = EventSystem::Current();
-    const Ref<GameObject> selected = events ? events->Selected() : nullptr;
-    const Ref<TextField> field = selected ? selected->GetComponent<TextField>() : nullptr;
+    const Ref<TextField> field = SelectedTextField();
     if (field == glyphtextField) return;
     if (glyphtextField) {
         bool unused = false;

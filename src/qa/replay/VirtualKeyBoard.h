@@ -20,8 +20,11 @@ public:
     static void Describe(Schema<VirtualKeyBoard>& s);
 
     void OnCreate() override;
+    /// Notes the text field that the player last selected, for a control that opens the keyboard.
+    void Tick() override;
 
-    /// Opens the keyboard for the selected text field. With none selected it stays shut.
+    /// Opens the keyboard for the selected text field or, when a tap on the control that calls this has just taken
+    /// the selection away, for the one last selected. With neither it stays shut.
     void ShowKeyBoard();
     void HideKeyBoard();
     /// `valueChar` is one character, in UTF-8.
@@ -52,11 +55,13 @@ public:
     bool Minus = false;
 
 private:
+    static Ref<TextField> SelectedTextField();
     static void ShowRows(const std::vector<Ref<GameObject>>& rows, bool show);
     static void SetSoftKeyboardSuppressed(const Ref<TextField>& field, bool suppressed, bool& savedFlag);
     void ShowOnly(const std::vector<Ref<GameObject>>& rows);
 
     Ref<TextField> glyphtextField;
+    Ref<TextField> lastSelectedField;
     /// What `glyphtextField` and `InputFieldSelected` had for `hideSoftKeyboard` before they were taken.
     bool glyphFieldHidKeyboard = false;
     bool selectedFieldHidKeyboard = false;
