@@ -121,16 +121,15 @@ void ReadReplayInputs::ReadLineOrLoop() {
         return;
     }
     stepping = true;
-    const std::uint64_t thisRun = run;
     int instantLines = 0;
-    continueAfterStep = true;
-    while (continueAfterStep && isReadAllowed && run == thisRun) {
+    // A replay started from inside a step, by a listener of `OnReading` say, carries on here.
+    while (isReadAllowed) {
         continueAfterStep = false;
-        if (!PerformOne()) break;
-        continueAfterStep = true;
+        // A handler that waits may still have gone on already, from inside the step.
+        if (!PerformOne() && !continueAfterStep) break;
         if (++instantLines >= kInstantLinesPerFrame) {
-            continueAfterStep = false;
             StartRoutine(NextFrameThen(ContinueLater(false)));
+            break;
         }
     }
     stepping = false;
