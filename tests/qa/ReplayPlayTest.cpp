@@ -285,4 +285,11 @@ TEST_F(ReplayPlay, AReplayedTapKeepsTheSystemKeyboardFromTheFieldItSelects) {
     EXPECT_FALSE(name->hideSoftKeyboard) << "it gets its keyboard back";
 }
 
+TEST_F(ReplayPlay, AMacroGivenAtLaunchPlaysOnceTheFirstSceneHasLoaded) {
+    game.options.macro = "Resolution 1280 x 720 @ 60Hz\nTap 950 390\n";
+    Launch("ReplayLab");
+    game.Until([] { return FindObjectOfType<Toggle>()->IsOn(); }, 2s);
+    EXPECT_THAT(LinesWith("A replay starts"), testing::SizeIs(1));
+}
+
 }  // namespace
