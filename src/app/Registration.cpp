@@ -10,11 +10,13 @@
 #include "kitchen/RegisterKitchen.h"
 #include "kitchen/recipes/RegisterRecipes.h"
 #include "meta/catalogue/RegisterCatalogue.h"
+#include "meta/daily/RegisterDaily.h"
 #include "meta/hud/RegisterHud.h"
 #include "meta/map/RegisterMap.h"
 #include "meta/overlays/RegisterOverlays.h"
 #include "meta/pass/RegisterPass.h"
 #include "meta/quests/RegisterQuests.h"
+#include "meta/tasks/RegisterTasks.h"
 #include "narrative/RegisterNarrative.h"
 #include "promo/RegisterPromo.h"
 #include "qa/RegisterQa.h"
@@ -54,6 +56,8 @@ Registry RegisterEveryFolder() {
     RegisterMap(registry);
     RegisterStaff(registry);
     RegisterQuests(registry);
+    RegisterTasks(registry);
+    RegisterDaily(registry);
     RegisterPass(registry);
     RegisterTutorialFramework(registry);
     RegisterServices(registry);

@@ -14,11 +14,13 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/Canvas.h"
 #include "kitchen/orders/OrdersManager.h"
+#include "meta/daily/DailyRewardsManager.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
 #include "meta/hud/widgets/KelpParticles.h"
 #include "meta/map/MapManager.h"
 #include "meta/overlays/BFDsManager.h"
+#include "meta/tasks/KNQuestManager.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "promo/privacy/CCPA.h"
@@ -73,6 +75,8 @@ void KNGameManager::Describe(Schema<KNGameManager>& s) {
     s.Field("sideRoomController", &KNGameManager::sideRoomController);
     s.Field("tradingUI", &KNGameManager::tradingUI);
     s.Field("mapManager", &KNGameManager::mapManager);
+    s.Field("quest", &KNGameManager::quest);
+    s.Field("dailyRewardsManager", &KNGameManager::dailyRewardsManager);
     s.Field("isCookingStationOn", &KNGameManager::isCookingStationOn).Required();
     s.Field("storyWavesPassed", &KNGameManager::storyWavesPassed).Required();
     s.Field("daysPlayed", &KNGameManager::daysPlayed).Required();
@@ -145,6 +149,7 @@ Routine KNGameManager::FinishStarting() {
     co_await EndOfFrame{};
     SetInitialAudioVolume();
     UpdateDaysPlayed();
+    if (KNTutorialManager::isTutorialFinished() && dailyRewardsManager) dailyRewardsManager->CheckDayReward();
 }
 
 void KNGameManager::PlayBGM() {

@@ -13,6 +13,7 @@
 #include "kitchen/serving/OrderBalloon.h"
 #include "kitchen/serving/OrdersCombo.h"
 #include "kitchen/serving/OrdersInKitchen.h"
+#include "meta/tasks/KNQuestManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerController.h"
 #include "tutorial/KNTutorialManager.h"
@@ -99,6 +100,9 @@ void VerifyOrder::Verify(bool fits) {
     kitchenManager->ResetPreparation();
     if (!fits) return WrongOrder();
     completedNormally = true;
+    const Ref<KNQuestManager> quests = KNGameManager::Quest();
+    const OrderRef& served = orderBalloon->BalloonRecipe();
+    if (quests && served && served->Recipe()) quests->RegisterRecipe(served->Recipe()->AssetName());
     SetAsCompletedOrder();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "kitchen/balance/BalanceTables.h"
+#include "meta/tasks/KNQuestManager.h"
 #include "restaurant/KNGameManager.h"
 #include "save/SaveManager.h"
 #include "save/VariableBase.h"
@@ -106,6 +107,6 @@ void IngredientItemManager::OnClickPurchaseProduct() {
                       {{"Ingredient_Name", counted ? counted->NameVariable() : item.itemInventoryVariable.Name()},
                        {"Ingredient_Cost", paid},
                        {"Currency_Type", "Currency_0_coins"}});
-    // The quest of ingredient upgrades (after the tutorial, while a task set is active) counts this one.
+    KNQuestManager::Report(Quest::IngredientUpgrade);
     SetData();
 }

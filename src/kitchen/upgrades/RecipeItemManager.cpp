@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "kitchen/balance/BalanceTables.h"
+#include "meta/tasks/KNQuestManager.h"
 #include "save/SaveManager.h"
 
 void RecipeItemManager::Describe(Schema<RecipeItemManager>& s) {
@@ -99,7 +100,7 @@ void RecipeItemManager::SetData() {
 
 void RecipeItemManager::OnClickUpgradeProduct() {
     if (!enabledItem || !PayForLevelUp(upgradeButton)) return;
-    // The quest of recipe upgrades (after the tutorial, while a task set is active) counts this one.
+    KNQuestManager::Report(Quest::RecipeUpgrade);
     SetData();
 }
 

@@ -3,6 +3,8 @@
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "meta/hud/MainHudController.h"
+#include "meta/tasks/KNQuestManager.h"
+#include "meta/tasks/QuestConditionManager.h"
 #include "restaurant/KNGameManager.h"
 
 void MainHudAlertsController::Describe(Schema<MainHudAlertsController>& s) {
@@ -29,9 +31,25 @@ void MainHudAlertsController::OnStart() {
 
 Routine MainHudAlertsController::SetAlertsRoutine() {
     co_await RealSeconds{kTaskCheckDelaySeconds};
+    SetAlert(Quest::RecipeUpgrade, AlertType::Recipe);
+    SetAlert(Quest::IngredientUpgrade, AlertType::Ingredient);
+    SetAlert(Quest::PurchaseOutfit, AlertType::Outfit);
     const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
     const Ref<MiscUnlocks> misc = unlocks ? unlocks->Miscellaneous() : nullptr;
     if (misc && !misc->RewardedEmployeeSkinsString().empty()) ToggleAlert(AlertType::Outfit, true);
+}
+
+bool MainHudAlertsController::SetAlert(const Quest& quest, AlertType alertType) {
+    const Ref<KNQuestManager> quests = KNGameManager::Quest();
+    const Ref<QuestConditionManager> conditions = quests ? quests->Conditions() : nullptr;
+    if (CheckTask(quest) || (conditions && conditions->AvailableTasks(quest))) ToggleAlert(alertType, true);
+    return false;
+}
+
+bool MainHudAlertsController::CheckTask(const Quest& quest) {
+    const Ref<KNQuestManager> quests = KNGameManager::Quest();
+    return quests && std::ranges::any_of(quests->currentQuests,
+                                         [&](const ActiveQuest& current) { return current.questId == quest; });
 }
 
 Ref<GameObject> MainHudAlertsController::Badge(AlertType alert) const {

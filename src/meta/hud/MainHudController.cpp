@@ -16,6 +16,7 @@
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/PopupInfoController.h"
 #include "meta/map/MapManager.h"
+#include "meta/tasks/QuestsPopup.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/promote/Promote.h"
@@ -68,6 +69,7 @@ void MainHudController::Describe(Schema<MainHudController>& s) {
     s.Field("shopAlert", &Self::shopAlert);
     s.Field("cameraMovementTime", &Self::cameraMovementTime).Required();
     s.Field("alerts", &Self::alerts).Required();
+    s.Field("questsPopup", &Self::questsPopup);
     s.Field("mapManager", &Self::mapManager);
     s.Field("mapButton", &Self::mapButton);
     s.Field("safeArea", &Self::safeArea).Required();
@@ -177,6 +179,7 @@ void MainHudController::ToggleMenu() {
     Sounds::Play(isMainButtonOpen ? Sounds::kMenuOpen : Sounds::kMenuClose);
     if (!mainButtonAnimator) return;
     mainButtonAnimator->SetTrigger(isMainButtonOpen ? kEnter : kExit);
+    ShowChecklist(!isMainButtonOpen);
 }
 
 void MainHudController::OnClickMainButton() {
@@ -199,7 +202,18 @@ void MainHudController::CloseMenuIfOpened() {
 void MainHudController::OnClickChecklistButton() {
     isCheckListopen = !isCheckListopen;
     if (!checkListAnimator) return;
+    if (questsPopup) {
+        questsPopup->SetOpened(isCheckListopen);
+        if (isCheckListopen) questsPopup->StartPopup();
+    }
+    Sounds::Play(isCheckListopen ? Sounds::kMenuOpen : Sounds::kMenuClose);
     checkListAnimator->SetTrigger(isCheckListopen ? kEnter : kExit);
+}
+
+void MainHudController::ShowChecklist(bool shown) {
+    if (!questsPopup || !KNTutorialManager::isTutorialFinished()) return;
+    if (!shown && isCheckListopen) OnClickChecklistButton();
+    questsPopup->Owner().SetActive(shown);
 }
 
 bool MainHudController::MenuGateIsOpen() {
@@ -387,6 +401,7 @@ void MainHudController::ToggleForCooking(bool status) {
     // Through the gate, so that a visit to the kitchen during the tutorial does not bring them out.
     HideArrows(CameraPoints::All);
     if (status) ShowCurrentArrows();
+    ShowChecklist(status);
 }
 
 bool MainHudController::IsDecorationModeOn() const {

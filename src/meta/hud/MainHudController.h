@@ -16,6 +16,7 @@ class ModalWithClosePopup;
 class PopupInfoController;
 class PopupRepairManager;
 class Promote;
+class QuestsPopup;
 
 /// The restaurant screen's HUD, through which the game reaches its pieces: `KNGameManager::MainHud()`. It opens the
 /// main menu and the popups behind its entries, locking itself while one is open, and its arrows lead to the side
@@ -56,6 +57,10 @@ public:
     void SetIsRepairPopupOpen(bool open) { isRepairPopupOpen = open; }
     bool IsMainButtonOpen() const { return isMainButtonOpen; }
     bool IsCheckListOpen() const { return isCheckListopen; }
+    /// The task checklist; empty on a HUD without one.
+    Ref<::QuestsPopup> QuestsPopup() const { return questsPopup; }
+    /// Shows or hides the checklist, which stays hidden until the first-run tutorial is over.
+    void ShowChecklist(bool shown);
 
     /// While it is on, payments that are drawn by chance are doubled.
     bool DoublePaymentOn() const { return DoublePaymentOnGuid.Value(); }
@@ -157,6 +162,7 @@ private:
     Ref<GameObject> shopAlert;
     float cameraMovementTime = 0;
     Ref<MainHudAlertsController> alerts;
+    Ref<::QuestsPopup> questsPopup;
     Ref<PopupRepairManager> popupRepair;
     Ref<::MapManager> mapManager;
     Ref<Button> mapButton;

@@ -9,6 +9,7 @@
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
 #include "meta/hud/widgets/PromoteReminder.h"
+#include "meta/tasks/KNQuestManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/customers/CustomerQueueManager.h"
@@ -142,6 +143,7 @@ void Promote::PromotePressed() {
     currentTaps = 0;
     fill->fillAmount = 0;
     SpawnCustomerAtRandom();
+    KNQuestManager::Report(Quest::Promote);
     if (guiding) {
         ReportTutorialStep("27_TapPromoteLast", 27);
         KNTutorialManager::CallHideHandEvent();

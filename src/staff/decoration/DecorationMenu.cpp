@@ -115,6 +115,7 @@ void DecorationMenu::ChangeToEditorView() {
 void DecorationMenu::Enter() {
     isDecorationModeOn = true;
     OnSelectDecorationClick(static_cast<int>(Category::All));
+    KNGameManager::MainHud()->ShowChecklist(false);
     if (KNTutorialManager::isTutorialFinished()) {
         if (const Ref<GameObject> offerwall = KNGameManager::MainHud()->OfferwallButton();
             offerwall && MayShowOfferwall())
@@ -134,6 +135,7 @@ void DecorationMenu::Leave() {
     isDecorationModeOn = false;
     HideAllDecorationsAndPointers();
     TradingManagerUI::CallToggleActivitiesEvent(FurnitureType::All, Toggle::Main);
+    KNGameManager::MainHud()->ShowChecklist(true);
     if (KNTutorialManager::isTutorialFinished()) {
         if (const Ref<GameObject> offerwall = KNGameManager::MainHud()->OfferwallButton()) offerwall->SetActive(false);
     }

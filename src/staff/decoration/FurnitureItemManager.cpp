@@ -11,6 +11,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
+#include "meta/tasks/KNQuestManager.h"
 #include "restaurant/KNGameManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/PopupFurnitureManager.h"
@@ -196,6 +197,7 @@ void FurnitureItemManager::PurchaseLastSelectedItem(bool comesFromAd) {
     Show(coin, false);
     priceText->text.clear();
     if (cost > 0) Sounds::Play(Sounds::kReward);
+    KNQuestManager::Report(Quest::PurchaseDecoration);
 }
 
 void FurnitureItemManager::AddRatingPoints(int cost) {

@@ -17,6 +17,7 @@
 #include "meta/hud/PopupInfoController.h"
 #include "meta/hud/widgets/CurrencySprites.h"
 #include "meta/hud/widgets/KelpParticles.h"
+#include "meta/tasks/KNQuestManager.h"
 #include "narrative/activities/NActivityController.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
@@ -332,6 +333,7 @@ void BrokenActivityController::Purchase(int counter) {
     SetActivityDataInSaveManager(BrokenActivityState::Fixing, waitTime);
     VerifyBrokenData();
     if (furnitureType == FurnitureType::MainBar && startRepairEvent->HasHandlers()) startRepairEvent->Raise();
+    KNQuestManager::Report(Quest::RepairDecoration);
 }
 
 void BrokenActivityController::CantPurchase() {
