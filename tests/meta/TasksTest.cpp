@@ -225,6 +225,8 @@ TEST_F(TasksPlay, ASetStartsWithWhatCanBeDoneNowAndNothingCountsBeforeIt) {
     for (const ActiveQuest& task : Tasks().GetAllRepeatableActiveQuests()) kinds.push_back(task.questId);
     EXPECT_EQ(kinds.at(1), Quest::IngredientUpgrade);
     EXPECT_EQ(kinds.at(2), Quest::RecipeUpgrade);
+    // Staff whose records are still empty leave outfits to buy.
+    EXPECT_EQ(kinds.at(3), Quest::PurchaseOutfit);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
+#include "meta/tasks/KNQuestManager.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
 #include "services/analytics/KNAnalytics.h"
@@ -237,5 +238,6 @@ void PopupEmployeeStore::PurchaseLastSelectedItem() {
         if (counter && rating->Rating() <= kStarsThatStillGrow)
             counter->SpawnParticlesFromButton(from, RatingManager::GetPointsToAdd(price));
     }
+    KNQuestManager::Report(Quest::PurchaseOutfit);
     lastSelectedItemManager = nullptr;
 }
