@@ -6,6 +6,8 @@
 #include "meta/overlays/BFDsManager.h"
 #include "meta/overlays/UnlockBFD.h"
 #include "play/RestaurantPlay.h"
+#include "save/SaveManager.h"
+#include "save/VariableBase.h"
 
 namespace {
 
@@ -84,6 +86,11 @@ TEST_F(UnlocksPlay, ADrawnPieceOwnedMeanwhilePaysItsPriceAndAnEmptyListPaysCoins
 }
 
 TEST_F(UnlocksPlay, RewardedOutfitsLightTheirBadgeAtStart) {
+    // Staff who own every outfit leave none to buy, so no task lights the badge either.
+    BeforeStart([] {
+        for (VariableBase* record : SaveManager::GetListVariables("EmployeesGameplay"))
+            record->SetValueText(R"({"purchasedItems":[0,1,2]})");
+    });
     OpenEmpty();
     EXPECT_FALSE(KNGameManager::MainHud()->Alerts()->GetStatusOf(MainHudAlertsController::AlertType::Outfit));
     game.SetVar("Unlocks:RewardedEmployeeSkins", "1_Waitress_apron,");

@@ -130,6 +130,8 @@ TEST_F(KitchenPlay, AButtonRunsOutAndRefillsAndAFullPileSpendsNothing) {
 
 TEST_F(KitchenPlay, TheServedEatAndTheRejectedLeave) {
     const auto guests = OpenWith({"salmon_maki", "salmon_nigiri", "salmon_sashimi"});
+    // With no spots no scrap falls, and nothing is taken off a payment, however the dice fall.
+    KNGameManager::IdleManager()->Scraps()->SetSpots({});
     Cook({"nori", "rice", "salmon"});
     game.Until([&] { return game.Sees("Hand/Finger"); }, 2s);
     Serve(1);
