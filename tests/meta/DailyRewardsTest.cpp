@@ -133,4 +133,18 @@ TEST_F(DailyPlay, AFurnitureDayCannotBeDoubledAndAPanelThatPaidStaysShutAtMidnig
     EXPECT_TRUE(game.Sees(kClaim));
 }
 
+TEST_F(DailyPlay, AnEmptyListIsAFaultThatPaysAndCountsNothing) {
+    AddAsset(
+        "tables/Data/DailyRewards.json",
+        R"({"type": "DailyRewardList", "dailyRewardList": [], "rewards": [{"type": "Coins", "icon": "daily/coins"}]})");
+    OpenEmpty();
+    ShowPanel();
+    EXPECT_FALSE(game.Sees(kClaim));
+    const int coins = Coins();
+    FindObjectOfType<DailyRewardPopup>()->OnClaimReward();
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Claims(), 0);
+    EXPECT_THAT(game.TakeFaults(), testing::Contains(testing::HasSubstr("no daily rewards")));
+}
+
 }  // namespace
