@@ -229,4 +229,45 @@ TEST_F(TasksPlay, ASetStartsWithWhatCanBeDoneNowAndNothingCountsBeforeIt) {
     EXPECT_EQ(kinds.at(3), Quest::PurchaseOutfit);
 }
 
+TEST_F(TasksPlay, ARowLeadsToWhereItsTaskIsDoneAndClosesTheChecklist) {
+    OpenWithSet({Quest::IngredientUpgrade, Quest::RepairDecoration, Quest::Promote, Quest::PrepareRecipeRamenSpicy,
+                 Quest::PrepareRecipeNigiri});
+    OpenChecklist();
+    game.Tap("Rows/Quest - 0");
+    game.Wait(1s);
+    EXPECT_TRUE(game.Sees("Menu_NEWIngredient(Clone)"));
+    EXPECT_FALSE(KNGameManager::MainHud()->IsCheckListOpen());
+    game.Tap("Menu_NEWIngredient(Clone)/Panel/Close");
+    game.Wait(1s);
+    SetMenu(false);
+
+    // Ramen is cooked in the other restaurant, which the map leads to.
+    OpenChecklist();
+    game.Tap("Rows/Quest - 3");
+    game.Wait(1s);
+    EXPECT_TRUE(game.Sees("Menu_Map/Panel"));
+    game.Tap("Menu_Map/Panel/Close");
+    game.Wait(1s);
+
+    OpenChecklist();
+    game.Tap("Rows/Quest - 1");
+    game.Until([] { return ModeOn(); }, 3s);
+    EXPECT_FALSE(game.Sees("Checklist/Button"));
+}
+
+TEST_F(TasksPlay, AnUnfinishedSetIsReplacedAtTheFirstStartAfterAnHour) {
+    OpenWithSet({Quest::Promote, Quest::PrepareRecipeMaki, Quest::PrepareRecipeNigiri, Quest::PrepareRecipeSashimi,
+                 Quest::PurchaseDecoration});
+    const std::string set = game.Var("Quests:TrackedQuests");
+    game.Relaunch(59min);
+    UntilInGame();
+    game.Wait(1s);
+    EXPECT_EQ(game.Var("Quests:TrackedQuests"), set);
+    game.Relaunch(2min);
+    UntilInGame();
+    game.Wait(1s);
+    EXPECT_NE(game.Var("Quests:TrackedQuests"), set);
+    EXPECT_EQ(Tasks().GetAllRepeatableActiveQuests().size(), 5u);
+}
+
 }  // namespace
