@@ -253,6 +253,15 @@ TEST_F(TasksPlay, ARowLeadsToWhereItsTaskIsDoneAndClosesTheChecklist) {
     game.Tap("Rows/Quest - 1");
     game.Until([] { return ModeOn(); }, 3s);
     EXPECT_FALSE(game.Sees("Checklist/Button"));
+    ToggleMode();
+
+    // A sushi dish is cooked here, once someone has ordered; the kitchen hides the checklist too.
+    Seat("salmon_nigiri");
+    OpenChecklist();
+    game.Tap("Rows/Quest - 4");
+    game.Until([] { return InKitchen(); }, 3s);
+    game.Wait(1s);
+    EXPECT_FALSE(game.Sees("Checklist/Button"));
 }
 
 TEST_F(TasksPlay, AnUnfinishedSetIsReplacedAtTheFirstStartAfterAnHour) {
