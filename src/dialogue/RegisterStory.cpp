@@ -3,6 +3,11 @@
 #include "dialogue/MarrowCharacter.h"
 #include "dialogue/activities/AppearDateCommands.h"
 #include "dialogue/activities/SceneCommands.h"
+#include "dialogue/commands/AnalyticsCommands.h"
+#include "dialogue/commands/EmployeeCommands.h"
+#include "dialogue/commands/RewardCommands.h"
+#include "dialogue/commands/ScreenCommands.h"
+#include "dialogue/commands/VisitorCommands.h"
 #include "dialogue/stage/ActorDressData.h"
 #include "dialogue/stage/MarrowActorSay.h"
 #include "dialogue/stage/NRegionDatabase.h"
@@ -20,4 +25,10 @@ void RegisterStory(Registry& registry) {
     registry.Add<CallActivity, ChangeToScene, CheckIfExistActivity, ResetOverwrittenWaitActivity>();
     registry.Add<DateTimeVariable, GetActivityStartAppearDate, GetActivityEndAppearDate, SetActivityStartAppearDate,
                  SetActivityEndAppearDate, ResetAppearDate>();
+    registry.Add<CoinDropperCommand, SpecialCharacterLeave>();
+    registry.Add<SetEmployeeAfterDialog, SetEmployeeSkin, UnlockSavedCharacter, RemoveCharacterFromListCommand,
+                 UpdateCharacterList>();
+    registry.Add<ThrowUnlockBFD, ThrowEmployeeUnlockBFD, UnlockMiscItemCommand, UnlockStoryItemCommand>();
+    registry.Add<SetBasicCurtain, WatchAdCommand, OpenOfferwallCommand, OpenShopCommand>();
+    registry.Add<SendAnalytic, SendIntroAnalytic, SendAnalyticWithParameters>();
 }

@@ -15,8 +15,10 @@
 #include "economy/records/SkinData.h"
 #include "economy/tables/DerivedEconomy.h"
 #include "economy/tables/EconomyCheck.h"
+#include "economy/unlocks/AdUnlocks.h"
 #include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/MiscUnlocks.h"
+#include "economy/unlocks/StoryUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/assets/Registry.h"
 
@@ -42,4 +44,5 @@ void RegisterEconomy(Registry& registry) {
     registry.Add<NStoreController, NItemStoreController, MarketStall, MarketStallItem>();
     registry.Add<RatingManager, RatingUI, RestaurantRating>();
     registry.Add<UnlocksManager, MiscUnlocks, CharactersToUnlock, RestaurantUnlockables>();
+    registry.Add<AdUnlocks, StoryUnlocks>();
 }

@@ -10,6 +10,7 @@
 #include "economy/currency/CurrencyConverterController.h"
 #include "economy/rating/RatingManager.h"
 #include "economy/rating/RatingUI.h"
+#include "economy/unlocks/StoryUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Canvas.h"
@@ -302,6 +303,9 @@ void KNGameManager::ChangeScene(int id) {
 void KNGameManager::ResetRestaurantBehaviourOnReload() {
     if (IsCookingStationOn()) BackToRestaurantAfterFocus();
     sessionManager->CancelWaves();
+    if (const Ref<StoryUnlocks> stories = unlockManager ? unlockManager->Stories() : nullptr) {
+        stories->ClearEmployeesLists();
+    }
     customerManager->ResetSittingCustomers();
     customerManager->PathManager()->ClearPaths();
 

@@ -20,9 +20,12 @@
 #include "restaurant/tables/ScrapsManager.h"
 #include "restaurant/tables/SpecialTable.h"
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
+#include "restaurant/visitors/AdCustomerController.h"
+#include "restaurant/visitors/CoinDropperController.h"
 #include "restaurant/waves/SessionManager.h"
 
 void RegisterRestaurant(Registry& registry) {
+    registry.Add<AdCustomerController, EventCustomerController, CoinDropperController, CoinDropperMovement>();
     registry.Add<KNGameManager, RestaurantManager, TransitionObject, SessionManager, RestaurantSessionData>();
     registry.Add<CustomerManager, CustomerQueueManager, CustomerController, CharacterAnimations>();
     registry.Add<UnlockableCustomerController, SlowCustomerController, StinkyCustomerController,

@@ -1,9 +1,12 @@
 #include "economy/unlocks/CharactersToUnlock.h"
 
+#include "economy/unlocks/StoryUnlocks.h"
+#include "economy/unlocks/UnlocksManager.h"
 #include "engine/base/Json.h"
 #include "meta/hud/MainHudController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
+#include "restaurant/visitors/AdCustomerController.h"
 #include "ui/camera/CameraMovementController.h"
 
 namespace {
@@ -22,6 +25,15 @@ void CharactersToUnlock::OnStart() {
     // An introduction cut short is offered again.
     SetNewEmployeeInScene(false);
     CallAfter(kFirstCheckSeconds, &CharactersToUnlock::UnlockSavedCharacter);
+}
+
+void CharactersToUnlock::OnShown() {
+    AdCustomerController::OnLeave->Remove(this, &CharactersToUnlock::UnlockSavedCharacter);
+    AdCustomerController::OnLeave->Add(this, &CharactersToUnlock::UnlockSavedCharacter);
+}
+
+void CharactersToUnlock::OnHidden() {
+    AdCustomerController::OnLeave->Remove(this, &CharactersToUnlock::UnlockSavedCharacter);
 }
 
 int CharactersToUnlock::GetIndexOfVariables() {
@@ -84,15 +96,23 @@ void CharactersToUnlock::UnlockSavedCharacter() {
         if (characters[i].scene != scene || characters[i].character == EmployeesType::None) continue;
         index = i;
         SetNewEmployeeInScene(true);
-        // The employee's first story starts here.
+        const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
+        if (const Ref<StoryUnlocks> stories = unlocks ? unlocks->Stories() : nullptr) {
+            stories->SetFirstCharacterStory(characters[i].character);
+        } else {
+            Log::Fault("{}: there is no story service to bring in a new employee", Owner().Name());
+        }
         return;
     }
 }
 
 void CharactersToUnlock::RemoveCharacterFromList() {
-    if (index < 0 || index >= std::ssize(characters)) return;
-    characters.erase(characters.begin() + index);
+    if (index >= 0 && index < std::ssize(characters)) {
+        characters.erase(characters.begin() + index);
+        SaveDataInSaveManager();
+    } else {
+        Log::Error("{}: no queued employee was taken, so none is removed", Owner().Name());
+    }
     index = -1;
-    SaveDataInSaveManager();
     SetNewEmployeeInScene(false);
 }

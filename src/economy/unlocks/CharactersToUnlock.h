@@ -21,6 +21,9 @@ public:
     static void Describe(Schema<CharactersToUnlock>& s);
 
     void OnStart() override;
+    /// A visitor who leaves lets a waiting first story start.
+    void OnShown() override;
+    void OnHidden() override;
 
     /// One flag for the whole game, cleared at every start.
     bool IsNewEmployeeInScene() const { return isNewEmployeeInScene.Value(); }
@@ -30,7 +33,7 @@ public:
     void SaveCharacter(EmployeesType character, bool GetDataBefore);
     /// Takes the current restaurant's first queued employee, unless one is pending already.
     void UnlockSavedCharacter();
-    /// The pending employee's introduction is done.
+    /// The pending employee's introduction is done. With none taken it removes nothing, and clears the pending flag.
     void RemoveCharacterFromList();
 
     /// The current restaurant's index.

@@ -2,6 +2,8 @@
 
 #include "core/hub/Marrow.h"
 #include "economy/currency/CurrencyController.h"
+#include "economy/unlocks/StoryUnlocks.h"
+#include "economy/unlocks/UnlocksManager.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/ContentCheck.h"
@@ -9,6 +11,7 @@
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
+#include "restaurant/customers/CustomerManager.h"
 #include "services/ads/ToolAdsManager.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
@@ -100,6 +103,11 @@ void WaveEndBFD::SetBonusCoins() {
 Routine WaveEndBFD::FinishBFD(float length) {
     co_await Seconds{length};
     HideOverlay();
+    const Ref<CustomerManager> customers = KNGameManager::CustomerManager();
+    if (!customers || !customers->isStoryWave || !KNTutorialManager::isTutorialFinished()) co_return;
+    customers->isStoryWave = false;
+    const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
+    if (const Ref<StoryUnlocks> stories = unlocks ? unlocks->Stories() : nullptr) stories->UnlockRandomCharacterStory();
 }
 
 void WaveEndBFD::HideOverlay() {

@@ -1,6 +1,8 @@
 #include "restaurant/customers/CustomerManager.h"
 
 #include "core/utils/TesterTools.h"
+#include "economy/unlocks/AdUnlocks.h"
+#include "economy/unlocks/UnlocksManager.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "meta/overlays/BFDsManager.h"
 #include "meta/overlays/WaveEndBFD.h"
@@ -58,6 +60,7 @@ Routine CustomerManager::SpawnCustomerWave() {
     if (toSpawn <= 0 || pathManager->GetAvailablePathsCount() <= 0) co_return;
     isWave = true;
     Session().SetHasCompletedWave(false);
+    if (firstIngredientAppeared) GiveVisitorsTheirChance();
 
     for (; toSpawn > 0 && pathManager->GetAvailablePathsCount() > 0; --toSpawn) {
         if (SpawnCustomer()) {
@@ -65,6 +68,15 @@ Routine CustomerManager::SpawnCustomerWave() {
             ++kitchenWaveCustomers;
         }
         co_await Seconds{waitBetweenCustomers};
+    }
+}
+
+void CustomerManager::GiveVisitorsTheirChance() {
+    const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
+    if (const Ref<AdUnlocks> visitors = unlocks ? unlocks->Ads() : nullptr) {
+        visitors->SetPossibleCustomerAppearance();
+    } else {
+        Log::Fault("{}: there is no visitor service to ask at a wave's start", Owner().Name());
     }
 }
 

@@ -60,6 +60,8 @@ public:
     Customers totalCustomersInScene;
 
 private:
+    /// A wave's start may bring a visitor.
+    void GiveVisitorsTheirChance();
     void GetRestaurantManager();
     bool BringCustomerTo(Vec2 position);
     void SetIngredientFirstAppearance();

@@ -1,5 +1,7 @@
 #include "restaurant/ordering/IdleManager.h"
 
+#include "economy/unlocks/StoryUnlocks.h"
+#include "economy/unlocks/UnlocksManager.h"
 #include "engine/App.h"
 #include "engine/base/Random.h"
 #include "meta/hud/MainHudController.h"
@@ -66,7 +68,10 @@ void IdleManager::RemoveFromWaveCustomers() {
     if (idleWaveCustomers > 0) return;
     CustomerManager& customers = *KNGameManager::CustomerManager();
     customers.FinishWave();
-    if (customers.isStoryWave && KNTutorialManager::isTutorialFinished()) customers.isStoryWave = false;
+    if (!customers.isStoryWave || !KNTutorialManager::isTutorialFinished()) return;
+    customers.isStoryWave = false;
+    const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
+    if (const Ref<StoryUnlocks> stories = unlocks ? unlocks->Stories() : nullptr) stories->UnlockRandomCharacterStory();
 }
 
 void IdleManager::ResetAfterFocusing() {

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kToEntrySeconds = 1.5f;
 constexpr float kToCounterSeconds = 1;
+constexpr float kOutToEntrySeconds = 1;
+constexpr float kOutToStreetSeconds = 1.5f;
 constexpr int kPoseLayer = 0;
 constexpr int kBehind = 0;
 constexpr int kInFront = 1;
@@ -69,6 +71,29 @@ void SpecialCharacterController::SetEntryWait(std::string_view animationName) {
     SetInteractionState(true);
     SetSortingOrder(kInFront);
     if (animations) animations->PlayAnimationAtRandomFrame(animationName, kPoseLayer);
+}
+
+void SpecialCharacterController::HideAlert() {
+    alert->SetActive(false);
+    alertDots->SetActive(false);
+    SetInteractionState(false);
+}
+
+void SpecialCharacterController::WalkOutToStreet(Callback<> onOut) {
+    if (!restaurantManager || !basicMovement) return Log::Error("{} has no way out", Owner().Name());
+    const Ref<GameObject> spawn = restaurantManager->GetRandomSpawn();
+    if (!spawn) return Log::Error("{} has no street to go out to", Owner().Name());
+    const Vec2 exit = spawn->Position();
+    Facing::SetMirrored(Owner(), entryPoint.x < exit.x);
+    SetSortingOrder(kBehind);
+    if (animations) animations->PlayAnimationAtRandomFrame("Client_Walk", kPoseLayer);
+    StartRoutine(WalkOut(exit, std::move(onOut)));
+}
+
+Routine SpecialCharacterController::WalkOut(Vec2 exit, Callback<> onOut) {
+    co_await basicMovement->MoveObject(&Owner(), entryPoint, kOutToEntrySeconds);
+    co_await basicMovement->MoveObject(&Owner(), exit, kOutToStreetSeconds);
+    onOut();
 }
 
 void SpecialCharacterController::OnPointerClick(const PointerEvent& event) {

@@ -29,6 +29,11 @@ public:
     /// Shows the bubble and its dots, and takes taps.
     void SetEntryWait(std::string_view animationName);
 
+    /// Hides the bubble and its dots, and takes no more taps.
+    void HideAlert();
+    /// Walks through the entry point out to a street spawn, playing "Client_Walk", then calls `onOut`.
+    void WalkOutToStreet(Callback<> onOut);
+
     bool IsTouched() const { return isTouched; }
 
     /// The bubble's animator must know "Pressed".
@@ -41,6 +46,7 @@ protected:
 
 private:
     Routine WalkIn(Vec2 waitAt, std::string animationB);
+    Routine WalkOut(Vec2 exit, Callback<> onOut);
     void SetSortingOrder(int order);
     void SetPressed(bool pressed);
 

@@ -1,0 +1,64 @@
+#include "dialogue/commands/EmployeeCommands.h"
+
+#include "economy/unlocks/CharactersToUnlock.h"
+#include "economy/unlocks/UnlocksManager.h"
+#include "narrative/activities/NActivityController.h"
+#include "narrative/scenes/NSceneController.h"
+#include "narrative/scenes/NSceneManager.h"
+#include "restaurant/KNGameManager.h"
+
+namespace {
+
+/// The employee of the loaded scene's activity, with the errors that the dialogues log when there is none.
+Ref<NActivityController> EmployeeActivity(int activityId) {
+    const Ref<NSceneController> scene = NSceneManager::CurrentScene();
+    const Ref<NActivityController> activity = scene ? scene->GetGeneratedActivityControllerById(activityId) : nullptr;
+    if (!activity) {
+        Log::Error("The Activity ID does not exist");
+        return nullptr;
+    }
+    Log::Error("This activity doesn't have a EmployeeController component");
+    return nullptr;
+}
+
+Ref<CharactersToUnlock> Queue() {
+    const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
+    const Ref<CharactersToUnlock> queue = unlocks ? unlocks->charactersToUnlock() : nullptr;
+    if (!queue) Log::Fault("there is no queue of new employees");
+    return queue;
+}
+
+}  // namespace
+
+void SetEmployeeAfterDialog::Describe(Schema<SetEmployeeAfterDialog>& s) {
+    s.Field("employeeActivityID", &SetEmployeeAfterDialog::employeeActivityID);
+}
+
+void SetEmployeeAfterDialog::OnEnter() {
+    EmployeeActivity(employeeActivityID);
+    Continue();
+}
+
+std::string SetEmployeeAfterDialog::GetSummary() const {
+    return std::to_string(employeeActivityID);
+}
+
+void SetEmployeeSkin::Describe(Schema<SetEmployeeSkin>& s) {
+    s.Field("employeeActivityID", &SetEmployeeSkin::employeeActivityID);
+    s.Field("skinIdx", &SetEmployeeSkin::skinIdx);
+}
+
+void SetEmployeeSkin::OnEnter() {
+    EmployeeActivity(employeeActivityID);
+    Continue();
+}
+
+void UnlockSavedCharacter::OnEnter() {
+    if (const Ref<CharactersToUnlock> queue = Queue()) queue->UnlockSavedCharacter();
+    Continue();
+}
+
+void RemoveCharacterFromListCommand::OnEnter() {
+    if (const Ref<CharactersToUnlock> queue = Queue()) queue->RemoveCharacterFromList();
+    Continue();
+}

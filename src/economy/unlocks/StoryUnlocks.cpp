@@ -1,0 +1,122 @@
+#include "economy/unlocks/StoryUnlocks.h"
+
+#include "economy/records/SavedRecords.h"
+#include "economy/unlocks/AdUnlocks.h"
+#include "economy/unlocks/CharactersToUnlock.h"
+#include "economy/unlocks/UnlocksManager.h"
+#include "engine/base/Json.h"
+#include "engine/object/Codec.h"
+#include "meta/hud/MainHudController.h"
+#include "meta/hud/PopupInfoController.h"
+#include "restaurant/KNGameManager.h"
+#include "restaurant/visitors/AdCustomerController.h"
+
+namespace {
+
+constexpr double kCheckAfterRealSeconds = 0.1;
+constexpr float kNoteSeconds = 5;
+const std::string kNewEmployeeKey = "Notification_NewEmployee";
+
+Ref<CharactersToUnlock> Queue() {
+    const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
+    return unlocks ? unlocks->charactersToUnlock() : nullptr;
+}
+
+}  // namespace
+
+void StoryUnlocks::Describe(Schema<StoryUnlocks>& s) {
+    s.Field("brokenEmployeesTablesVar", &StoryUnlocks::brokenEmployeesTablesVar);
+    s.Action("UnlockRandomCharacterStory", &StoryUnlocks::UnlockRandomCharacterStory);
+}
+
+void StoryUnlocks::OnShown() {
+    if (const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks(); unlocks && unlocks->Ads()) {
+        unlocks->Ads()->OnCanAppear.Remove(this, &StoryUnlocks::DisableStory);
+        unlocks->Ads()->OnCanAppear.Add(this, &StoryUnlocks::DisableStory);
+    }
+    AdCustomerController::OnLeave->Remove(this, &StoryUnlocks::EnableStory);
+    AdCustomerController::OnLeave->Add(this, &StoryUnlocks::EnableStory);
+}
+
+void StoryUnlocks::OnHidden() {
+    if (const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks(); unlocks && unlocks->Ads()) {
+        unlocks->Ads()->OnCanAppear.Remove(this, &StoryUnlocks::DisableStory);
+    }
+    AdCustomerController::OnLeave->Remove(this, &StoryUnlocks::EnableStory);
+}
+
+bool StoryUnlocks::IsNewEmployeeInScene() const {
+    const Ref<CharactersToUnlock> queue = Queue();
+    return queue && queue->IsNewEmployeeInScene();
+}
+
+void StoryUnlocks::SetFirstCharacterStory(EmployeesType employeeType) {
+    Log::Info("{} - SetFirstCharacterStory", Owner().Name());
+    StartRoutine(CheckEmployees(employeeType));
+}
+
+Routine StoryUnlocks::CheckEmployees(EmployeesType employeeType) {
+    co_await RealSeconds{kCheckAfterRealSeconds};
+    Log::Info("{} - CheckEmployees, canShowEmployeeStory: {}", Owner().Name(), canShowEmployeeStory ? "True" : "False");
+    if (!canShowEmployeeStory) {
+        // A visitor may be coming: the queue offers this employee again when it has left.
+        if (const Ref<CharactersToUnlock> queue = Queue()) queue->SetNewEmployeeInScene(false);
+        co_return;
+    }
+    Log::Info("{} - CheckEmployees, employeeType: {}", Owner().Name(), EnumName(employeeType));
+    std::erase(totalEmployees, Ref<EmployeeController>());
+    for ([[maybe_unused]] const Ref<EmployeeController>& employee : totalEmployees) {
+        Log::Info("{} - Employee Found", Owner().Name());
+        ShowNewEmployeeNote();
+    }
+}
+
+void StoryUnlocks::ShowNewEmployeeNote() const {
+    const Ref<MainHudController> hud = KNGameManager::MainHud();
+    const Ref<PopupInfoController> note = hud ? hud->InfoPopup() : nullptr;
+    if (!note) return;
+    note->ClearText();
+    note->ShowFor(kNewEmployeeKey, kNoteSeconds);
+}
+
+bool StoryUnlocks::AnyCharacterHasStory() const {
+    return false;
+}
+
+void StoryUnlocks::UnlockRandomCharacterStory() {
+    if (AnyCharacterHasStory()) {
+        if (const Ref<KNGameManager> game = KNGameManager::Instance()) {
+            game->SetStoryWavesPassed(game->StoryWavesPassed() + 1);
+        }
+    }
+    std::erase(unlockedEmployees, Ref<EmployeeController>());
+    if (unlockedEmployees.empty() || !IsEmployeesTableUnlocked() || !AnyCharacterHasStory()) return;
+}
+
+bool StoryUnlocks::IsEmployeesTableUnlocked() const {
+    const int index = CharactersToUnlock::GetIndexOfVariables();
+    if (index < 0 || index >= std::ssize(brokenEmployeesTablesVar)) {
+        Log::Fault("{}: restaurant {} has no staff table record", Owner().Name(), index + 1);
+        return false;
+    }
+    const std::string text = brokenEmployeesTablesVar[static_cast<std::size_t>(index)].Value();
+    if (text.empty()) return false;
+    std::optional<BrokenItem> record;
+    RunGuarded("a staff table's repair record", [&] { record = FromJson<BrokenItem>(Json::Parse(text)); });
+    return record && record->state == BrokenActivityState::Disabled;
+}
+
+void StoryUnlocks::ClearEmployeesLists() {
+    totalEmployees.clear();
+    unlockedEmployees.clear();
+}
+
+void StoryUnlocks::DisableStory() {
+    Log::Info("{} - DisableStory", Owner().Name());
+    canShowEmployeeStory = false;
+}
+
+void StoryUnlocks::EnableStory() {
+    Log::Info("{} - EnableStory", Owner().Name());
+    canShowEmployeeStory = true;
+}
