@@ -4,6 +4,7 @@
 #include "economy/unlocks/AdUnlocks.h"
 #include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/UnlocksManager.h"
+#include "engine/assets/ContentName.h"
 #include "engine/base/Json.h"
 #include "engine/object/Codec.h"
 #include "meta/hud/MainHudController.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr double kCheckAfterRealSeconds = 0.1;
 constexpr float kNoteSeconds = 5;
-const std::string kNewEmployeeKey = "Notification_NewEmployee";
+const ContentName kNewEmployeeKey{"string", "Notification_NewEmployee"};
 
 Ref<CharactersToUnlock> Queue() {
     const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();

@@ -125,6 +125,11 @@ void EventCustomerController::OnCreate() {
     initialPos = Owner().Position();
 }
 
+void EventCustomerController::OnStart() {
+    SpecialCharacterController::OnStart();
+    if (appeared) SetIntro("Client_Walk", "Client_Idle", kEntryYOffset);
+}
+
 void EventCustomerController::OnDestroyed() {
     if (const Ref<KNGameManager> game = KNGameManager::Instance()) {
         game->OnGoToKitchen.Remove(this, &EventCustomerController::Leave);

@@ -48,13 +48,14 @@ private:
     Vec2 initialPos{0, 0};
 };
 
-/// A visitor of the same build that the scene places: it is there as the restaurant opens, and walks out when the
-/// kitchen opens.
+/// A visitor of the same build that the scene places: one that the scene data marks as `appeared` walks in as the
+/// restaurant opens and waits under its bubble; it walks out when the kitchen opens or its dialogue sends it away.
 class EventCustomerController : public SpecialCharacterController {
 public:
     static void Describe(Schema<EventCustomerController>& s);
 
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroyed() override;
     void OnPointerClick(const PointerEvent& event) override;
 
