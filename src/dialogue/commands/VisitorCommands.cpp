@@ -54,20 +54,24 @@ void SpecialCharacterLeave::Describe(Schema<SpecialCharacterLeave>& s) {
     s.Field("specialCharacterType", &SpecialCharacterLeave::specialCharacterType);
 }
 
-void SpecialCharacterLeave::OnEnter() {
-    controller = nullptr;
-    for (const Ref<AdCustomerController>& visitor : Visitors()) {
+Ref<AdCustomerController> SpecialCharacterLeave::FindIn(const AdUnlocks::Visitors& visitors) const {
+    for (const Ref<AdCustomerController>& visitor : visitors) {
         if (!visitor || !visitor->Appeared()) continue;
         const BfdType type = visitor->UnlockableType();
-        if (type != specialCharacterType && type != BfdType::Other) continue;
-        controller = visitor;
-        break;
+        if (type == specialCharacterType || type == BfdType::Other) return visitor;
     }
-    if (controller) {
-        controller->Leave();
-    } else {
+    return nullptr;
+}
+
+void SpecialCharacterLeave::OnEnter() {
+    controller = FindIn(Visitors());
+    if (!controller) {
         Log::Error("No Ad customer of type: {} has been found", EnumName(specialCharacterType));
+        // A wave that started during the dialogue drops a visitor who has nothing more to give from the candidates,
+        // though he is still in.
+        controller = FindIn(FindObjectsOfType<AdCustomerController>());
     }
+    if (controller) controller->Leave();
     Continue();
 }
 

@@ -2,6 +2,7 @@
 
 // Commands that a visitor's dialogue uses to send it on its way.
 
+#include "economy/unlocks/AdUnlocks.h"
 #include "economy/unlocks/BfdType.h"
 #include "engine/flowchart/Command.h"
 
@@ -24,7 +25,8 @@ private:
     Ref<CoinDropperController> controller;
 };
 
-/// Walks out the visitor who is in, of that kind or of kind `Other`.
+/// Walks out the visitor who is in, of that kind or of kind `Other`: one of the candidates of the last wave, or failing
+/// that any in the scene.
 class SpecialCharacterLeave final : public Command {
 public:
     static void Describe(Schema<SpecialCharacterLeave>& s);
@@ -33,6 +35,8 @@ public:
     std::string GetSummary() const override;
 
 private:
+    Ref<AdCustomerController> FindIn(const AdUnlocks::Visitors& visitors) const;
+
     BfdType specialCharacterType = BfdType::Employee;
     Ref<AdCustomerController> controller;
 };

@@ -117,11 +117,18 @@ void CoinDropperMovement::Tick() {
     }
 }
 
+void CoinDropperMovement::StepTo(Vec2 at) {
+    // He faces the way that he walks.
+    const float dx = at.x - objectToMove->Position().x;
+    if (dx != 0) Facing::SetMirrored(*objectToMove, dx > 0);
+    objectToMove->SetPosition(at);
+}
+
 void CoinDropperMovement::Move(Vec2 begin, Vec2 handleOne, Vec2 handleTwo, Vec2 end,
                                void (CoinDropperMovement::*onFinish)()) {
     if (!moveBack) {
         const Vec2 at = CubicLerp(begin, handleOne, handleTwo, end, tAmount);
-        objectToMove->SetPosition(at);
+        StepTo(at);
         if (glm::distance(at, end) < kArrivedDistance) {
             tAmount = 0;
             moveBack = true;
@@ -129,7 +136,7 @@ void CoinDropperMovement::Move(Vec2 begin, Vec2 handleOne, Vec2 handleTwo, Vec2 
         return;
     }
     const Vec2 at = CubicLerp(end, handleTwo, handleOne, begin, tAmount);
-    objectToMove->SetPosition(at);
+    StepTo(at);
     if (glm::distance(at, begin) < kArrivedDistance) {
         tAmount = 0;
         moveBack = false;

@@ -59,6 +59,7 @@ public:
 
 private:
     void Move(Vec2 begin, Vec2 handleOne, Vec2 handleTwo, Vec2 end, void (CoinDropperMovement::*onFinish)());
+    void StepTo(Vec2 at);
     void FinishFirstLeg();
     void FinishSecondLeg();
 

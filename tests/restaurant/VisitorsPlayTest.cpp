@@ -1,0 +1,229 @@
+#include "core/time/NTimeManager.h"
+#include "economy/unlocks/AdUnlocks.h"
+#include "economy/unlocks/CharactersToUnlock.h"
+#include "economy/unlocks/MiscUnlocks.h"
+#include "economy/unlocks/UnlocksManager.h"
+#include "engine/input/Collider.h"
+#include "meta/overlays/BFDsManager.h"
+#include "meta/overlays/UnlockBFD.h"
+#include "restaurant/KNGameManager.h"
+#include "restaurant/visitors/CoinDropperController.h"
+#include "support/PlayTest.h"
+#include "support/Videos.h"
+
+namespace {
+
+constexpr std::string_view kCoins = "Currency:Currency_0_coins";
+constexpr Vec2 kOnTheDialog{640, 40};
+const std::vector<std::string> kDealersPieces{"WallDecorations:WallDecorations_2_lantern_3",
+                                              "WallDecorations:WallDecorations_5_picture_3",
+                                              "WallDecorations:WallDecorations_8_shelf_3"};
+
+/// The visitors of the shipped sushi bar. A test lets one in as the visitor service does when its roll comes up.
+class VisitorsPlay : public PlayTest {
+protected:
+    void SetUp() override { LaunchIntoGame(); }
+
+    static AdUnlocks& Service() { return *KNGameManager::Unlocks()->Ads(); }
+
+    /// Those who are away stand out of sight.
+    template <class T = AdCustomerController>
+    static Ref<T> Visitor(std::string_view flowchart) {
+        const std::string name = fmt::format("{}(Clone)", flowchart);
+        for (const Ref<T>& visitor : FindObjectsOfType<T>()) {
+            if (visitor->Owner().Name() == name) return visitor;
+        }
+        throw std::runtime_error("there is no visitor " + name);
+    }
+
+    void LetIn(AdCustomerController& visitor) {
+        visitor.SetCanAppear(true);
+        Service().OnCanAppear.Raise();
+        game.Until([&] { return visitor.InteractionCollider()->Enabled(); }, 5s);
+    }
+
+    void TalkTo(std::string_view flowchart) {
+        const std::string path = fmt::format("Activities/{}(Clone)", flowchart);
+        game.UntilTappable(path, 5s);
+        game.Tap(path);
+    }
+
+    void ReadUntil(const std::function<bool()>& done) {
+        for (int taps = 0; taps < 30; ++taps) {
+            game.Wait(0.5);
+            if (done()) return;
+            game.Tap(kOnTheDialog);
+        }
+        FAIL() << "the dialogue never got there";
+    }
+    void ReadUntil(std::string_view text) {
+        ReadUntil([&] { return game.SeesText(text); });
+    }
+
+    void Choose(std::string_view text) {
+        ReadUntil(text);
+        for (const SeenObject& seen : game.Look()) {
+            if (seen.text && seen.text->starts_with(text)) return game.Tap(seen.path);
+        }
+    }
+
+    void ReadToTheEnd() {
+        ReadUntil([&] {
+            return std::ranges::none_of(game.Look(), [](const SeenObject& seen) {
+                return seen.path.ends_with("Actor(Clone)") || seen.path.starts_with("SayDialog/Panel");
+            });
+        });
+    }
+
+    static bool OverlayShows() { return KNGameManager::BFDs()->UnlockBfd()->IsShowing(); }
+
+    int Owned(const std::vector<std::string>& pieces) {
+        return static_cast<int>(
+            std::ranges::count_if(pieces, [&](const auto& piece) { return game.Var(piece) == "1"; }));
+    }
+
+    void UntilGone(AdCustomerController& visitor) {
+        game.Until([&] { return !visitor.Appeared() && visitor.Owner().Position().y > 10; }, 10s);
+    }
+};
+
+TEST_F(VisitorsPlay, AWatchedVideoGrantsTheDealersPieceAndHeWalksOut) {
+    const auto teak = Visitor("TeakVisit");
+    ASSERT_TRUE(teak->CharacterHasUnlockables());
+    LetIn(*teak);
+    TalkTo("TeakVisit");
+    Choose("Let's see it");
+    WatchVideo(game);
+    game.Until(OverlayShows, 3s);
+    EXPECT_TRUE(game.SeesText("New furniture!"));
+    game.Shot("/tmp/visitors-granted.png");
+    EXPECT_EQ(Owned(kDealersPieces), 1);
+    EXPECT_THAT(KNGameManager::Unlocks()->Miscellaneous()->RewardedFurnitureString(), testing::EndsWith(","));
+
+    game.Tap("Ok/Label");
+    ReadUntil("Splendid");
+    ReadToTheEnd();
+    UntilGone(*teak);
+}
+
+TEST_F(VisitorsPlay, AVideoClosedEarlyGrantsNothingAndTheDialogueStillEnds) {
+    const auto teak = Visitor("TeakVisit");
+    LetIn(*teak);
+    TalkTo("TeakVisit");
+    Choose("Let's see it");
+    CloseVideo(game);
+    ReadUntil("ended early");
+    EXPECT_FALSE(OverlayShows());
+    ReadToTheEnd();
+    UntilGone(*teak);
+    EXPECT_EQ(Owned(kDealersPieces), 0);
+}
+
+TEST_F(VisitorsPlay, WithNothingLeftToGiveTheDialogueStillEnds) {
+    // The fishmonger has come for an ingredient that has been unlocked meanwhile.
+    const auto gil = Visitor("GilVisit");
+    LetIn(*gil);
+    TalkTo("GilVisit");
+    Choose("I'll watch it");
+    WatchVideo(game);
+    ReadUntil("Pleasure doing business");
+    EXPECT_FALSE(OverlayShows());
+    ReadToTheEnd();
+    UntilGone(*gil);
+
+    // The dealer's pieces were all bought in the store while he talked: he pays in coins instead.
+    const auto teak = Visitor("TeakVisit");
+    LetIn(*teak);
+    TalkTo("TeakVisit");
+    for (const std::string& piece : kDealersPieces) game.SetVar(piece, "1");
+    game.SetVar(kCoins, "0");
+    Choose("Let's see it");
+    WatchVideo(game);
+    ReadUntil("Splendid");
+    EXPECT_FALSE(OverlayShows());
+    ReadToTheEnd();
+    game.Until([&] { return game.Var(kCoins) != "0"; }, 5s);
+}
+
+TEST_F(VisitorsPlay, TheBaronStrollsDroppingCoinsThatArePickedUpAndThenLeaves) {
+    const auto baron = Visitor<CoinDropperController>("DoubloonStroll");
+    LetIn(*baron);
+    TalkTo("DoubloonStroll");
+    ReadUntil([&] { return baron->IsMoving(); });
+    ReadToTheEnd();
+
+    // The kitchen's call to leave, as when it opens, does not cut his stroll short.
+    baron->Leave();
+    EXPECT_TRUE(baron->Appeared());
+    EXPECT_TRUE(baron->IsMoving());
+
+    game.SetVar(kCoins, "0");
+    std::optional<SeenObject> coin;
+    game.Until(
+        [&] {
+            const auto seen = game.Look();
+            const auto found = std::ranges::find_if(seen, [](const SeenObject& object) {
+                return object.tappable && object.path.starts_with("DroppedCoins(Clone)") &&
+                       !object.path.ends_with("/Body");
+            });
+            if (found != seen.end()) coin = *found;
+            return coin.has_value();
+        },
+        15s);
+    game.Shot("/tmp/visitors-coins.png");
+    game.Tap(coin->path);
+    game.Until([&] { return game.Var(kCoins) != "0"; }, 5s);
+    game.Until([&] { return !baron->IsMoving(); }, 40s);
+    UntilGone(*baron);
+}
+
+TEST_F(VisitorsPlay, OnlyOneVisitorIsInAtATimeAndTheKitchenSendsHimAway) {
+    int leaves = 0;
+    AdCustomerController::OnLeave->Add([&leaves] { ++leaves; });
+    for (int wave = 0; wave < 60 && std::ranges::none_of(Service().AdCustomers(), &AdCustomerController::Appeared);
+         ++wave) {
+        Service().SetPossibleCustomerAppearance();
+    }
+    for (int wave = 0; wave < 20; ++wave) Service().SetPossibleCustomerAppearance();
+    const auto in = std::ranges::count_if(FindObjectsOfType<AdCustomerController>(), &AdCustomerController::Appeared);
+    ASSERT_EQ(in, 1);
+
+    game.Wait(3);
+    KNGameManager::Instance()->OnGoToKitchen.Raise();
+    KNGameManager::Instance()->OnGoToKitchen.Raise();
+    EXPECT_EQ(leaves, 1);
+    EXPECT_TRUE(std::ranges::none_of(FindObjectsOfType<AdCustomerController>(), &AdCustomerController::Appeared));
+}
+
+TEST_F(VisitorsPlay, WhileAnIngredientWaitsOnlyItsSellerMayComeWithoutARoll) {
+    game.SetVar("Ratings:CanUnlockIngredient", "True");
+    for (int wave = 0; wave < 30; ++wave) Service().SetPossibleCustomerAppearance();
+    EXPECT_TRUE(std::ranges::none_of(FindObjectsOfType<AdCustomerController>(), &AdCustomerController::Appeared));
+}
+
+TEST_F(VisitorsPlay, AtTheFirstCheckAfterMidnightTheVisitorsMayComeAgain) {
+    const auto teak = Visitor("TeakVisit");
+    game.SetVar("Unlocks:R1_TeakCame", "True");
+    Service().SetCharacterResetTime();
+    game.Wait(2);
+    EXPECT_EQ(game.Var("Unlocks:R1_TeakCame"), "True");
+
+    const DateTime now = NTimeManager::CurrentTime();
+    game.MoveClock((now.Date().AddDays(1) - now).TotalSeconds() + 1);
+    game.Wait(1.5);
+    EXPECT_EQ(game.Var("Unlocks:R1_TeakCame"), "False");
+    EXPECT_EQ(Service().CustomerResetTime(), NTimeManager::CurrentTime().Date());
+    EXPECT_TRUE(teak);
+}
+
+TEST_F(VisitorsPlay, RemovingWithNoQueuedEmployeeTakenKeepsTheQueueAndClearsThePendingFlag) {
+    CharactersToUnlock& queue = *KNGameManager::Unlocks()->charactersToUnlock();
+    game.SetVar("Unlocks:SavedCharacters", R"([{"character":2,"scene":0}])");
+    queue.SetNewEmployeeInScene(true);
+    queue.RemoveCharacterFromList();
+    EXPECT_EQ(game.Var("Unlocks:SavedCharacters"), R"([{"character":2,"scene":0}])");
+    EXPECT_FALSE(queue.IsNewEmployeeInScene());
+    game.TakeLog();
+}
+
+}  // namespace
