@@ -87,6 +87,14 @@ protected:
     }
 };
 
+TEST(CoinDropper, DropsOnRollsNotAboveItsChance) {
+    for (const auto& [chance, drops] : {std::pair{50, 51}, {99, 100}, {100, 100}, {0, 1}, {-1, 0}}) {
+        int dropped = 0;
+        for (int roll = 0; roll < 100; ++roll) dropped += CoinDropperController::RollDrops(roll, chance) ? 1 : 0;
+        EXPECT_EQ(dropped, drops) << chance;
+    }
+}
+
 TEST_F(VisitorsPlay, AWatchedVideoGrantsTheDealersPieceAndHeWalksOut) {
     const auto teak = Visitor("TeakVisit");
     ASSERT_TRUE(teak->CharacterHasUnlockables());
