@@ -1,4 +1,5 @@
 #include "core/time/NTimeManager.h"
+#include "economy/rating/RatingManager.h"
 #include "economy/unlocks/AdUnlocks.h"
 #include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/MiscUnlocks.h"
@@ -112,6 +113,26 @@ TEST_F(VisitorsPlay, AWatchedVideoGrantsTheDealersPieceAndHeWalksOut) {
     ReadUntil("Splendid");
     ReadToTheEnd();
     UntilGone(*teak);
+}
+
+TEST_F(VisitorsPlay, AStarBringsTheFishmongerWithoutARollAndHeUnlocksTheIngredient) {
+    game.SetVar("Ratings:R1_Rating", "1");
+    KNGameManager::Rating()->SetIngredientAppearance(1);
+    ASSERT_EQ(game.Var("Ratings:CanUnlockIngredient"), "True");
+    Service().SetPossibleCustomerAppearance();
+    const auto gil = Visitor("GilVisit");
+    ASSERT_TRUE(gil->Appeared());
+
+    TalkTo("GilVisit");
+    Choose("I'll watch it");
+    WatchVideo(game);
+    game.Until(OverlayShows, 3s);
+    EXPECT_TRUE(game.SeesText("New ingredient!"));
+    EXPECT_EQ(game.Var("Ingredients:Ingredients_3_tuna"), "1");
+    game.Tap("Ok/Label");
+    ReadUntil("Pleasure doing business");
+    ReadToTheEnd();
+    UntilGone(*gil);
 }
 
 TEST_F(VisitorsPlay, AVideoClosedEarlyGrantsNothingAndTheDialogueStillEnds) {
