@@ -7,6 +7,7 @@
 #include "engine/input/Collider.h"
 #include "meta/overlays/BFDsManager.h"
 #include "meta/overlays/UnlockBFD.h"
+#include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/visitors/CoinDropperController.h"
 #include "support/PlayTest.h"
@@ -23,7 +24,17 @@ const std::vector<std::string> kDealersPieces{"WallDecorations:WallDecorations_2
 /// The visitors of the shipped sushi bar. A test lets one in as the visitor service does when its roll comes up.
 class VisitorsPlay : public PlayTest {
 protected:
-    void SetUp() override { LaunchIntoGame(); }
+    void SetUp() override {
+        if (!onSaturday) return LaunchIntoGame();
+        game.options.now = DateTime{2025, 6, 14, 12};
+        LaunchIntoGame();
+    }
+    void OpenRamenHouse() {
+        NSceneManager::ChangeToSceneWithoutTransition(2, {});
+        game.Wait(1);
+    }
+
+    bool onSaturday = false;
 
     static AdUnlocks& Service() { return *KNGameManager::Unlocks()->Ads(); }
 
@@ -133,6 +144,41 @@ TEST_F(VisitorsPlay, AStarBringsTheFishmongerWithoutARollAndHeUnlocksTheIngredie
     ReadUntil("Pleasure doing business");
     ReadToTheEnd();
     UntilGone(*gil);
+}
+
+TEST_F(VisitorsPlay, TheRamenHouseHasVisitorsOfItsOwn) {
+    OpenRamenHouse();
+    const auto teak = Visitor("TeakVisitRamen");
+    ASSERT_TRUE(teak->CharacterHasUnlockables());
+    LetIn(*teak);
+    game.Shot("/tmp/visitors-ramen.png");
+    TalkTo("TeakVisitRamen");
+    Choose("No thanks");
+    ReadUntil("A pity");
+    ReadToTheEnd();
+    UntilGone(*teak);
+}
+
+class WeekendVisitorsPlay : public VisitorsPlay {
+protected:
+    WeekendVisitorsPlay() { onSaturday = true; }
+};
+
+TEST_F(WeekendVisitorsPlay, OnWeekendsMinnowWaitsAtTheRamenHouseAndLeavesWhenSheHasHadHerSay) {
+    OpenRamenHouse();
+    const auto visitors = FindObjectsOfType<EventCustomerController>();
+    ASSERT_EQ(visitors.size(), 1u);
+    GameObject& minnow = visitors.front()->Owner();
+    game.UntilTappable("Activities/MinnowTour(Clone)", 5s);
+    game.Shot("/tmp/visitors-minnow.png");
+    TalkTo("MinnowTour");
+    Choose("Play the advert");
+    WatchVideo(game);
+    game.Until(OverlayShows, 3s);
+    game.Tap("Ok/Label");
+    ReadUntil("satisfied customer");
+    ReadToTheEnd();
+    game.Until([&] { return minnow.Position().y > 10; }, 10s);
 }
 
 TEST_F(VisitorsPlay, AVideoClosedEarlyGrantsNothingAndTheDialogueStillEnds) {
