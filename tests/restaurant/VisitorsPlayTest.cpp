@@ -151,6 +151,7 @@ TEST_F(VisitorsPlay, TheRamenHouseHasVisitorsOfItsOwn) {
     const auto teak = Visitor("TeakVisitRamen");
     ASSERT_TRUE(teak->CharacterHasUnlockables());
     LetIn(*teak);
+    game.Wait(1);
     game.Shot("/tmp/visitors-ramen.png");
     TalkTo("TeakVisitRamen");
     Choose("No thanks");
@@ -170,6 +171,7 @@ TEST_F(WeekendVisitorsPlay, OnWeekendsMinnowWaitsAtTheRamenHouseAndLeavesWhenShe
     ASSERT_EQ(visitors.size(), 1u);
     GameObject& minnow = visitors.front()->Owner();
     game.UntilTappable("Activities/MinnowTour(Clone)", 5s);
+    game.Wait(1);
     game.Shot("/tmp/visitors-minnow.png");
     TalkTo("MinnowTour");
     Choose("Play the advert");
