@@ -3,6 +3,7 @@
 #include "economy/unlocks/AdUnlocks.h"
 #include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/MiscUnlocks.h"
+#include "economy/unlocks/StoryUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/input/Collider.h"
 #include "meta/overlays/BFDsManager.h"
@@ -291,6 +292,27 @@ TEST_F(VisitorsPlay, AtTheFirstCheckAfterMidnightTheVisitorsMayComeAgain) {
     EXPECT_EQ(game.Var("Unlocks:R1_TeakCame"), "False");
     EXPECT_EQ(Service().CustomerResetTime(), NTimeManager::CurrentTime().Date());
     EXPECT_TRUE(teak);
+}
+
+TEST_F(VisitorsPlay, ANewEmployeeWaitsWhileAVisitorMayComeAndIsTakenWhenHeLeaves) {
+    CharactersToUnlock& queue = *KNGameManager::Unlocks()->charactersToUnlock();
+    const StoryUnlocks& stories = *KNGameManager::Unlocks()->Stories();
+    const auto teak = Visitor("TeakVisit");
+    LetIn(*teak);
+    EXPECT_FALSE(stories.CanShowEmployeeStory());
+
+    game.SetVar("Unlocks:SavedCharacters", R"([{"character":2,"scene":0}])");
+    queue.UnlockSavedCharacter();
+    EXPECT_TRUE(queue.IsNewEmployeeInScene());
+    game.Wait(0.5);
+    EXPECT_FALSE(queue.IsNewEmployeeInScene()) << "put off, to be offered again";
+
+    teak->Leave();
+    EXPECT_TRUE(stories.CanShowEmployeeStory());
+    EXPECT_TRUE(queue.IsNewEmployeeInScene());
+    game.Wait(0.5);
+    EXPECT_TRUE(queue.IsNewEmployeeInScene());
+    EXPECT_EQ(queue.Index(), 0);
 }
 
 TEST_F(VisitorsPlay, RemovingWithNoQueuedEmployeeTakenKeepsTheQueueAndClearsThePendingFlag) {
