@@ -26,8 +26,7 @@ const std::vector<std::string> kDealersPieces{"WallDecorations:WallDecorations_2
 class VisitorsPlay : public PlayTest {
 protected:
     void SetUp() override {
-        if (!onSaturday) return LaunchIntoGame();
-        game.options.now = DateTime{2025, 6, 14, 12};
+        if (launchAt) game.options.now = *launchAt;
         LaunchIntoGame();
     }
     void OpenRamenHouse() {
@@ -35,7 +34,7 @@ protected:
         game.Wait(1);
     }
 
-    bool onSaturday = false;
+    std::optional<DateTime> launchAt;
 
     static AdUnlocks& Service() { return *KNGameManager::Unlocks()->Ads(); }
 
@@ -163,7 +162,7 @@ TEST_F(VisitorsPlay, TheRamenHouseHasVisitorsOfItsOwn) {
 
 class WeekendVisitorsPlay : public VisitorsPlay {
 protected:
-    WeekendVisitorsPlay() { onSaturday = true; }
+    WeekendVisitorsPlay() { launchAt = DateTime{2025, 6, 14, 12}; }
 };
 
 TEST_F(WeekendVisitorsPlay, OnWeekendsMinnowWaitsAtTheRamenHouseAndLeavesWhenSheHasHadHerSay) {
@@ -182,6 +181,30 @@ TEST_F(WeekendVisitorsPlay, OnWeekendsMinnowWaitsAtTheRamenHouseAndLeavesWhenShe
     ReadUntil("satisfied customer");
     ReadToTheEnd();
     game.Until([&] { return minnow.Position().y > 10; }, 10s);
+}
+
+class SummerVisitorsPlay : public VisitorsPlay {
+protected:
+    SummerVisitorsPlay() { launchAt = DateTime{2025, 7, 16, 12}; }
+};
+
+TEST_F(VisitorsPlay, HanabiHasNothingToBringInAMonthWithoutASet) {
+    EXPECT_FALSE(Visitor("HanabiVisit")->CharacterHasUnlockables());
+}
+
+TEST_F(SummerVisitorsPlay, HanabiBringsTheSummerFestivalsPiece) {
+    const auto hanabi = Visitor("HanabiVisit");
+    ASSERT_TRUE(hanabi->CharacterHasUnlockables());
+    LetIn(*hanabi);
+    TalkTo("HanabiVisit");
+    Choose("Happy festival!");
+    WatchVideo(game);
+    game.Until(OverlayShows, 3s);
+    EXPECT_EQ(game.Var("WallDecorations:WallDecorations_11_window_3"), "1");
+    game.Tap("Ok/Label");
+    ReadUntil("Hang it high");
+    ReadToTheEnd();
+    UntilGone(*hanabi);
 }
 
 TEST_F(VisitorsPlay, AVideoClosedEarlyGrantsNothingAndTheDialogueStillEnds) {
