@@ -3,6 +3,7 @@
 #include "economy/unlocks/AdUnlocks.h"
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
+#include "engine/assets/ContentCheck.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/RestaurantManager.h"
 
@@ -85,6 +86,20 @@ bool AdCustomerController::CharacterHasUnlockables() const {
             return !(isEventCharacter ? misc->PossibleSeasonFurniture() : misc->PossibleFurniture()).empty();
         case BfdType::Other: return true;
         default: Log::Error("{}: Not a Valid Unlockable Type", Owner().Name()); return false;
+    }
+}
+
+void AdCustomerController::CheckContent(ContentCheck& check) {
+    SpecialCharacterController::CheckContent(check);
+    switch (unlockableType) {
+        case BfdType::Outfit:
+        case BfdType::Ingredient:
+        case BfdType::Furniture:
+        case BfdType::Other: return;
+        default:
+            check.Problem(*this, fmt::format("a visitor cannot give {}: a seasonal one is \"Furniture\" with "
+                                             "\"isEventCharacter\"",
+                                             EnumName(unlockableType)));
     }
 }
 

@@ -32,6 +32,9 @@ public:
     /// Back to where it waits while away.
     void FinishLeaving();
 
+    /// A visitor of a kind that it cannot give would never come.
+    void CheckContent(ContentCheck& check) override;
+
     bool HasAppeared() const { return hasAppeared.Value(); }
     BfdType UnlockableType() const { return unlockableType; }
     bool IsEventCharacter() const { return isEventCharacter; }
