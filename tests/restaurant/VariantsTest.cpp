@@ -182,7 +182,8 @@ TEST_F(VariantPlay, ASlowCustomerOrdersEatsSlowlyAndTapsHurryItAlong) {
     game.Wait(0.2);
     EXPECT_EQ(slow->State(), CustomerState::Exit);
     UntilEmpty();
-    EXPECT_GT(Coins(), 0) << "it pays when it leaves";
+    // A special guest pays in coins or, as often, in bills.
+    EXPECT_GT(Coins() + std::stoi(game.Var("Currency:Currency_1_cash")), 0) << "it pays when it leaves";
     EXPECT_TRUE(AllSeatsFree());
 }
 
@@ -212,7 +213,8 @@ TEST_F(VariantPlay, ADirtyCustomerLeavesItsTableToWipe) {
     UntilState(puddle, CustomerState::Exit, 30s);
     const Ref<DirtyTable> dirt = puddle->Path()->component->GetComponentInParent<DirtyTable>();
     ASSERT_TRUE(dirt);
-    game.Until([&] { return Coins() > 0; }, 10s);
+    // A special guest pays in coins or, as often, in bills.
+    game.Until([&] { return Coins() + std::stoi(game.Var("Currency:Currency_1_cash")) > 0; }, 10s);
     EXPECT_EQ(SeatList().GetAvailablePathsCount(), 0) << "nobody sits at a dirty table";
     for (int wipe = 0; wipe < 6; ++wipe) TapObject(dirt->Owner());
     EXPECT_EQ(SeatList().GetAvailablePathsCount(), 2);
