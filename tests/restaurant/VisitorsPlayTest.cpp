@@ -116,7 +116,6 @@ TEST_F(VisitorsPlay, AWatchedVideoGrantsTheDealersPieceAndHeWalksOut) {
     WatchVideo(game);
     game.Until(OverlayShows, 3s);
     EXPECT_TRUE(game.SeesText("New furniture!"));
-    game.Shot("/tmp/visitors-granted.png");
     EXPECT_EQ(Owned(kDealersPieces), 1);
     EXPECT_THAT(KNGameManager::Unlocks()->Miscellaneous()->RewardedFurnitureString(), testing::EndsWith(","));
 
@@ -152,7 +151,6 @@ TEST_F(VisitorsPlay, TheRamenHouseHasVisitorsOfItsOwn) {
     ASSERT_TRUE(teak->CharacterHasUnlockables());
     LetIn(*teak);
     game.Wait(1);
-    game.Shot("/tmp/visitors-ramen.png");
     TalkTo("TeakVisitRamen");
     Choose("No thanks");
     ReadUntil("A pity");
@@ -172,7 +170,6 @@ TEST_F(WeekendVisitorsPlay, OnWeekendsMinnowWaitsAtTheRamenHouseAndLeavesWhenShe
     GameObject& minnow = visitors.front()->Owner();
     game.UntilTappable("Activities/MinnowTour(Clone)", 5s);
     game.Wait(1);
-    game.Shot("/tmp/visitors-minnow.png");
     TalkTo("MinnowTour");
     Choose("Play the advert");
     WatchVideo(game);
@@ -271,7 +268,6 @@ TEST_F(VisitorsPlay, TheBaronStrollsDroppingCoinsThatArePickedUpAndThenLeaves) {
             return coin.has_value();
         },
         15s);
-    game.Shot("/tmp/visitors-coins.png");
     game.Tap(coin->path);
     game.Until([&] { return game.Var(kCoins) != "0"; }, 5s);
     game.Until([&] { return !baron->IsMoving(); }, 40s);

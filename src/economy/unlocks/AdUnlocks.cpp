@@ -46,6 +46,10 @@ void AdUnlocks::SetPossibleCustomerAppearance() {
         // One visitor at a time.
         if (visitor->Appeared()) return;
     }
+    // An event visitor waits at the same counter, so nobody else comes while one is in.
+    for (const Ref<EventCustomerController>& visitor : FindObjectsOfType<EventCustomerController>()) {
+        if (visitor->Appeared()) return;
+    }
     if (adCustomers.empty() || !KNTutorialManager::isTutorialFinished()) return;
     Log::Info("{} - SetPossibleCustomerAppearance, THEre ARE CUSTOMERS, CanUnlockIngredient: {}", Owner().Name(),
               TrueOrFalse(CanUnlockIngredient()));
