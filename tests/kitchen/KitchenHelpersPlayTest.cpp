@@ -1,0 +1,134 @@
+#include "engine/input/Collider.h"
+#include "kitchen/cooking/StackIngredients.h"
+#include "kitchen/helpers/Assistant.h"
+#include "kitchen/helpers/Waitress.h"
+#include "kitchen/orders/OrdersManager.h"
+#include "kitchen/serving/Order.h"
+#include "kitchen/serving/OrderBalloon.h"
+#include "kitchen/serving/OrdersCombo.h"
+#include "kitchen/serving/OrdersInKitchen.h"
+#include "play/RestaurantPlay.h"
+#include "save/SaveManager.h"
+
+namespace {
+
+/// The kitchen with the waitress and the assistant befriended, or not.
+class KitchenHelpersPlay : public RestaurantPlay {
+protected:
+    void OpenWith(int dishes, int friendship = 1) {
+        OpenEmpty();
+        SaveManager::SetPersistentVariable("Friendship", "R1_Waitress", friendship);
+        SaveManager::SetPersistentVariable("Friendship", "R1_Assistant", friendship);
+        for (int dish = 0; dish < dishes; ++dish) guests.push_back(Seat("salmon_sashimi"));
+        game.Tap("Chef(Clone)");
+        game.Wait(0.6);
+    }
+
+    void CookAndServe(int balloon) {
+        game.Tap("Buttons/salmon");
+        for (int tap = 0; tap < 8; ++tap) game.Tap("Station");
+        game.Until([] { return static_cast<bool>(FindObjectOfType<FinishedOrder>()); }, 1s);
+        game.Tap(fmt::format("Drop{}", balloon));
+        game.Until([] { return !FindObjectOfType<FinishedOrder>(); }, 1s);
+    }
+
+    static OrderBalloon& Balloon(int number) {
+        return *FindObjectOfType<OrdersInKitchen>()->OrdersBalloons()[number - 1];
+    }
+    static const std::vector<Ref<OrderBalloon>>& Resting() {
+        return FindObjectOfType<OrdersInKitchen>()->BalloonsOnCooldown();
+    }
+    static Ref<UIOrder> OrderOf(int balloon) { return Balloon(balloon).GetComponentInChildren<UIOrder>(); }
+    static int Streak() { return FindObjectOfType<OrdersCombo>()->CurrentStreak(); }
+    static Waitress& TheWaitress() { return *FindObjectOfType<Waitress>(); }
+    static Assistant& TheAssistant() { return *FindObjectOfType<Assistant>(); }
+
+    std::vector<Customer> guests;
+};
+
+TEST_F(KitchenHelpersPlay, WithoutFriendshipNeitherHelps) {
+    OpenWith(1, 0);
+    EXPECT_FALSE(FindObjectOfType<Waitress>());
+    EXPECT_FALSE(FindObjectOfType<Assistant>());
+    EXPECT_FALSE(game.Sees("Sushi(Clone)/Assistant"));
+}
+
+TEST_F(KitchenHelpersPlay, TheWaitressRefillsEveryRestingBalloonAtOnceAndThenRests) {
+    OpenWith(6);
+    CookAndServe(1);
+    CookAndServe(2);
+    ASSERT_EQ(Resting().size(), 2U);
+    game.Until([] { return TheWaitress().IsShown(); }, 2s);
+    EXPECT_NEAR(TheWaitress().Owner().Position().x, Balloon(1).Owner().Position().x, 0.01);
+    game.Shot(testing::TempDir() + "kitchen-waitress.png");
+
+    const Ref<UIOrder> firstOrder = OrderOf(1);
+    game.Tap("Sushi(Clone)/Waitress");
+    EXPECT_TRUE(game.Logged("SFX_HaiHai"));
+    EXPECT_TRUE(TheWaitress().IsResting());
+    game.Until([] { return Resting().empty(); }, 1s);
+    EXPECT_TRUE(Balloon(1).isActive);
+    EXPECT_TRUE(Balloon(2).isActive);
+    EXPECT_EQ(Balloon(1).BalloonRecipe()->Customer(), guests[3]);
+    EXPECT_EQ(Balloon(2).BalloonRecipe()->Customer(), guests[4]);
+    // A balloon still on its way out comes back in once its exit ends.
+    game.Wait(1.7);
+    game.Shot(testing::TempDir() + "kitchen-waitress-refilled.png");
+
+    // The balloons' own cooldowns have been called off: past them, the same orders still stand.
+    const Ref<UIOrder> refilled = OrderOf(1);
+    ASSERT_TRUE(refilled);
+    EXPECT_NE(refilled, firstOrder);
+    game.Wait(FindObjectOfType<OrdersInKitchen>()->BalloonCooldown() + 1);
+    EXPECT_EQ(OrderOf(1), refilled);
+
+    // A balloon that rests while she does is left to its own cooldown.
+    CookAndServe(3);
+    game.Wait(1);
+    EXPECT_FALSE(TheWaitress().IsShown());
+    EXPECT_TRUE(TheWaitress().IsResting());
+    game.Until([] { return !TheWaitress().IsResting(); }, 31s);
+}
+
+TEST_F(KitchenHelpersPlay, TheAssistantServesEveryOrderUpOneAfterAnother) {
+    OpenWith(3);
+    game.TakeLog();
+    game.Tap("Sushi(Clone)/Assistant");
+    EXPECT_TRUE(game.Logged("SFX_Yaoo"));
+    game.Step();
+    EXPECT_EQ(Streak(), 1);
+    game.Wait(0.4);
+    EXPECT_EQ(Streak(), 2);
+    game.Wait(0.4);
+    EXPECT_EQ(Streak(), 3);
+    const auto kills = std::ranges::count_if(
+        game.TakeLog(), [](const std::string& line) { return line.find("SFX_OrderKill") != std::string::npos; });
+    EXPECT_EQ(kills, 3);
+    EXPECT_FALSE(TheAssistant().GetComponent<Collider>()->Enabled());
+}
+
+TEST_F(KitchenHelpersPlay, ABalloonServedDuringTheAssistantsRushIsNotServedTwice) {
+    OpenWith(4);
+    game.Tap("Buttons/salmon");
+    for (int tap = 0; tap < 8; ++tap) game.Tap("Station");
+    game.Until([] { return static_cast<bool>(FindObjectOfType<FinishedOrder>()); }, 1s);
+    game.Tap("Sushi(Clone)/Assistant");
+    game.Tap("Drop3");
+    game.Wait(2);
+    // Two by her and one by the player; the fourth guest's order came up after her tap and waits for the player.
+    EXPECT_EQ(Streak(), 3);
+    const std::vector<OrderRef>& open = KNGameManager::OrdersManager()->CustomerOrders();
+    ASSERT_EQ(open.size(), 1U);
+    EXPECT_EQ(open.front()->Customer(), guests[3]);
+}
+
+TEST_F(KitchenHelpersPlay, ATapOnTheAssistantWithNoOrderOpenSpendsHerForTheVisit) {
+    OpenWith(1);
+    KNGameManager::OrdersManager()->CustomerOrders().clear();
+    game.Tap("Sushi(Clone)/Assistant");
+    EXPECT_FALSE(game.Logged("SFX_Yaoo"));
+    game.Wait(60);
+    EXPECT_FALSE(TheAssistant().GetComponent<Collider>()->Enabled());
+}
+
+}  // namespace
