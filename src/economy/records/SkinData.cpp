@@ -26,10 +26,16 @@ void SkinJsonClass::Describe(Schema<SkinJsonClass>& s) {
 void SkinData::Describe(Schema<SkinData>& s) {
     s.Field("store", &SkinData::store).Required();
     s.Field("collectionName", &SkinData::collectionName).Names("collection");
+    s.Field("inventoryCollection", &SkinData::inventoryCollection);
     s.Field("skinData", &SkinData::skinData);
 }
 
 void SkinData::CheckContent(ContentCheck& check) {
+    // A record is made afresh only when it is missing from this collection, and it is always saved to the records'
+    // own; any other collection would make every employee's record anew at each dressing.
+    if (collectionName != "EmployeesGameplay")
+        check.Problem(*this,
+                      fmt::format("the outfit records are kept in \"EmployeesGameplay\", not \"{}\"", collectionName));
     for (const SkinJsonClass& employee : skinData) {
         for (const SkinSprites& outfit : employee.skin) {
             const ProductObject* product = outfit.itemInventoryVariable.Product();

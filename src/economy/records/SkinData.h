@@ -40,5 +40,7 @@ public:
     Ref<NStoreObject> store;
     /// The save collection of the `EmployeeData` records.
     std::string collectionName;
+    /// The save collection of the outfits' owned counts.
+    std::string inventoryCollection;
     std::vector<SkinJsonClass> skinData;
 };
