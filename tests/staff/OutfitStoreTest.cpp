@@ -1,5 +1,7 @@
 #include "device/StandIns.h"
 #include "economy/catalogue/NStoreObject.h"
+#include "economy/rating/RatingManager.h"
+#include "economy/rating/RatingUI.h"
 #include "engine/assets/AssetStore.h"
 #include "play/RestaurantPlay.h"
 #include "save/SaveManager.h"
@@ -79,7 +81,9 @@ TEST_F(OutfitStorePlay, APurchaseShortOfCoinsChangesNothing) {
     OpenEmpty();
     SetCoins(100);
     OpenPopup();
+    // Dressed as the room opened, in the outfit that every chef starts in.
     const std::string before = ChefRecord();
+    EXPECT_EQ(before, R"({"name":"R1_Chef","type":"Chef","skinSelected":3,"purchasedItems":[3]})");
     game.Tap(Outfit(1));
     game.Tap(Outfit(1));
     game.Wait(0.5);
@@ -140,6 +144,13 @@ TEST_F(OutfitStorePlay, ThePopupListsTheStaffWhoHaveJoinedAndTheirOutfits) {
     game.Tap(Outfit(1));
     game.Wait(0.5);
     EXPECT_THAT(game.See(Outfit(1) + "/Buy/Stars").text.value_or(""), testing::StartsWith("+"));
+
+    // The room's own rating counter, hidden behind the popup's, comes back.
+    const Ref<RatingUI> counter = KNGameManager::Rating()->MainRatingUI();
+    EXPECT_FALSE(counter->Owner().ActiveInHierarchy());
+    game.Tap("Menu_EmployeeFull(Clone)/Panel/Close");
+    game.Wait(1);
+    EXPECT_TRUE(counter->Owner().ActiveInHierarchy());
 }
 
 TEST_F(OutfitStorePlay, WithNoVideoToShowTheFreeOutfitSaysSoForThreeSecondsAfterTheLastTap) {
