@@ -3,9 +3,12 @@
 #include "economy/rating/RatingManager.h"
 #include "economy/rating/RatingUI.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/widgets/ScrollView.h"
+#include "meta/hud/MainHudController.h"
 #include "play/RestaurantPlay.h"
 #include "save/SaveManager.h"
 #include "staff/decoration/TradingManagerUI.h"
+#include "staff/outfits/PopupEmployeeManager.h"
 #include "support/Videos.h"
 
 namespace {
@@ -151,6 +154,24 @@ TEST_F(OutfitStorePlay, ThePopupListsTheStaffWhoHaveJoinedAndTheirOutfits) {
     game.Tap("Menu_EmployeeFull(Clone)/Panel/Close");
     game.Wait(1);
     EXPECT_TRUE(counter->Owner().ActiveInHierarchy());
+}
+
+TEST_F(OutfitStorePlay, DuringTheTutorialTheTasterIsListedAloneAndNothingElseIsOffered) {
+    OpenEmpty();
+    SetCount("R1_Taster", 1);
+    SetCount("R1_Waitress", 1);
+    game.SetVar("Tutorial:Finished_4070", "false");
+    KNGameManager::MainHud()->OnClickEmployeesButton();
+    game.Wait(1.5);
+    EXPECT_FALSE(game.Sees("Content/Employee0/Icon"));
+    EXPECT_EQ(game.See("Content/Employee1/Icon").sprite, "characters/portraits/taster_1");
+    EXPECT_FALSE(game.Sees("Content/Employee2/Icon"));
+    EXPECT_FALSE(game.Sees("FreeOutfit"));
+    const Ref<GameObject> list = FindObjectOfType<PopupEmployeeManager>()->Owner().Find("Panel/Body/Staff");
+    EXPECT_FALSE(list->GetComponent<ScrollView>()->Enabled());
+    game.Tap("Content/Employee1");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.SeesText("Always hungry"));
 }
 
 TEST_F(OutfitStorePlay, WithNoVideoToShowTheFreeOutfitSaysSoForThreeSecondsAfterTheLastTap) {
