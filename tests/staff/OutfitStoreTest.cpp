@@ -217,4 +217,22 @@ TEST_F(OutfitStorePlay, TheFreeOutfitGrantsAnOutfitNotYetOnSale) {
     game.Shot(testing::TempDir() + "employees-popup-reward.png");
 }
 
+TEST_F(OutfitStorePlay, TheLastOutfitToGrantShowsNewInTheOpenStoreAndTheVideoButtonGoes) {
+    OpenEmpty();
+    for (const std::string_view kind : {"Taster", "Waitress", "Manager", "Handyman", "Assistant"})
+        SetCount(fmt::format("R1_{}_3", kind), 1);
+    // What rewards are left is drawn up as the game starts.
+    game.Relaunch();
+    UntilInGame();
+    OpenPopup();
+    ASSERT_TRUE(Shows(2, "Lock"));
+    game.Tap("FreeOutfit");
+    WatchVideo(game);
+    EXPECT_FALSE(game.Sees("FreeOutfit"));
+    game.Wait(2.5);
+    EXPECT_EQ(game.Var("Unlocks:RewardedEmployeeSkins"), "R1_Chef_3,");
+    EXPECT_FALSE(Shows(2, "Lock"));
+    EXPECT_TRUE(Shows(2, "New"));
+}
+
 }  // namespace
