@@ -1,4 +1,7 @@
+#include "engine/assets/AssetStore.h"
 #include "engine/input/Collider.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "kitchen/cooking/StackIngredients.h"
 #include "kitchen/helpers/Assistant.h"
 #include "kitchen/helpers/Waitress.h"
@@ -15,10 +18,11 @@ namespace {
 /// The kitchen with the waitress and the assistant befriended, or not.
 class KitchenHelpersPlay : public RestaurantPlay {
 protected:
-    void OpenWith(int dishes, int friendship = 1) {
+    void OpenWith(int dishes, int friendship = 1, std::function<void()> before = {}) {
         OpenEmpty();
         SaveManager::SetPersistentVariable("Friendship", "R1_Waitress", friendship);
         SaveManager::SetPersistentVariable("Friendship", "R1_Assistant", friendship);
+        if (before) before();
         for (int dish = 0; dish < dishes; ++dish) guests.push_back(Seat("salmon_sashimi"));
         game.Tap("Chef(Clone)");
         game.Wait(0.6);
@@ -51,6 +55,17 @@ TEST_F(KitchenHelpersPlay, WithoutFriendshipNeitherHelps) {
     EXPECT_FALSE(FindObjectOfType<Waitress>());
     EXPECT_FALSE(FindObjectOfType<Assistant>());
     EXPECT_FALSE(game.Sees("Sushi(Clone)/Assistant"));
+}
+
+TEST_F(KitchenHelpersPlay, TheHelpersWearTheOutfitsThatTheyWearInTheRoom) {
+    OpenWith(1, 1, [] {
+        SaveManager::SetPersistentVariable(
+            "EmployeesGameplay", "R1_Assistant",
+            std::string(R"({"name":"R1_Assistant","type":"Assistant","skinSelected":16,"purchasedItems":[15,16]})"));
+    });
+    EXPECT_EQ(game.See("Sushi(Clone)/Assistant/Pose/Torso/Cloth_body").sprite, "characters/bodies/ninja_suit");
+    EXPECT_EQ(TheWaitress().Owner().Find("Pose/Torso/Cloth_body")->GetComponent<SpriteRenderer>()->sprite,
+              Assets().Require<Sprite>("characters/bodies/apron_dress"));
 }
 
 TEST_F(KitchenHelpersPlay, TheWaitressRefillsEveryRestingBalloonAtOnceAndThenRests) {
