@@ -5,6 +5,7 @@
 #include "meta/hud/MainHudController.h"
 #include "meta/overlays/BFDsManager.h"
 #include "meta/overlays/UnlockBFD.h"
+#include "narrative/scenes/NSceneManager.h"
 #include "play/RestaurantPlay.h"
 #include "save/SaveManager.h"
 #include "save/VariableBase.h"
@@ -129,6 +130,37 @@ TEST_F(UnlocksPlay, AnUnreadableQueueIsKeptAsItIs) {
     Newcomers().SaveCharacter(CharactersToUnlock::EmployeesType::Waitress, true);
     EXPECT_EQ(game.Var("Unlocks:SavedCharacters"), "[{broken");
     EXPECT_FALSE(game.TakeFaults().empty()) << "each reading reports it";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnlocksPlay, EachRestaurantGrantsItsOwnRewardsListedOnce) {
+    OpenEmpty();
+    const auto names = [](const std::vector<UnlockableItem>& list) {
+        std::vector<std::string> all;
+        for (const UnlockableItem& item : list) all.push_back(item.name);
+        return all;
+    };
+    using testing::Each;
+    using testing::StartsWith;
+    EXPECT_EQ(Misc().GetItemsCount(BfdType::Outfit), 6);
+    EXPECT_THAT(names(Misc().PossibleOutfits()), Each(StartsWith("R1_")));
+    // The ramen house, owned, as its card on the map opens it.
+    game.SetVar("Ratings:R1_Rating", "5");
+    game.SetVar("13264faf-b17f-485b-9ae7-60e7c38fff53", "1");
+    NSceneManager::ChangeToScene(2);
+    game.Until([] { return NSceneManager::LastLoadedSceneId() == 2; }, 5s);
+    game.Wait(2);
+    EXPECT_EQ(Misc().GetItemsCount(BfdType::Outfit), 6);
+    EXPECT_THAT(names(Misc().PossibleOutfits()), Each(StartsWith("R2_")));
+    EXPECT_THAT(names(Misc().PossibleFurniture()), Each(StartsWith("ramen_")));
+    NSceneManager::ChangeToScene(1);
+    game.Until([] { return NSceneManager::LastLoadedSceneId() == 1; }, 5s);
+    game.Wait(2);
+    EXPECT_EQ(Misc().GetItemsCount(BfdType::Outfit), 6);
+    EXPECT_EQ(Misc().GetItemsCount(BfdType::Furniture), 3);
 }
 
 }  // namespace

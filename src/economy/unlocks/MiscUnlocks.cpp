@@ -126,6 +126,10 @@ void MiscUnlocks::AddUnlockablesToList(const std::vector<UnlockableItem>& items,
 }
 
 void MiscUnlocks::GetCurrentUnlockablesData() {
+    // Drawn up afresh for each restaurant, so that one's rewards are not granted in another, nor listed twice.
+    currentUnlockables = nullptr;
+    possibleFurniture.clear();
+    possibleOutfits.clear();
     const int scene = NSceneManager::LastLoadedSceneId();
     for (const Ref<RestaurantUnlockables>& set : unlockables) {
         if (set && set->restaurantScene == scene) currentUnlockables = set;
