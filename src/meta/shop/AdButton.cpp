@@ -1,5 +1,6 @@
 #include "meta/shop/AdButton.h"
 
+#include "engine/assets/ContentName.h"
 #include "engine/text/localization/Localization.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr std::string_view kCaptionKey = "Button_Ad";
+const ContentName kCaptionKey{"string", "Button_Ad"};
 
 Ref<CustomersPathManager> SeatsOfTheRoom() {
     const Ref<CustomerManager> customers = KNGameManager::CustomerManager();

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::string_view kCaptionKey = "DoublePayment_Caption";
+const ContentName kCaptionKey{"string", "DoublePayment_Caption"};
 const ContentName kBonusSound{"sound", "SFX_DoublePayment"};
 constexpr float kEmptiestBar = 0.999f;
 /// The bonus lasts this many speed-cooking boosts.
@@ -43,6 +43,7 @@ void DoublePaymentButton::OnCreate() {
     idleManager = KNGameManager::IdleManager();
     btn = adButton->GetComponent<Button>();
     adButton->SetActive(false);
+    mainText->SetText(Localized(kCaptionKey));
 }
 
 void DoublePaymentButton::OnShown() {

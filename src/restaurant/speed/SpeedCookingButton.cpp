@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr std::string_view kCaptionKey = "SpeedCooking_Caption";
+const ContentName kCaptionKey{"string", "SpeedCooking_Caption"};
 const ContentName kBoostSound{"sound", "SFX_SpeedCooking"};
 constexpr float kEmptiestBar = 0.999f;
 
@@ -40,6 +40,7 @@ void SpeedCookingButton::OnCreate() {
     idleManager = KNGameManager::IdleManager();
     btn = adButton->GetComponent<Button>();
     adButton->SetActive(false);
+    mainText->SetText(Localized(kCaptionKey));
     NSceneManager::OnSceneIsReady->Add(this, &SpeedCookingButton::HideButton);
 }
 
