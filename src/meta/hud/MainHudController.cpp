@@ -168,15 +168,16 @@ void MainHudController::ShowShopAlert(bool value) {
     if (shopAlert) shopAlert->SetActive(value);
 }
 
-void MainHudController::ShowShopPopupWhenMissingCurrency() {
+Ref<ModalWithClosePopup> MainHudController::ShowShopPopupWhenMissingCurrency() {
     PopupNavigationController& stack = *Marrow::PopUp();
     const auto shop = stack.GetPopup<ModalWithClosePopup>(kShopPopup);
-    if (!shop) return;
+    if (!shop) return nullptr;
     ShowShopAlert(false);
     const Callback<> pop{&stack, &PopupNavigationController::PopPresentedNavigationItem};
     shop->SetOnAccept(pop);
     shop->SetonClose(pop);
     stack.PresentNavigationItem(shop);
+    return shop;
 }
 
 void MainHudController::ToggleMenu() {

@@ -85,7 +85,8 @@ public:
     Ref<PopupRepairManager> PopupRepair() const { return popupRepair; }
     void ShowShopAlert(bool value);
     /// For a purchase that lacks money when there is no cash to exchange: the shop, presented over whatever is open.
-    void ShowShopPopupWhenMissingCurrency();
+    /// Empty when there is no shop.
+    Ref<ModalWithClosePopup> ShowShopPopupWhenMissingCurrency();
     /// For a purchase short of coins: the exchange when the player holds cash to change, else the shop.
     void OfferMissingCoins();
 
