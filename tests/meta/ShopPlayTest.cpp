@@ -30,7 +30,9 @@ protected:
     int Cash() const { return std::stoi(game.Var("Currency:Currency_1_cash")); }
     int Var(std::string_view name) const { return std::stoi(game.Var(name)); }
 
+    /// Without the badge, which would scroll the shop to its daily reward.
     KelpnookShopController& OpenShop() {
+        Hud().ShowShopAlert(false);
         game.Tap("Hud/CurrencyBar/ShopButton");
         game.Until([] { return static_cast<bool>(FindObjectOfType<KelpnookShopController>()); });
         game.Wait(0.5);

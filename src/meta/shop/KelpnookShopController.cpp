@@ -123,9 +123,10 @@ void KelpnookShopController::OnShown() {
         ads->onVideoAdAvaible.RemoveAll(this);
         ads->onVideoAdAvaible.Add(this, &KelpnookShopController::OnRewardAdAvailable);
     }
+    // It may have missed a change while covered.
+    ShowAvailability(VideoAvailable());
     if (isActive) return;
 
-    ShowAvailability(VideoAvailable());
     const DateTime now = Now();
     if (adsReloadTime.Value() == DateTime::Min()) {
         adsReloadTime.SetValue(now.AddMinutes(kReloadMinutes));
