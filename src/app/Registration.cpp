@@ -12,6 +12,7 @@
 #include "meta/catalogue/RegisterCatalogue.h"
 #include "meta/daily/RegisterDaily.h"
 #include "meta/hud/RegisterHud.h"
+#include "meta/shop/RegisterShop.h"
 #include "meta/map/RegisterMap.h"
 #include "meta/overlays/RegisterOverlays.h"
 #include "meta/pass/RegisterPass.h"
@@ -51,6 +52,7 @@ Registry RegisterEveryFolder() {
     RegisterDialogue(registry);
     RegisterEconomy(registry);
     RegisterHud(registry);
+    RegisterShop(registry);
     RegisterOverlays(registry);
     RegisterCatalogue(registry);
     RegisterMap(registry);

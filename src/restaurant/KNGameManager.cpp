@@ -21,6 +21,7 @@
 #include "meta/hud/widgets/KelpParticles.h"
 #include "meta/map/MapManager.h"
 #include "meta/overlays/BFDsManager.h"
+#include "meta/shop/ShopAdAlertsController.h"
 #include "meta/tasks/KNQuestManager.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
@@ -69,6 +70,7 @@ void KNGameManager::Describe(Schema<KNGameManager>& s) {
     s.Field("unlockManager", &KNGameManager::unlockManager);
     s.Field("notifications", &KNGameManager::notifications);
     s.Field("particles", &KNGameManager::particles);
+    s.Field("shopAd", &KNGameManager::shopAd);
     s.Field("cameraMovementController", &KNGameManager::cameraMovementController);
     s.Field("mainHUD", &KNGameManager::mainHUD);
     s.Field("currencyConverter", &KNGameManager::currencyConverter);
@@ -142,6 +144,7 @@ void KNGameManager::OnHidden() {
 
 void KNGameManager::OnStart() {
     TagOfferwallUser();
+    if (KNTutorialManager::isTutorialFinished() && shopAd) shopAd->ShowShopAlert();
     *ParticleController::DefaultLayerName = "Foreground";
     StartRoutine(FinishStarting());
 }

@@ -15,6 +15,7 @@
 #include "restaurant/seats/CustomersPathManager.h"
 #include "restaurant/seats/PathToTable.h"
 #include "restaurant/seats/TableAvailability.h"
+#include "restaurant/speed/SpeedCookingButton.h"
 #include "restaurant/tables/DirtyTable.h"
 #include "restaurant/tables/ParticlesPerTable.h"
 #include "restaurant/tables/ScrapsManager.h"
@@ -33,7 +34,7 @@ void RegisterRestaurant(Registry& registry) {
     registry.Add<TableBehaviourAfterLeaving, MainBarBehaviourAfterLeaving, CollectCurrency, CustomerTableCurrency>();
     registry.Add<DirtyTable, ParticlesPerTable, ParticlesPerFood, ScrapsManager, Scraps>();
     registry.Add<SpecialTableBehaviour, SpecialTableCustomerBehaviour, BeltFood>();
-    registry.Add<IdleManager, IdleCustomerBehaviour, ForgetfulCustomerBehaviour, Promote>();
+    registry.Add<IdleManager, IdleCustomerBehaviour, ForgetfulCustomerBehaviour, Promote, SpeedCookingButton>();
     registry.Add<CustomersPathManager, PathToTable, TableAvailability, MainBarAvailability, BeltAvailability,
                  SelfServiceTableAvailability>();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/assets/Registry.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/OfferwallPopups.h"
+#include "services/ads/QuillonOfferwall.h"
 #include "services/ads/ToolAdsManager.h"
 #include "services/analytics/MWAnalyticsAdapter.h"
 #include "services/analytics/ToolAnalitycsManager.h"
@@ -14,6 +16,7 @@
 
 void RegisterServices(Registry& registry) {
     registry.Add<ToolAdsManager, AdsManager, KNAdsManager>();
+    registry.Add<QuillonOfferwall, RewardPopUpModal, OfferwallStart, OfferwallChecker>();
     registry.Add<MWAnalyticsAdapter, CorbelManager, ToolAnalitycsManager, StagekitAnalyticsManager>();
     registry.Add<PennantSessionTracking, SorrelManager, LarkspurTracking>();
     registry.Add<NotificationManager, KNNotifications, ToggleNotifications>();

@@ -119,8 +119,13 @@ TEST_F(GameStoryCommands, AnEmployeesOverlayWaitsUntilItHasBeenSeen) {
     game.Until([&] { return !chart->HasExecutingBlocks(); }, 3s);
 }
 
-TEST_F(GameStoryCommands, WithNoShopTheDialogueGoesOnAtOnce) {
-    Run("Shop", 1s);
+TEST_F(GameStoryCommands, TheShopCommandGoesOnOnceTheShopHasClosed) {
+    chart->ExecuteBlock("Shop");
+    game.UntilTappable("Menu_Shop(Clone)/Panel/Close", 2s);
+    game.Wait(1s);
+    EXPECT_TRUE(chart->HasExecutingBlocks());
+    game.Tap("Menu_Shop(Clone)/Panel/Close");
+    game.Until([&] { return !chart->HasExecutingBlocks(); }, 3s);
 }
 
 }  // namespace

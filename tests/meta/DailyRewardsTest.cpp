@@ -1,4 +1,5 @@
 #include "core/hub/Marrow.h"
+#include "core/time/NTimeManager.h"
 #include "device/StandIns.h"
 #include "engine/assets/AssetStore.h"
 #include "meta/daily/DailyRewardList.h"
@@ -85,7 +86,10 @@ TEST_F(DailyPlay, PaysOnceADayByTheGameClockAndAVideoDoublesCoinsAndCash) {
     EXPECT_TRUE(game.Sees("DailyReward(Clone)/Days/Day0/Claimed"));
     EXPECT_TRUE(game.Sees("DailyReward(Clone)/Next"));
 
-    // The same day, again: nothing to claim, and the video button is off.
+    // The same day, again: nothing to claim, and the video button is off. The shop's free offers, spent, leave the
+    // badge to the daily reward.
+    for (const char* offer : {"Coins", "Cash", "Bundle"}) game.SetVar(fmt::format("Shop:AdsAmount_{}", offer), "0");
+    game.SetVar("Shop:AdsReloadTime", NTimeManager::CurrentTime().AddMinutes(240).ToString());
     game.Relaunch(2h);
     UntilInGame();
     EXPECT_FALSE(game.Sees("ShopAlert"));

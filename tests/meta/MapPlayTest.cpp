@@ -115,6 +115,10 @@ TEST_F(MapPlay, RestaurantTwoIsSoldOnlyAfterFiveStarsAndForItsPrice) {
     EXPECT_TRUE(game.Logged("SFX_PromoteBad"));
     EXPECT_EQ(game.Var(kOwnsRamenHouse), "0");
     EXPECT_TRUE(game.Sees("Restaurant2/Buy"));
+    // Short of coins, the shop comes over the map; closed, it gives the map back.
+    game.Tap("Menu_Shop(Clone)/Panel/Close");
+    game.Wait(1s);
+    EXPECT_FALSE(game.Sees("LeftArrow")) << "the arrows stay away while the map shows";
     game.Tap("Panel/Close");
     game.Wait(1s);
     EXPECT_TRUE(MapBadge());

@@ -45,7 +45,7 @@ TEST_F(MainMenuPlay, TheMainButtonOpensAndClosesTheMenuButIgnoresASecondTapTooSo
 TEST_F(MainMenuPlay, EntriesWithoutTheirPopupsStayHiddenAndSettingsLockTheHudWhileOpen) {
     OpenEmpty();
     TapMainButtonAndSettle();
-    for (const char* entry : {"MoreGames", "Shop"}) {
+    for (const char* entry : {"MoreGames"}) {
         EXPECT_FALSE(game.Sees(fmt::format("Menu/{}", entry))) << entry;
     }
     game.Tap("Menu/Settings");

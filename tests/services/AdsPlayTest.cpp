@@ -208,16 +208,13 @@ TEST_F(AdsPlay, TestSuiteOpensOnlyForTesters) {
 TEST_F(AdsPlay, OfferwallCreditIsReportedOnceAndPaidThroughTheTool) {
     LaunchIntoGame();
     OfferwallSdk& wall = Service<OfferwallSdk>();
-    wall.onEarnedCurrency.Add([](const std::string&, int amount) { Marrow::Ads()->OnOfferwallCreditReceived(amount); });
     Marrow::Ads()->onOfferwallCreditAvaible.Add([](const auto& paid, int amount) { paid(nullptr, amount); });
-    wall.Connect({});
-    wall.RequestContent("offerwall_unit");
-    game.Step(2);
-    wall.ShowContent("offerwall_unit");
+    Marrow::Ads()->ShowOfferwall();
     game.Wait(1s);
     game.Tap("Offer/Take");
+    // Closing the wall asks for the balance, which finds the offer's bill; asking again finds nothing new.
     game.Tap("Wall/Panel/Close");
-    wall.GetCurrencyBalance();
+    game.Step(2);
     wall.GetCurrencyBalance();
     game.Step(2);
     ASSERT_THAT(Events("Ad_Offerwall"), SizeIs(1));

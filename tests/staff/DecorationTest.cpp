@@ -123,7 +123,11 @@ TEST_F(DecorationPlay, OneCoinShortChangesNothingAndOffersTheExchangeOnlyWithCas
         EXPECT_EQ(Record(), before);
         EXPECT_EQ(TableSprite(), "furniture/table_1");
         EXPECT_EQ(game.Sees("PopUp_BillExchanges(Clone)/Panel/Close"), cash > 0);
-        if (cash > 0) {
+        EXPECT_EQ(game.Sees("Menu_Shop(Clone)/Panel/Close"), cash == 0) << "without bills to change, the shop";
+        if (cash == 0) {
+            game.Tap("Menu_Shop(Clone)/Panel/Close");
+            game.UntilTappable("Menu_Furniture(Clone)/Panel/Close", 2s);
+        } else {
             // The exchange closes back onto the store, and the store onto a HUD that answers.
             game.Tap("PopUp_BillExchanges(Clone)/Panel/Close");
             game.UntilTappable("Menu_Furniture(Clone)/Panel/Close", 2s);

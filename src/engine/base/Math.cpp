@@ -1,6 +1,8 @@
 #include "engine/base/Math.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -66,4 +68,30 @@ Affine Affine::Inverse() const {
     Affine inverse{Vec2(y.y, -x.y) / determinant, Vec2(-y.x, x.x) / determinant};
     inverse.origin = -inverse.Direction(origin);
     return inverse;
+}
+
+Hsv ToHsv(Color color) {
+    const float top = std::max({color.r, color.g, color.b});
+    const float span = top - std::min({color.r, color.g, color.b});
+    Hsv hsv{0, top > 0 ? span / top : 0, top};
+    if (span <= 0) return hsv;
+    float sixths = 0;
+    if (top == color.r) {
+        sixths = (color.g - color.b) / span;
+    } else if (top == color.g) {
+        sixths = 2 + (color.b - color.r) / span;
+    } else {
+        sixths = 4 + (color.r - color.g) / span;
+    }
+    hsv.h = sixths / 6 < 0 ? sixths / 6 + 1 : sixths / 6;
+    return hsv;
+}
+
+Color FromHsv(Hsv hsv, float alpha) {
+    const float sixths = (hsv.h - std::floor(hsv.h)) * 6;
+    const auto channel = [&](float offset) {
+        const float k = std::fmod(offset + sixths, 6.0f);
+        return hsv.v - hsv.v * hsv.s * std::clamp(std::min(k, 4 - k), 0.0f, 1.0f);
+    };
+    return {channel(5), channel(3), channel(1), alpha};
 }

@@ -63,6 +63,13 @@ inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kClear{0, 0, 0, 0};
 
+/// A colour as hue, saturation and value, each from 0 to 1.
+struct Hsv {
+    float h = 0, s = 0, v = 0;
+};
+Hsv ToHsv(Color color);
+Color FromHsv(Hsv hsv, float alpha = 1);
+
 /// An axis-aligned rectangle, given by its lower left corner and its size.
 struct Rect {
     Vec2 min;

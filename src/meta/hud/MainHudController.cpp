@@ -16,10 +16,14 @@
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/PopupInfoController.h"
 #include "meta/map/MapManager.h"
+#include "meta/shop/AdButton.h"
+#include "meta/shop/DoublePaymentButton.h"
+#include "meta/shop/KelpnookShopController.h"
 #include "meta/tasks/QuestsPopup.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/promote/Promote.h"
+#include "restaurant/speed/SpeedCookingButton.h"
 #include "save/SaveManager.h"
 #include "services/ads/ToolAdsManager.h"
 #include "staff/decoration/DecorationMenu.h"
@@ -67,6 +71,9 @@ void MainHudController::Describe(Schema<MainHudController>& s) {
     s.Field("leftArrow", &Self::leftArrow).Required();
     s.Field("rightArrow", &Self::rightArrow).Required();
     s.Field("shopAlert", &Self::shopAlert);
+    s.Field("adButton", &Self::adButton);
+    s.Field("speedCookingButton", &Self::speedCookingButton);
+    s.Field("doublePaymentButton", &Self::doublePaymentButton);
     s.Field("cameraMovementTime", &Self::cameraMovementTime).Required();
     s.Field("alerts", &Self::alerts).Required();
     s.Field("questsPopup", &Self::questsPopup);
@@ -161,15 +168,16 @@ void MainHudController::ShowShopAlert(bool value) {
     if (shopAlert) shopAlert->SetActive(value);
 }
 
-void MainHudController::ShowShopPopupWhenMissingCurrency() {
+Ref<ModalWithClosePopup> MainHudController::ShowShopPopupWhenMissingCurrency() {
     PopupNavigationController& stack = *Marrow::PopUp();
     const auto shop = stack.GetPopup<ModalWithClosePopup>(kShopPopup);
-    if (!shop) return;
+    if (!shop) return nullptr;
     ShowShopAlert(false);
     const Callback<> pop{&stack, &PopupNavigationController::PopPresentedNavigationItem};
     shop->SetOnAccept(pop);
     shop->SetonClose(pop);
     stack.PresentNavigationItem(shop);
+    return shop;
 }
 
 void MainHudController::ToggleMenu() {
@@ -276,8 +284,10 @@ void MainHudController::OfferMissingCoins() {
 void MainHudController::OnClickCurrencyButton() {
     if (!MenuGateIsOpen()) return;
     const bool alertWasOn = shopAlert && shopAlert->ActiveSelf();
-    if (!CallModalPopupWithName(kShopPopup)) return;
-    if (alertWasOn) ShowShopAlert(false);
+    const Ref<ModalWithClosePopup> popup = CallModalPopupWithName(kShopPopup);
+    if (!popup || !alertWasOn) return;
+    ShowShopAlert(false);
+    if (const auto shop = popup.As<KelpnookShopController>()) shop->FocusDailyReward();
 }
 
 void MainHudController::OnClickCameraButton() {
@@ -397,11 +407,52 @@ void MainHudController::ToggleForCooking(bool status) {
     mainButtonAnimator->Owner().SetActive(status);
     currencyController->Owner().SetActive(status);
     promote->Owner().SetActive(status);
+    ToggleAdButtonsForCooking(status);
     if (decoration) decoration->DecorationButton()->Owner().SetActive(status);
     // Through the gate, so that a visit to the kitchen during the tutorial does not bring them out.
     HideArrows(CameraPoints::All);
     if (status) ShowCurrentArrows();
     ShowChecklist(status);
+}
+
+void MainHudController::ToggleAdButtonsForCooking(bool status) {
+    if (status) {
+        // Only those that stood there come back: the kitchen is no reason to offer a video.
+        for (const Ref<GameObject>& button : std::exchange(adButtonsBeforeCooking, {})) {
+            if (button) button->SetActive(true);
+        }
+        return;
+    }
+    for (const Ref<GameObject> button : {speedCookingButton ? speedCookingButton->AdButton() : nullptr,
+                                         doublePaymentButton ? doublePaymentButton->AdButton() : nullptr,
+                                         adButton ? Ref<GameObject>(&adButton->Owner()) : nullptr}) {
+        if (!button || !button->ActiveSelf()) continue;
+        adButtonsBeforeCooking.push_back(button);
+        button->SetActive(false);
+    }
+}
+
+void MainHudController::ShowAdButton() {
+    canShowAdButton = true;
+    if (IsDecorationModeOn()) return;
+    if (KNGameManager::KitchenIsOpen()) {
+        if (!waitingToShowAdButton) StartRoutine(ShowAfterCooking());
+        return;
+    }
+    if (adButton) adButton->ShowIfPossible();
+    canShowAdButton = false;
+}
+
+Routine MainHudController::ShowAfterCooking() {
+    waitingToShowAdButton = true;
+    while (KNGameManager::KitchenIsOpen()) co_await NextFrame{};
+    waitingToShowAdButton = false;
+    ShowAdButton();
+}
+
+Routine MainHudController::ShowAdButtonRoutine() {
+    co_await RealSeconds{kCurrencyBarDelaySeconds};
+    ShowAdButton();
 }
 
 bool MainHudController::IsDecorationModeOn() const {

@@ -4,11 +4,13 @@
 #include "save/PersistentVariable.h"
 #include "ui/camera/CameraMovementController.h"
 
+class AdButton;
 class Animator;
 class Button;
 class CanvasGroup;
 class CurrencyController;
 class DecorationMenu;
+class DoublePaymentButton;
 class Image;
 class MainHudAlertsController;
 class MapManager;
@@ -17,6 +19,7 @@ class PopupInfoController;
 class PopupRepairManager;
 class Promote;
 class QuestsPopup;
+class SpeedCookingButton;
 
 /// The restaurant screen's HUD, through which the game reaches its pieces: `KNGameManager::MainHud()`. It opens the
 /// main menu and the popups behind its entries, locking itself while one is open, and its arrows lead to the side
@@ -49,6 +52,9 @@ public:
     Ref<Animator> BasicTransition() const { return basicTransition; }
     Ref<::MapManager> MapManager() const { return mapManager; }
     Ref<GameObject> OfferwallButton() const { return offerwallButton; }
+    Ref<::AdButton> AdButton() const { return adButton; }
+    Ref<SpeedCookingButton> SpeedCooking() const { return speedCookingButton; }
+    Ref<::DoublePaymentButton> DoublePayment() const { return doublePaymentButton; }
     Ref<GameObject> LeftArrow() const { return leftArrow; }
     Ref<GameObject> RigthArrow() const { return rightArrow; }
     /// The room that the camera shows, or is on its way to.
@@ -79,7 +85,8 @@ public:
     Ref<PopupRepairManager> PopupRepair() const { return popupRepair; }
     void ShowShopAlert(bool value);
     /// For a purchase that lacks money when there is no cash to exchange: the shop, presented over whatever is open.
-    void ShowShopPopupWhenMissingCurrency();
+    /// Empty when there is no shop.
+    Ref<ModalWithClosePopup> ShowShopPopupWhenMissingCurrency();
     /// For a purchase short of coins: the exchange when the player holds cash to change, else the shop.
     void OfferMissingCoins();
 
@@ -100,6 +107,7 @@ public:
     void OnClickCrossPromoButton();
     /// Closes the menu whether or not the map may open.
     void OnClickMap();
+    /// The shop. With its badge on, the shop scrolls to the daily reward.
     void OnClickCurrencyButton();
     void OnClickCameraButton();
     void OnClickPromoteButton();
@@ -128,6 +136,11 @@ public:
     void ToggleForCooking(bool status);
     /// Brings back the currency bar a little later.
     void ShowCurrencyUI();
+    /// Offers the wave ad. It waits for the kitchen to close, and for decoration mode, which asks again as it ends.
+    void ShowAdButton();
+    Routine ShowAdButtonRoutine();
+    /// The ad button was wanted while decoration mode or the kitchen held it back.
+    bool canShowAdButton = false;
 
     void CheckContent(ContentCheck& check) override;
 
@@ -140,6 +153,8 @@ private:
     Routine ResetMainButton();
     Routine ManageArrows(std::string trigger);
     Routine ShowCurrencyAfterDelay();
+    Routine ShowAfterCooking();
+    void ToggleAdButtonsForCooking(bool status);
 
     CameraPoints cameraPosition = CameraPoints::Center;
     bool isMainButtonOpen = false;
@@ -156,6 +171,12 @@ private:
     Ref<::Promote> promote;
     Ref<DecorationMenu> decoration;
     Ref<GameObject> offerwallButton;
+    Ref<::AdButton> adButton;
+    Ref<SpeedCookingButton> speedCookingButton;
+    Ref<::DoublePaymentButton> doublePaymentButton;
+    /// The ad buttons that stood on the screen as the kitchen opened, to come back as it closes.
+    std::vector<Ref<GameObject>> adButtonsBeforeCooking;
+    bool waitingToShowAdButton = false;
     Ref<PopupInfoController> infoPopup;
     Ref<GameObject> leftArrow;
     Ref<GameObject> rightArrow;

@@ -7,7 +7,10 @@
 #include "engine/base/NumberText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "meta/hud/MainHudController.h"
 #include "meta/map/PopupMapManager.h"
+#include "meta/shop/KelpnookShopController.h"
+#include "restaurant/KNGameManager.h"
 #include "ui/audio/Sounds.h"
 
 void MapItem::Describe(Schema<MapItem>& s) {
@@ -50,8 +53,17 @@ void MapItem::Purchase() {
     if (!product || !store) return Log::Fault("{} has nothing to sell", Owner().Path());
     const bool successful = store->buyProduct(*product, 1);
     if (popupManager) popupManager->PurchasedRestaurant(this, successful);
-    if (!successful) return Sounds::Play(Sounds::kPromoteBad);
+    if (!successful) return CantPurchase();
     StartRoutine(LaunchBfd());
+}
+
+void MapItem::CantPurchase() {
+    // The map keeps the arrows away, and the shop that it opens leaves them away as it closes.
+    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) {
+        if (const auto shop = hud->ShowShopPopupWhenMissingCurrency().As<KelpnookShopController>())
+            shop->ShouldDisableArrowsOnDisable();
+    }
+    Sounds::Play(Sounds::kPromoteBad);
 }
 
 Routine MapItem::LaunchBfd() {

@@ -30,6 +30,8 @@ public:
     void SetProduct(const ProductObject* value, Ref<NStoreObject> from);
     void SetAction(Callback<> action);
     void Purchase();
+    /// The shop, for a restaurant that the player cannot pay for yet.
+    void CantPurchase();
     void EnableRestaurant(bool state);
     void EnablePurchaseButton(bool state);
     void SetRequiredStars(bool flag) { requiredStars = flag; }

@@ -4,8 +4,10 @@
 #include "economy/unlocks/AdUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "kitchen/orders/OrdersManager.h"
+#include "meta/hud/MainHudController.h"
 #include "meta/overlays/BFDsManager.h"
 #include "meta/overlays/WaveEndBFD.h"
+#include "meta/shop/AdButton.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/RestaurantManager.h"
@@ -14,6 +16,7 @@
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "restaurant/seats/CustomersPathManager.h"
+#include "restaurant/speed/SpeedCookingButton.h"
 #include "restaurant/waves/SessionManager.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
@@ -58,6 +61,7 @@ void CustomerManager::GetRestaurantManager() {
 Routine CustomerManager::SpawnCustomerWave() {
     int toSpawn = Session().WaveRemainingCustomers();
     if (toSpawn <= 0 || pathManager->GetAvailablePathsCount() <= 0) co_return;
+    if (const Ref<MainHudController> hud = KNGameManager::MainHud(); hud && hud->AdButton()) hud->AdButton()->Hide();
     isWave = true;
     Session().SetHasCompletedWave(false);
     if (firstIngredientAppeared) GiveVisitorsTheirChance();
@@ -87,6 +91,9 @@ bool CustomerManager::SpawnCustomer() {
     mostRecentSpawnPos = restaurantManager->GetRandomSpawn()->Position();
     if (!BringCustomerTo(mostRecentSpawnPos)) return false;
     KNGameManager::CountCustomersPresent(1);
+    if (const Ref<MainHudController> hud = KNGameManager::MainHud();
+        hud && hud->SpeedCooking() && KNTutorialManager::isTutorialFinished())
+        hud->SpeedCooking()->ShowIfPossible();
     if (KNTutorialManager::isTutorialFinished()) {
         ++customersAppeared;
         if (!firstIngredientAppeared) SetIngredientFirstAppearance();

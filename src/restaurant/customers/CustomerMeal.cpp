@@ -13,6 +13,7 @@
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "restaurant/seats/PathToTable.h"
+#include "restaurant/speed/SpeedCookingButton.h"
 #include "restaurant/tables/ParticlesPerTable.h"
 #include "restaurant/tables/ScrapsManager.h"
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
@@ -89,6 +90,8 @@ void CustomerController::SetExitBehaviour(bool isPayingCustomer) {
     }
     Animate("Client_Walk");
     ToggleMainMovement(true);
+    if (const Ref<MainHudController> hud = KNGameManager::MainHud(); hud && hud->SpeedCooking())
+        hud->SpeedCooking()->WatchForEmptyRestaurant();
     KNGameManager::IdleManager()->Scraps()->SetScraps();
     // The special table settles its own seats.
     if (path->type == PathType::Special) return;

@@ -7,11 +7,13 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "kitchen/recipes/Recipe.h"
+#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/movement/CharacterAnimations.h"
 #include "restaurant/ordering/IdleManager.h"
+#include "restaurant/speed/SpeedCookingButton.h"
 #include "services/analytics/KNAnalytics.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
@@ -91,9 +93,15 @@ void IdleCustomerBehaviour::SetStartBalloon() {
 }
 
 Routine IdleCustomerBehaviour::SetThinkingWait(float waitSeconds, Ref<Recipe> recipe) {
+    if (KNTutorialManager::isTutorialFinished()) OfferSpeedCooking();
     co_await Seconds{waitSeconds};
     orderReady = true;
     SetOrder(recipe);
+}
+
+void IdleCustomerBehaviour::OfferSpeedCooking() {
+    const Ref<MainHudController> hud = KNGameManager::MainHud();
+    if (hud && hud->SpeedCooking()) hud->SpeedCooking()->ShowIfPossible();
 }
 
 void IdleCustomerBehaviour::SetOrder(Ref<Recipe> recipe) {

@@ -51,6 +51,7 @@ protected:
     virtual void SetOrder(Ref<Recipe> recipe);
     /// Takes the dish out of the balloon, and the customer off the list of those ready to order.
     void HideOrder();
+    static void OfferSpeedCooking();
     void Unlist();
 
     Ref<GameObject> questionMark;

@@ -87,7 +87,10 @@ void CustomerTableCurrency::PickMoney() {
     AddCurrencyAndClearPath(std::exchange(paymentA, {}));
     if (const auto table = std::exchange(tableBehaviourAfterLeaving, nullptr)) table->OnMoneyCollected(*this);
     KNTutorialManager::TutorialCoins->RemoveAll(this);
-    if (!KNTutorialManager::IsGuiding()) AllowPromoteReminder();
+    if (!KNTutorialManager::IsGuiding()) {
+        if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->ShowAdButton();
+        AllowPromoteReminder();
+    }
     ReturnToPool();
 }
 

@@ -1,6 +1,8 @@
 #include "restaurant/waves/SessionManager.h"
 
 #include "core/time/NTimeManager.h"
+#include "meta/hud/MainHudController.h"
+#include "meta/shop/AdButton.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/PerRestaurant.h"
 #include "restaurant/customers/CustomerManager.h"
@@ -90,6 +92,8 @@ void SessionManager::ResetVariablesForNewSession() {
         currentSessionData->SetChefCooldownPosition(0);
         currentSessionData->SetNewClientAppeared(false);
         currentSessionData->SetWaveRemainingCustomers(customerManager->PathManager()->GetAvailablePathsCount());
+        if (const Ref<MainHudController> hud = KNGameManager::MainHud(); hud && hud->AdButton())
+            hud->AdButton()->SetAdWatched(false);
         customerManager->isStoryWave = true;
     }
     currentSessionData->SetWaveComesFromAd(false);

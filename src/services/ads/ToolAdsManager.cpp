@@ -7,6 +7,7 @@
 #include "services/ads/MedlarBannerManager.h"
 #include "services/ads/MedlarInterstitialManager.h"
 #include "services/ads/MedlarRewardedVideoManager.h"
+#include "services/ads/QuillonOfferwall.h"
 #include "services/analytics/MWAnalyticsAdapter.h"
 #include "services/backend/CorbelManager.h"
 
@@ -41,6 +42,7 @@ void ReportVideo(const std::string& placementName, bool completed, const std::op
 void ToolAdsManager::Describe(Schema<ToolAdsManager>& s) {
     s.Field("_adsManager", &ToolAdsManager::_adsManager);
     s.Field("loaderObject", &ToolAdsManager::loaderObject);
+    s.Field("_offerwallManager", &ToolAdsManager::_offerwallManager);
 }
 
 Ref<MedlarRewardedVideoManager> ToolAdsManager::Rewarded() const {
@@ -60,6 +62,10 @@ void ToolAdsManager::Init() {
     MedlarAds::OnMedlarInitialized->Add(this, &ToolAdsManager::LoadMedlarEvents);
     // The service may answer between the scene's creation and the hub's start.
     if (MedlarAds::Initialized()) LoadMedlarEvents();
+    if (_offerwallManager) {
+        _offerwallManager->onOfferwallCreditAvaible.RemoveAll(this);
+        _offerwallManager->onOfferwallCreditAvaible.Add(this, &ToolAdsManager::OnOfferwallCreditReceived);
+    }
 }
 
 void ToolAdsManager::LoadMedlarEvents() {
@@ -92,6 +98,10 @@ void ToolAdsManager::OnHidden() {
     }
     itsSubscribed = false;
     isShowingAds = false;
+    if (_offerwallManager) {
+        _offerwallManager->onOfferwallCreditAvaible.RemoveAll(this);
+        _offerwallManager->onOfferwallLoadedS.RemoveAll(this);
+    }
 }
 
 void ToolAdsManager::ShowVideoAd(VideoCallback callback, const std::string& placementName) {
@@ -219,10 +229,14 @@ void ToolAdsManager::ToggleAutoRefresh(bool toggle) {
 
 void ToolAdsManager::ShowOfferwall(Callback<> callback) {
     onOfferwallLoadedS = std::move(callback);
+    if (!_offerwallManager || !_adsManager) return;
+    _offerwallManager->onOfferwallLoadedS.RemoveAll(this);
+    _offerwallManager->onOfferwallLoadedS.Add(this, &ToolAdsManager::OnOfferwallOpen);
+    _offerwallManager->ShowOfferwall();
 }
 
 void ToolAdsManager::OnOfferwallOpen() {
-    onOfferwallLoadedS();
+    if (onOfferwallLoadedS) onOfferwallLoadedS();
 }
 
 void ToolAdsManager::OnOfferwallCreditReceived(int ammount) {

@@ -8,6 +8,7 @@ class AdsManager;
 class MedlarBannerManager;
 class MedlarInterstitialManager;
 class MedlarRewardedVideoManager;
+class QuillonOfferwall;
 class VariableBase;
 
 /// The game's only way to advertising: `Marrow::Ads()`.
@@ -55,6 +56,7 @@ public:
 
     /// `callback` runs when the offerwall's request has been answered, either way.
     void ShowOfferwall(Callback<> callback = {});
+    Ref<QuillonOfferwall> OfferwallManager() const { return _offerwallManager; }
     void OnOfferwallOpen();
     void OnOfferwallCreditReceived(int ammount);
     void Paid(VariableBase* currency, int amount);
@@ -79,6 +81,7 @@ private:
     void OnInterstitialClosed(bool closed);
 
     Ref<::AdsManager> _adsManager;
+    Ref<QuillonOfferwall> _offerwallManager;
     /// Covers the game from the request for a video until its result.
     Ref<GameObject> loaderObject;
 

@@ -135,6 +135,10 @@ void DecorationMenu::Leave() {
     isDecorationModeOn = false;
     HideAllDecorationsAndPointers();
     TradingManagerUI::CallToggleActivitiesEvent(FurnitureType::All, Toggle::Main);
+    if (const Ref<MainHudController> hud = KNGameManager::MainHud(); hud && hud->canShowAdButton) {
+        hud->StartRoutine(hud->ShowAdButtonRoutine());
+        hud->canShowAdButton = false;
+    }
     KNGameManager::MainHud()->ShowChecklist(true);
     if (KNTutorialManager::isTutorialFinished()) {
         if (const Ref<GameObject> offerwall = KNGameManager::MainHud()->OfferwallButton()) offerwall->SetActive(false);

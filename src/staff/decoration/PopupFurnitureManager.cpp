@@ -4,8 +4,11 @@
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/widgets/ScrollView.h"
 #include "meta/hud/MainHudController.h"
+#include "meta/shop/AdCounterInPopups.h"
+#include "meta/shop/RewardedOffer.h"
 #include "restaurant/KNGameManager.h"
 #include "save/VariableBase.h"
+#include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/FurnitureItemManager.h"
 #include "staff/furniture/RestaurantDecorationController.h"
 #include "tutorial/KNTutorialManager.h"
@@ -14,13 +17,24 @@ void PopupFurnitureManager::Describe(Schema<PopupFurnitureManager>& s) {
     s.Extends<ModalWithClosePopup>();
     s.Field("refencenItemManager", &PopupFurnitureManager::refencenItemManager).Required();
     s.Field("scrollRect", &PopupFurnitureManager::scrollRect);
+    s.Field("AdButton", &PopupFurnitureManager::adButton);
+    s.Action("OnClickAdButton", &PopupFurnitureManager::OnClickAdButton);
 }
+
+namespace {
+
+constexpr std::string_view kAdPlacement = "MenuFurnitureAD";
+constexpr int kMostCoinsForAVideo = 50;
+constexpr float kSecondsToShowTheReward = 2;
+
+}  // namespace
 
 void PopupFurnitureManager::OnShown() {
     ModalWithClosePopup::OnShown();
     if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->EnableInteraction(false);
     // The first run's hands point at fixed cells, so the list holds still until it is over.
     if (scrollRect) scrollRect->horizontal = KNTutorialManager::isTutorialFinished();
+    if (adButton) adCounter = adButton->GetComponentInChildren<AdCounterInPopups>();
 }
 
 void PopupFurnitureManager::Close() {
@@ -44,6 +58,7 @@ void PopupFurnitureManager::InitPopup(Ref<ItemContent> content, DecorationJsonCl
     InstantiateItemManagers();
     LoadItems();
     ReorderItems();
+    EnableAdButton();
 }
 
 void PopupFurnitureManager::ClearItems() {
@@ -110,6 +125,40 @@ void PopupFurnitureManager::ReorderItems() {
         }
     }
     for (const Ref<FurnitureItemManager>& cell : locked) cell->Owner().SetAsLastSibling();
+}
+
+void PopupFurnitureManager::EnableAdButton() {
+    if (!adButton) return;
+    const Ref<MiscUnlocks> rewards = Rewards();
+    adButton->SetActive(KNTutorialManager::isTutorialFinished() && rewards &&
+                        rewards->GetItemsCount(BfdType::Furniture) > 0);
+}
+
+void PopupFurnitureManager::OnClickAdButton() {
+    RewardedOffer::Show({this, &PopupFurnitureManager::WatchAd}, kAdPlacement);
+}
+
+void PopupFurnitureManager::WatchAd(const PlacementReward&, bool value) {
+    KNAnalytics::Send(kAdPlacement);
+    if (!value) return;
+    RewardedOffer::MarkWatched();
+    if (adCounter) adCounter->UpdateLabel(1);
+    if (const Ref<MiscUnlocks> rewards = Rewards()) {
+        rewards->GiveRandomUnlockable(BfdType::Furniture, {0, 0}, kMostCoinsForAVideo);
+    } else {
+        Log::Fault("{}: a video was watched, but there are no rewards to give", Owner().Name());
+    }
+    StartRoutine(LoadItemsAfterBfd());
+    EnableAdButton();
+}
+
+Routine PopupFurnitureManager::LoadItemsAfterBfd() {
+    co_await Seconds{kSecondsToShowTheReward};
+    ClearItems();
+    if (!itemContent || !itemContent->itemData || !itemContent->itemData->store) co_return;
+    InstantiateItemManagers();
+    LoadItems();
+    ReorderItems();
 }
 
 void PopupFurnitureManager::DeselectItems(int index) {

@@ -3,8 +3,10 @@
 #include "economy/records/ItemData.h"
 #include "economy/records/SavedRecords.h"
 #include "save/PersistentVariable.h"
+#include "services/ads/PlacementReward.h"
 #include "ui/popups/ModalPopup.h"
 
+class AdCounterInPopups;
 class FurnitureItemManager;
 class RestaurantDecorationController;
 class ScrollView;
@@ -43,11 +45,19 @@ public:
     static void DeleteRewardedItem(std::string_view itemName);
     const std::vector<Ref<FurnitureItemManager>>& Cells() const { return itemManagers; }
 
+    /// The video button: a random piece of furniture, or coins when none is left to give.
+    void OnClickAdButton();
+    void WatchAd(const PlacementReward& placement, bool value);
+    Ref<AdCounterInPopups> AdCounter() const { return adCounter; }
+
 private:
     void ClearItems();
     void InstantiateItemManagers();
     void LoadItems();
     void ReorderItems();
+    /// Shows the video button while furniture rewards remain, after the first run.
+    void EnableAdButton();
+    Routine LoadItemsAfterBfd();
 
     Ref<ItemContent> itemContent;
     DecorationJsonClass itemJson;
@@ -59,4 +69,6 @@ private:
     std::vector<Ref<FurnitureItemManager>> itemManagers;
     std::vector<std::string> rewardedItems;
     Ref<ScrollView> scrollRect;
+    Ref<GameObject> adButton;
+    Ref<AdCounterInPopups> adCounter;
 };

@@ -1,0 +1,72 @@
+#include "meta/shop/AdButton.h"
+
+#include "engine/assets/ContentName.h"
+#include "engine/text/localization/Localization.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "meta/shop/RewardedOffer.h"
+#include "restaurant/KNGameManager.h"
+#include "restaurant/customers/CustomerManager.h"
+#include "restaurant/seats/CustomersPathManager.h"
+#include "restaurant/waves/SessionManager.h"
+#include "services/analytics/KNAnalytics.h"
+#include "tutorial/KNTutorialManager.h"
+
+namespace {
+
+const ContentName kCaptionKey{"string", "Button_Ad"};
+
+Ref<CustomersPathManager> SeatsOfTheRoom() {
+    const Ref<CustomerManager> customers = KNGameManager::CustomerManager();
+    return customers ? customers->PathManager() : nullptr;
+}
+
+}  // namespace
+
+void AdButton::Describe(Schema<AdButton>& s) {
+    s.Field("adWatched", &AdButton::adWatched).Required();
+    s.Action("TapAdButton", &AdButton::TapAdButton);
+    s.Action("ShowIfPossible", &AdButton::ShowIfPossible);
+}
+
+void AdButton::OnCreate() {
+    btn = GetComponentInChildren<Button>();
+    btnText = GetComponentInChildren<Text>();
+}
+
+void AdButton::OnStart() {
+    Hide();
+    ShowIfPossible();
+}
+
+void AdButton::ShowIfPossible() {
+    const Ref<CustomersPathManager> seats = SeatsOfTheRoom();
+    if (!seats) return;
+    const int registered = static_cast<int>(seats->Paths().size());
+    if (seats->GetAvailablePathsCount() >= registered / 4) Owner().SetActive(true);
+}
+
+void AdButton::TapAdButton() {
+    if (!KNTutorialManager::isTutorialFinished() && !KNTutorialManager::IsIdleBlockActive()) {
+        Hide();
+        if (btnText) btnText->SetText(Localized(kCaptionKey));
+        return;
+    }
+    RewardedOffer::Show({this, &AdButton::WatchAd}, kPlacement);
+}
+
+void AdButton::WatchAd(const PlacementReward&, bool completed) {
+    if (!completed) return;
+    RewardedOffer::MarkWatched();
+    KNAnalytics::Send("IV Watched");
+    const Ref<CustomersPathManager> seats = SeatsOfTheRoom();
+    const Ref<SessionManager> sessions = KNGameManager::SessionManager();
+    const Ref<CustomerManager> customers = KNGameManager::CustomerManager();
+    if (!seats || !sessions || !sessions->CurrentSessionData() || !customers)
+        return Log::Fault("{}: a wave was paid for, but there is no dining room to bring it to", Owner().Name());
+    sessions->CurrentSessionData()->SetWaveRemainingCustomers(seats->GetAvailablePathsCount());
+    customers->StartRoutine(customers->SpawnCustomerWave());
+    Hide();
+    sessions->CurrentSessionData()->SetWaveComesFromAd(true);
+    OnAdComplete.Raise();
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+class Registry;
+
+void RegisterShop(Registry& registry);

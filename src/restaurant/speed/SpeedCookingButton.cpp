@@ -1,0 +1,150 @@
+#include "restaurant/speed/SpeedCookingButton.h"
+
+#include "engine/Time.h"
+#include "engine/assets/ContentCheck.h"
+#include "engine/assets/ContentName.h"
+#include "engine/text/localization/Localization.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "meta/hud/MainHudController.h"
+#include "meta/shop/RewardedOffer.h"
+#include "narrative/scenes/NSceneManager.h"
+#include "restaurant/KNGameManager.h"
+#include "restaurant/customers/CustomerManager.h"
+#include "restaurant/ordering/IdleCustomerBehaviour.h"
+#include "restaurant/ordering/IdleManager.h"
+#include "restaurant/seats/CustomersPathManager.h"
+#include "services/analytics/KNAnalytics.h"
+#include "tutorial/KNTutorialManager.h"
+#include "ui/audio/Sounds.h"
+
+namespace {
+
+const ContentName kCaptionKey{"string", "SpeedCooking_Caption"};
+const ContentName kBoostSound{"sound", "SFX_SpeedCooking"};
+constexpr float kEmptiestBar = 0.999f;
+
+}  // namespace
+
+void SpeedCookingButton::Describe(Schema<SpeedCookingButton>& s) {
+    using Self = SpeedCookingButton;
+    s.Field("mainText", &Self::mainText).Required();
+    s.Field("adText", &Self::adText).Required();
+    s.Field("barFill", &Self::barFill).Required();
+    s.Field("adButton", &Self::adButton).Required();
+    s.Action("TapAdButton", &Self::TapAdButton);
+}
+
+void SpeedCookingButton::OnCreate() {
+    idleManager = KNGameManager::IdleManager();
+    btn = adButton->GetComponent<Button>();
+    adButton->SetActive(false);
+    mainText->SetText(Localized(kCaptionKey));
+    NSceneManager::OnSceneIsReady->Add(this, &SpeedCookingButton::HideButton);
+}
+
+void SpeedCookingButton::OnDestroyed() {
+    NSceneManager::OnSceneIsReady->RemoveAll(this);
+}
+
+void SpeedCookingButton::ShowIfPossible() {
+    if (!KNTutorialManager::isTutorialFinished() || KNGameManager::KitchenIsOpen()) return;
+    if (const Ref<MainHudController> hud = KNGameManager::MainHud(); hud && hud->IsDecorationModeOn()) return;
+    OnStart->Raise();
+    adButton->SetActive(true);
+}
+
+void SpeedCookingButton::WatchForEmptyRestaurant() {
+    hideButtonRoutine.Stop();
+    hideButtonRoutine = StartRoutine(HideIfRestaurantIsEmpty());
+}
+
+Routine SpeedCookingButton::HideIfRestaurantIsEmpty() {
+    const auto isEmpty = [] {
+        const Ref<CustomerManager> customers = KNGameManager::CustomerManager();
+        return !customers || !customers->PathManager() || customers->PathManager()->CheckIfRestaurantEmpty();
+    };
+    if (isEmpty() && !isInUse) {
+        adButton->SetActive(false);
+        co_return;
+    }
+    while (!isEmpty() || isInUse) co_await NextFrame{};
+    OnFinish->Raise();
+    adButton->SetActive(false);
+}
+
+void SpeedCookingButton::TapAdButton() {
+    if (isInUse) return;
+    RewardedOffer::Show({this, &SpeedCookingButton::WatchAd}, kPlacement);
+}
+
+void SpeedCookingButton::WatchAd(const PlacementReward&, bool completed) {
+    if (!completed) return;
+    RewardedOffer::MarkWatched();
+    KNAnalytics::Send("SpeedCookingAdWatched");
+    hideButtonRoutine.Stop();
+    SpeedUpCooking();
+    isInUse = true;
+    adText->SetActive(false);
+    if (btn) btn->SetInteractable(false);
+}
+
+void SpeedCookingButton::SpeedUpCooking() {
+    if (!idleManager) idleManager = KNGameManager::IdleManager();
+    if (!idleManager) return Log::Fault("{}: no dining room to speed up", Owner().Name());
+    const float keptOrderWait = idleManager->OrderWaitSeconds();
+    idleManager->SetOrderWaitSeconds(0);
+    Sounds::Play(kBoostSound);
+
+    // Taking an order with no countdown serves it at once, which leaves this list.
+    for (const Ref<IdleCustomerBehaviour>& customer : std::vector(idleManager->customersReadyToOrder)) {
+        if (customer) customer->SetAsIdle();
+    }
+    for (const Ref<IdleCustomerBehaviour>& customer : std::exchange(idleManager->customersOrdering, {})) {
+        if (customer) customer->SetFood(true);
+    }
+
+    const float duration = idleManager->SpeedCookingDuration();
+    StartRoutine(ShowTimer(duration));
+    StartRoutine(EmptyBar(duration));
+    StartRoutine(EndBoost(duration, keptOrderWait));
+}
+
+Routine SpeedCookingButton::ShowTimer(float duration) {
+    for (int left = static_cast<int>(duration); left > 0; --left) {
+        mainText->SetText(fmt::format("00:{:02}", left));
+        co_await Seconds{1};
+    }
+}
+
+Routine SpeedCookingButton::EmptyBar(float duration) {
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
+        barFill->fillAmount = 1 - kEmptiestBar * elapsed / duration;
+        co_await NextFrame{};
+    }
+}
+
+Routine SpeedCookingButton::EndBoost(float duration, float keptOrderWait) {
+    co_await Seconds{duration};
+    if (idleManager) idleManager->SetOrderWaitSeconds(keptOrderWait);
+    ResetButton();
+    adButton->SetActive(false);
+}
+
+void SpeedCookingButton::ResetButton() {
+    StopAllRoutines();
+    isInUse = false;
+    if (btn) btn->SetInteractable(true);
+    adText->SetActive(true);
+    barFill->fillAmount = 1;
+    mainText->SetText(Localized(kCaptionKey));
+}
+
+void SpeedCookingButton::HideButton() {
+    adButton->SetActive(false);
+}
+
+void SpeedCookingButton::CheckContent(ContentCheck& check) {
+    if (adButton && !adButton->GetComponent<Button>()) check.Problem(*this, "its adButton has no Button");
+}

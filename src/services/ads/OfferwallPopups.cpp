@@ -1,0 +1,107 @@
+#include "services/ads/OfferwallPopups.h"
+
+#include "core/hub/Marrow.h"
+#include "economy/currency/CurrencyController.h"
+#include "engine/base/NumberText.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "meta/hud/MainHudController.h"
+#include "restaurant/KNGameManager.h"
+#include "save/VariableBase.h"
+#include "tutorial/KNTutorialManager.h"
+#include "ui/popups/PopupNavigationController.h"
+
+namespace {
+
+constexpr std::string_view kRewardPopup = "Reward_Popup";
+constexpr std::string_view kStartPopup = "OfferwallStartPopup";
+
+}  // namespace
+
+void RewardPopUpModal::Describe(Schema<RewardPopUpModal>& s) {
+    s.Extends<ModalPopup>();
+    s.Field("_closeButton", &RewardPopUpModal::_closeButton);
+    s.Field("rewardText", &RewardPopUpModal::rewardText).Required();
+    s.Action("OnCloseButton", &RewardPopUpModal::OnCloseButton);
+}
+
+void RewardPopUpModal::OnStart() {
+    if (_closeButton) _closeButton->onClick.Add(this, &RewardPopUpModal::OnCloseButton);
+    ModalPopup::OnStart();
+}
+
+void RewardPopUpModal::SetReward(PaidCallback paid, int value) {
+    amountToPay = value;
+    rewardText->SetText(value == 0 ? std::string() : NumberText::Grouped(value));
+    payCallback = std::move(paid);
+}
+
+void RewardPopUpModal::OnCloseButton() {
+    std::exchange(_onCloseButton, {})();
+}
+
+void RewardPopUpModal::OnHidden() {
+    ModalPopup::OnHidden();
+    const int amount = std::exchange(amountToPay, 0);
+    payCallback(nullptr, amount);
+    const Ref<MainHudController> hud = KNGameManager::MainHud();
+    if (!hud || !hud->Currency()) {
+        if (amount > 0)
+            Log::Fault("{}: {} cash earned on the offerwall, but no counter to add it to", Owner().Name(), amount);
+        return;
+    }
+    hud->Currency()->AddCurrency(CurrencyType::Cash, amount, std::max(1, std::min(amount, kMostIcons)),
+                                 Owner().Position(), "Foreground");
+}
+
+void OfferwallStart::Describe(Schema<OfferwallStart>& s) {
+    s.Extends<ModalPopup>();
+    s.Field("_closeButton", &OfferwallStart::_closeButton);
+    s.Action("OnCloseButton", &OfferwallStart::OnCloseButton);
+}
+
+void OfferwallStart::OnStart() {
+    if (_closeButton) _closeButton->onClick.Add(this, &OfferwallStart::OnCloseButton);
+    ModalPopup::OnStart();
+}
+
+void OfferwallStart::OnCloseButton() {
+    std::exchange(_onCloseButton, {})();
+    if (const Ref<ToolAdsManager> ads = Marrow::Ads()) ads->ShowOfferwall();
+}
+
+void OfferwallChecker::Describe(Schema<OfferwallChecker>& s) {
+    s.Action("OpenOfferwall", &OfferwallChecker::OpenOfferwall);
+}
+
+void OfferwallChecker::OnStart() {
+    if (const Ref<ToolAdsManager> ads = Marrow::Ads())
+        ads->onOfferwallCreditAvaible.Add(this, &OfferwallChecker::OpenReward);
+}
+
+void OfferwallChecker::OpenReward(const ToolAdsManager::PaidCallback& paid, int value) {
+    // A credit during the first run is dropped; the service does not report it again.
+    if (!KNTutorialManager::isTutorialFinished()) return;
+    PopupNavigationController& stack = *Marrow::PopUp();
+    const Ref<RewardPopUpModal> popup = stack.GetPopup<RewardPopUpModal>(kRewardPopup);
+    if (!popup)
+        return Log::Fault("{}: no popup \"{}\" for {} cash from the offerwall", Owner().Name(), kRewardPopup, value);
+    popup->SetOnAccept(stack.PopCallback());
+    popup->SetonClose(stack.PopCallback());
+    popup->SetReward(paid, value);
+    stack.PushNavigationItem(popup);
+}
+
+void OfferwallChecker::PresentIntroduction() {
+    PopupNavigationController& stack = *Marrow::PopUp();
+    const Ref<OfferwallStart> popup = stack.GetPopup<OfferwallStart>(kStartPopup);
+    if (!popup) return Log::Fault("There is no popup \"{}\"", kStartPopup);
+    const Callback<> pop{&stack, &PopupNavigationController::PopPresentedNavigationItem};
+    popup->SetOnAccept(pop);
+    popup->SetonClose(pop);
+    stack.PresentNavigationItem(popup);
+}
+
+void OfferwallChecker::Paid(VariableBase* currency, int amount) {
+    if (currency) currency->SetValue(currency->GetValue<int>() + amount);
+}

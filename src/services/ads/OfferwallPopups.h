@@ -1,0 +1,63 @@
+#pragma once
+
+#include "services/ads/ToolAdsManager.h"
+#include "ui/popups/ModalPopup.h"
+
+class Text;
+class VariableBase;
+
+/// "Reward_Popup": the cash that the offerwall has credited. It pays as it goes away.
+class RewardPopUpModal : public ModalPopup {
+public:
+    using PaidCallback = ToolAdsManager::PaidCallback;
+    /// At most this many icons fly to the counter.
+    static constexpr int kMostIcons = 10;
+
+    static void Describe(Schema<RewardPopUpModal>& s);
+
+    void OnStart() override;
+    void OnHidden() override;
+
+    void SetReward(PaidCallback paid, int value);
+    void SetonClose(OpenCloseEvent onClose) { _onCloseButton = std::move(onClose); }
+    void OnCloseButton();
+    int AmountToPay() const { return amountToPay; }
+
+private:
+    Ref<Button> _closeButton;
+    Ref<Text> rewardText;
+    OpenCloseEvent _onCloseButton;
+    int amountToPay = 0;
+    PaidCallback payCallback;
+};
+
+/// "OfferwallStartPopup": tells what the offerwall is. Its close button leads on to the offerwall; its accept button
+/// only closes it.
+class OfferwallStart : public ModalPopup {
+public:
+    static void Describe(Schema<OfferwallStart>& s);
+
+    void OnStart() override;
+
+    void SetonClose(OpenCloseEvent onClose) { _onCloseButton = std::move(onClose); }
+    /// Closes the popup, and opens the offerwall.
+    void OnCloseButton();
+
+private:
+    Ref<Button> _closeButton;
+    OpenCloseEvent _onCloseButton;
+};
+
+/// Turns each offerwall credit into a "Reward_Popup", once the first run's tutorial is over.
+class OfferwallChecker : public Component {
+public:
+    static void Describe(Schema<OfferwallChecker>& s);
+
+    void OnStart() override;
+
+    void OpenReward(const ToolAdsManager::PaidCallback& paid, int value);
+    void OpenOfferwall() { PresentIntroduction(); }
+    /// Presents the offerwall's introduction, "OfferwallStartPopup", over whatever is open.
+    static void PresentIntroduction();
+    static void Paid(VariableBase* currency, int amount);
+};
