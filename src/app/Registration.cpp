@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "cheats/RegisterCheats.h"
 #include "core/RegisterCore.h"
 #include "device/RegisterDevice.h"
 #include "dialogue/RegisterDialogue.h"
@@ -71,6 +72,7 @@ Registry RegisterEveryFolder() {
     RegisterTutorial(registry);
     RegisterPromo(registry);
     RegisterQa(registry);
+    RegisterCheats(registry);
     return registry;
 }
 

@@ -1,0 +1,6 @@
+#pragma once
+
+class Registry;
+
+/// The cheats' components, and every class of cheats into the cheat table.
+void RegisterCheats(Registry& registry);
