@@ -2,9 +2,12 @@
 
 #include "cheats/framework/CheatSystemUtility.h"
 #include "cheats/framework/TestCheatsDefinition.h"
+#include "cheats/server/CheatsManager.h"
+#include "cheats/server/MarrowframeworkCheats.h"
 #include "engine/assets/Registry.h"
 
 void RegisterCheats(Registry& registry) {
-    registry.Add<TestCheatComponent>();
+    registry.Add<TestCheatComponent, CheatsManager>();
+    CheatSystemUtility::Register(MarrowframeworkCheats::Define());
     CheatSystemUtility::Register(TestCheatsDefinition::Define());
 }

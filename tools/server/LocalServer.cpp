@@ -13,7 +13,7 @@ constexpr std::size_t kMaxRequestBytes = 8 << 20;
 constexpr std::size_t kMaxRememberedRequests = 1000;
 
 ServerRequest Convert(const httplib::Request& request) {
-    ServerRequest converted{request.method, request.path, request.params, request.body};
+    ServerRequest converted{request.method, request.path, request.target, request.params, request.body};
     for (const auto& [name, section] : request.files) converted.parameters.emplace(name, section.content);
     return converted;
 }

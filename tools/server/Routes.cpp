@@ -6,12 +6,16 @@ std::string ServerRequest::Parameter(const std::string& name) const {
 }
 
 ServerReply Routes::Answer(const ServerRequest& request) const {
-    const auto found = handlers.find(request.path);
-    return found != handlers.end() ? found->second(request) : ServerReply{404, "No such route"};
+    if (const auto found = handlers.find(request.path); found != handlers.end()) return found->second(request);
+    for (auto prefix = prefixHandlers.rbegin(); prefix != prefixHandlers.rend(); ++prefix) {
+        if (request.path.starts_with(prefix->first)) return prefix->second(request);
+    }
+    return {404, "No such route"};
 }
 
 Routes AllRoutes() {
     Routes routes;
     AddDiagnosticRoutes(routes);
+    AddCheatRoutes(routes, DefaultCheatCodes());
     return routes;
 }

@@ -12,7 +12,9 @@ struct ServerRequest {
     std::string Parameter(const std::string& name) const;
 
     std::string method;
+    /// Decoded; `target` is the path and query as they came, still encoded.
     std::string path;
+    std::string target;
     /// Decoded, from the query and from a form of either kind.
     std::multimap<std::string, std::string> parameters;
     std::string body;
@@ -35,11 +37,14 @@ public:
 
     /// Serves GET, POST and PATCH. It replaces an earlier handler of the same path.
     void Add(const std::string& path, Handler handler) { handlers[path] = std::move(handler); }
+    /// Serves every path that starts with `prefix` and has no handler of its own; the longest prefix wins.
+    void AddPrefix(const std::string& prefix, Handler handler) { prefixHandlers[prefix] = std::move(handler); }
     /// 404 for a path that has no handler.
     ServerReply Answer(const ServerRequest& request) const;
 
 private:
     std::map<std::string, Handler> handlers;
+    std::map<std::string, Handler> prefixHandlers;
 };
 
 /// Every route of `kelpnook-server`.
@@ -48,3 +53,7 @@ Routes AllRoutes();
 // One function for each file of routes/.
 
 void AddDiagnosticRoutes(Routes& routes);
+/// The testers' cheats server under "/api/v2/cheats", with its codes from a file like tools/server/cheats.json.
+void AddCheatRoutes(Routes& routes, const Json& codes);
+/// tools/server/cheats.json, found above the running program; null, after a line on the error stream, without it.
+Json DefaultCheatCodes();

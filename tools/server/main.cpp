@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "engine/base/Files.h"
 #include "server/LocalServer.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,9 @@ int main(int argc, char** argv) {
     flags.add_option("--port", port, "The port to listen on; 0 takes a free one")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
+    std::string cheats;
+    flags.add_option("--cheats", cheats, "The cheat codes to serve; tools/server/cheats.json by default")
+        ->type_name("FILE");
     CLI11_PARSE(flags, argc, argv);
 
     // Blocked before the server's threads start, so that only this one hears them.
@@ -21,7 +25,14 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     try {
-        const LocalServer server(AllRoutes(), port);
+        Routes routes = AllRoutes();
+        if (!cheats.empty()) {
+            const std::optional<std::string> text = ReadFile(cheats);
+            const Json codes = text ? Json::ParseOrNull(*text) : Json();
+            if (!codes.IsObject()) throw std::runtime_error(cheats + " cannot be read as a JSON object");
+            AddCheatRoutes(routes, codes);
+        }
+        const LocalServer server(std::move(routes), port);
         std::cout << "Listening on " << server.Url() << std::endl;
         int received = 0;
         sigwait(&stopSignals, &received);

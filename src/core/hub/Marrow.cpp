@@ -1,5 +1,6 @@
 #include "core/hub/Marrow.h"
 
+#include "cheats/server/CheatsManager.h"
 #include "core/hub/Singleton.h"
 #include "core/time/NTimeManager.h"
 #include "core/utils/GameVersion.h"
@@ -21,6 +22,7 @@ void Marrow::Describe(Schema<Marrow>& s) {
     s.Field("corbelManager", &Marrow::corbelManager);
     s.Field("notificationManager", &Marrow::notificationManager);
     s.Field("timeManager", &Marrow::timeManager);
+    s.Field("cheatsManager", &Marrow::cheatsManager);
 }
 
 Ref<Marrow> Marrow::Instance() {
@@ -50,6 +52,7 @@ void Marrow::InitManagers() {
     }
     if (audioManager) audioManager->Init();
     if (adsManager) adsManager->Init();
+    if (cheatsManager) cheatsManager->Init();
 }
 
 void Marrow::OnAppFocus(bool focus) {

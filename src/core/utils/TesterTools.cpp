@@ -1,15 +1,8 @@
 #include "core/utils/TesterTools.h"
 
-#include "device/Preferences.h"
-
-namespace {
-
-/// A JSON object that counts the uses of each cheat code.
-constexpr std::string_view kRedeemedCodesKey = "CEMS";
-constexpr std::string_view kUnlockCode = "ñvaultkeysx";
-
-}  // namespace
+#include "cheats/server/CheatUses.h"
 
 bool TesterTools::AreUnlocked() {
-    return Json::ParseOrNull(Prefs().GetString(kRedeemedCodesKey)).Find(kUnlockCode) != nullptr;
+    const std::optional<CheatUses::Counts> counts = CheatUses::Read();
+    return counts && CheatUses::HoldsUnlockCode(*counts);
 }

@@ -1,5 +1,6 @@
 #include "promo/privacy/PrivacyButtons.h"
 
+#include "cheats/server/MarrowframeworkCheats.h"
 #include "device/ConsentSdk.h"
 #include "device/NativeDialogs.h"
 #include "device/Preferences.h"
@@ -99,6 +100,7 @@ void ShowOnlyUSDandQA::OnShown() {
 
 void ShowOnlyUSDandQA::OnClickCCPA() {
     Log::Info("{} - OnClick", Owner().Name());
+    MarrowframeworkCheats::OpenCCPAPopup();
 }
 
 void SetPrivacyPreferences::Describe(Schema<SetPrivacyPreferences>& s) {

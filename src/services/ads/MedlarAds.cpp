@@ -1,5 +1,6 @@
 #include "services/ads/MedlarAds.h"
 
+#include "cheats/server/CheatsManager.h"
 #include "core/keys/KeysFile.h"
 #include "device/AttributionSdk.h"
 #include "device/NativeDialogs.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr std::string_view kTestSuiteFlag = "is_test_suite";
-constexpr std::string_view kCheatUsesKey = "CEMS";
 constexpr int kAgeWhenUnasked = 99;
 
 void ImpressionSuccessEventBramwellAnalytics(const AdImpression& data) {
@@ -40,12 +40,11 @@ void TellTester(const std::string& text) {
 }
 
 void LogCheatUses() {
-    if (!Prefs().HasKey(kCheatUsesKey)) return Log::Info("OpenTestSuite: the playerpref CEMS dont exist");
-    const Json uses = Json::ParseOrNull(Prefs().GetString(kCheatUsesKey));
+    CheatUses::Counts uses;
+    CheatsManager::CheckTesterSubscription(uses);
+    if (!Prefs().HasKey(CheatUses::kKey)) return Log::Info("OpenTestSuite: the playerpref CEMS dont exist");
     Log::Info("------------------");
-    for (const auto& [cheat, count] : uses.Entries()) {
-        Log::Info("The cheat \"{}\" has been redeemed {} time(s)", cheat, count.AsInt());
-    }
+    for (const auto& [cheat, count] : uses) Log::Info("The cheat \"{}\" has been redeemed {} time(s)", cheat, count);
     Log::Info("------------------");
 }
 
@@ -78,6 +77,8 @@ void MedlarAds::Init(std::vector<AdFormat> enabledFormats) {
 #endif
     formats = std::move(enabledFormats);
     Service<MediationSdk>().Init(appKey, formats);
+    CheatUses::Counts uses;
+    if (CheatsManager::CheckTesterSubscription(uses)) EnableTestSuite();
     Initialize();
 }
 
