@@ -153,6 +153,23 @@ TEST_F(CheatsServerPlay, TheTouchOverlayCheatShowsAndHidesTheFrameRate) {
     EXPECT_FALSE(game.Sees(fps));
 }
 
+TEST_F(CheatsServerPlay, TheChosenDeviceGetsOneCheatsButtonHoweverOftenTheToolStarts) {
+    const std::string button = "Hud/SafeArea/MainButton/MenuViewport/Menu/MenuButton(Clone)/Entry";
+    Prefs().SetString(std::string(CheatsManager::kMenuKey), Service<DeviceFacts>().uniqueIdentifier);
+    Marrow::CheatsManager()->Init();
+    Marrow::CheatsManager()->Init();
+    game.Tap("Hud/SafeArea/MainButton");
+    game.UntilTappable(button);
+    const auto buttons = std::ranges::count_if(
+        game.Look(), [](const SeenObject& seen) { return seen.path.ends_with("MenuButton(Clone)"); });
+    EXPECT_EQ(buttons, 1);
+    game.Tap(button);
+    EXPECT_TRUE(game.Logged("there is no popup CheatsPopup"));
+    Marrow::CheatsManager()->HideButtonMenu();
+    game.Step();
+    EXPECT_FALSE(game.Sees(button));
+}
+
 class CheatsStartPlay : public ServicesPlay {};
 
 TEST_F(CheatsStartPlay, ALockedDeviceLosesItsSnapshotsButUnreadableCountsKeepThem) {
