@@ -1,0 +1,41 @@
+#include "core/time/NTimeManager.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+class ClockLabPlay : public PlayTest {
+protected:
+    void SetUp() override {
+        Launch("ClockLab");
+        game.Wait(0.1s);
+    }
+
+    void Shift(const std::string& hours) {
+        game.Tap("Canvas/Clock/Hours");
+        for (int i = 0; i < 4; ++i) game.PressKey(Key::Backspace);
+        game.Type(hours);
+        game.Tap("Canvas/Clock/Shift");
+        game.Step();
+    }
+
+    std::string Shown() const { return game.See("Canvas/Clock/Time").text.value_or(""); }
+};
+
+TEST_F(ClockLabPlay, TypedHoursReplaceTheOffsetAndTheSwitchHidesTheTime) {
+    EXPECT_THAT(Shown(), testing::StartsWith("2025/06/11 12:00:00 (00:00:00)"));
+    Shift("5");
+    EXPECT_THAT(Shown(), testing::StartsWith("2025/06/11 17:00:00 (+05:00:00)"));
+    Shift("a");
+    EXPECT_THAT(Shown(), testing::EndsWith("(+05:00:00)"));
+    Shift("-3");
+    EXPECT_THAT(Shown(), testing::EndsWith("(-03:00:00)"));
+    EXPECT_EQ(NTimeManager::OverwrittenTime(), TimeSpan::FromHours(-3));
+
+    game.Tap("Canvas/Clock/Show");
+    EXPECT_FALSE(game.Sees("Canvas/Clock/Time"));
+    game.Tap("Canvas/Clock/Show");
+    EXPECT_TRUE(game.Sees("Canvas/Clock/Time"));
+    NTimeManager::OverwriteCurrentTime(TimeSpan{});
+}
+
+}  // namespace
