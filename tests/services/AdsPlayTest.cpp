@@ -205,6 +205,24 @@ TEST_F(AdsPlay, TestSuiteOpensOnlyForTesters) {
     EXPECT_THAT(Calls("Ads.LaunchTestSuite"), SizeIs(1));
 }
 
+TEST_F(AdsPlay, AnEnrolledTesterGetsTheTestSuiteAtTheStart) {
+    bool enrolled = true;
+    BeforeStart([&enrolled] {
+        Prefs().SetString("CEMS", R"({"ñvaultkeysx":1})");
+        if (enrolled) Prefs().SetInt("dUIToServer", 1);
+    });
+    LaunchIntoGame();
+    EXPECT_THAT(Calls("Ads.SetMetaData"), Contains("is_test_suite=enable"));
+    MedlarAds::OpenTestSuite();
+    EXPECT_THAT(Calls("Ads.LaunchTestSuite"), SizeIs(1));
+
+    Prefs().DeleteKey("dUIToServer");
+    enrolled = false;
+    game.Relaunch();
+    UntilInGame();
+    EXPECT_THAT(Calls("Ads.SetMetaData"), testing::Not(Contains("is_test_suite=enable")));
+}
+
 TEST_F(AdsPlay, OfferwallCreditIsReportedOnceAndPaidThroughTheTool) {
     LaunchIntoGame();
     OfferwallSdk& wall = Service<OfferwallSdk>();
