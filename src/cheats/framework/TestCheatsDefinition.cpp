@@ -1,8 +1,17 @@
 #include "cheats/framework/TestCheatsDefinition.h"
 
+#include <algorithm>
+
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/object/Codec.h"
+
+namespace {
+
+constexpr std::string_view kWithParametersGuid = "224A15E3-1B11-46D4-A023-470ACC06A238";
+
+}  // namespace
 
 CheatClass TestCheatsDefinition::Define() {
     return CheatClassBuilder("TestCheatsDefinition",
@@ -11,7 +20,7 @@ CheatClass TestCheatsDefinition::Define() {
                 &DoSomethingA)
         .Method({"FF902D69-69D3-4F5C-A259-EF62DD380F1A", "Do Something B Description", false}, "DoSomethingB",
                 &DoSomethingB)
-        .Method({"224A15E3-1B11-46D4-A023-470ACC06A238", "Do Something With Parameters A Description", false},
+        .Method({std::string(kWithParametersGuid), "Do Something With Parameters A Description", false},
                 "DoSomethingWithParametersA", &DoSomethingWithParametersA, {"integer", "text"});
 }
 
@@ -40,10 +49,13 @@ void TestCheatComponent::GetMethodsInfo() {
 }
 
 void TestCheatComponent::InvokeMethod() {
-    constexpr std::size_t kSample = 3;
-    if (methodsInfo.size() <= kSample) return Log::Error("Get the methods' info first");
-    methodInvokeInfoA = CheatMethodInvoker::GetInvokeInfo(methodsInfo[kSample], {130, std::string("Hola prro")});
-    methodInvokeInfoB = CheatMethodInvoker::GetInvokeInfo(methodsInfo[kSample], {214341, std::string("Adios prro")});
+    // By its GUID rather than its place in the list, which other classes of cheats shift.
+    const auto sample = std::ranges::find_if(methodsInfo, [](const CheatMethodInfo& info) {
+        return Strings::EqualsIgnoreCase(info.MethodGUID(), kWithParametersGuid);
+    });
+    if (sample == methodsInfo.end()) return Log::Error("Get the methods' info first");
+    methodInvokeInfoA = CheatMethodInvoker::GetInvokeInfo(*sample, {130, std::string("Hola prro")});
+    methodInvokeInfoB = CheatMethodInvoker::GetInvokeInfo(*sample, {214341, std::string("Adios prro")});
     if (!exportedJson) LogExport();
     CheatMethodInvoker::Invoke(methodInvokeInfoA);
     CheatMethodInvoker::Invoke(methodInvokeInfoB);

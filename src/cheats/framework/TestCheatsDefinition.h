@@ -16,8 +16,8 @@ public:
     static void DoSomethingWithParametersA(std::int32_t integer, std::string text);
 };
 
-/// Tries the framework out from a scene: "GetMethodsInfo" lists every cheat, "InvokeMethod" calls the fourth one twice.
-/// Without `exportedJson` each logs the list as indented JSON.
+/// Tries the framework out from a scene: "GetMethodsInfo" lists every cheat, "InvokeMethod" calls the listed sample
+/// with parameters twice. Without `exportedJson` each logs the list as indented JSON.
 class TestCheatComponent : public Component {
 public:
     static void Describe(Schema<TestCheatComponent>& s);

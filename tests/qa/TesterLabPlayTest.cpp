@@ -3,10 +3,10 @@
 
 namespace {
 
-class ClockLabPlay : public PlayTest {
+class TesterLabPlay : public PlayTest {
 protected:
     void SetUp() override {
-        Launch("ClockLab");
+        Launch("TesterLab");
         game.Wait(0.1s);
     }
 
@@ -21,7 +21,7 @@ protected:
     std::string Shown() const { return game.See("Canvas/Clock/Time").text.value_or(""); }
 };
 
-TEST_F(ClockLabPlay, TypedHoursReplaceTheOffsetAndTheSwitchHidesTheTime) {
+TEST_F(TesterLabPlay, TypedHoursReplaceTheOffsetAndTheSwitchHidesTheTime) {
     EXPECT_THAT(Shown(), testing::StartsWith("2025/06/11 12:00:00 (00:00:00)"));
     Shift("5");
     EXPECT_THAT(Shown(), testing::StartsWith("2025/06/11 17:00:00 (+05:00:00)"));
@@ -36,6 +36,16 @@ TEST_F(ClockLabPlay, TypedHoursReplaceTheOffsetAndTheSwitchHidesTheTime) {
     game.Tap("Canvas/Clock/Show");
     EXPECT_TRUE(game.Sees("Canvas/Clock/Time"));
     NTimeManager::OverwriteCurrentTime(TimeSpan{});
+}
+
+TEST_F(TesterLabPlay, TheSampleCheatsAreListedAndCalledByTaps) {
+    game.Tap("Canvas/Cheats/Invoke");
+    EXPECT_TRUE(game.Logged("Get the methods' info first"));
+    game.Tap("Canvas/Cheats/List");
+    EXPECT_TRUE(game.Logged("\"methodName\": \"DoSomethingWithParametersA\""));
+    game.Tap("Canvas/Cheats/Invoke");
+    EXPECT_TRUE(game.Logged("AAA with parameters int: 130, string: Hola prro"));
+    EXPECT_TRUE(game.Logged("AAA with parameters int: 214341, string: Adios prro"));
 }
 
 }  // namespace
