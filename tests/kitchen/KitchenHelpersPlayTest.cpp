@@ -20,8 +20,8 @@ class KitchenHelpersPlay : public RestaurantPlay {
 protected:
     void OpenWith(int dishes, int friendship = 1, std::function<void()> before = {}) {
         OpenEmpty();
-        SaveManager::SetPersistentVariable("Friendship", "R1_Waitress", friendship);
-        SaveManager::SetPersistentVariable("Friendship", "R1_Assistant", friendship);
+        SaveManager::SetPersistentVariable("Staff", "R1_Waitress_FriendshipLevel", friendship);
+        SaveManager::SetPersistentVariable("Staff", "R1_Assistant_FriendshipLevel", friendship);
         if (before) before();
         for (int dish = 0; dish < dishes; ++dish) guests.push_back(Seat("salmon_sashimi"));
         game.Tap("Chef(Clone)");
