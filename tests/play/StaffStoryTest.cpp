@@ -91,4 +91,21 @@ TEST_F(StaffStoryPlay, EachEmployeeTellsTheIntroductionAndStoriesByFriendshipAnd
     }
 }
 
+TEST_F(StaffStoryPlay, OnStageAnEmployeeWearsTheOutfitItWearsInTheRoom) {
+    LaunchIntoGame();
+    game.SetVar("EmployeesGameplay:R1_Waitress",
+                R"({"name":"R1_Waitress","type":"Waitress","skinSelected":7,"purchasedItems":[6,7]})");
+    const Employee& pippa = kStaff[0];
+    MeetAlone(pippa);
+    TalkTo(pippa.Flowchart());
+    game.Until([&] { return AnyoneOnStage(); }, 1s);
+    const std::vector<SeenObject> seen = game.Look();
+    const auto body = std::ranges::find_if(seen, [](const SeenObject& object) {
+        return object.path.find("PippaActor(Clone)/") != std::string::npos && object.path.ends_with("/Cloth_body");
+    });
+    ASSERT_NE(body, seen.end());
+    EXPECT_EQ(body->sprite, "characters/bodies/kimono");
+    ReadToTheEnd();
+}
+
 }  // namespace
