@@ -62,4 +62,17 @@ TEST_F(Interaction, WithoutAFlowchartATapIsSilentAndACallIsAnError) {
     EXPECT_TRUE(game.Logged("Activity1001(Clone) Activity -> Character Flowchart NULL"));
 }
 
+class Overlap : public NarrativePlay {};
+
+TEST_F(Overlap, OfTwoPiecesThatOverlapTheNearerTakesTheTapWhicheverWasMadeFirst) {
+    // A rug, and a table that stands on it.
+    Add(1001, {}, R"("object": {"position": [0, -1], "components": {"BoxCollider": {"size": [6, 2]}}})");
+    Add(1002, {}, R"("object": {"position": [0, -1.5], "components": {"BoxCollider": {"size": [2, 1]}}})");
+    Start();
+    EXPECT_THAT(Enter(1, {1001, 1002}), testing::ElementsAre(1001, 1002));
+    game.Tap("Activity1002(Clone)");
+    EXPECT_THAT(Reload({1002, 1001}), testing::ElementsAre(1002, 1001));
+    game.Tap("Activity1002(Clone)");
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/assets/Inheritance.h"
 #include "engine/assets/Registry.h"
 #include "engine/assets/TreeBuilder.h"
+#include "engine/input/Collider.h"
 #include "engine/render/Drawable.h"
 #include "narrative/Lists.h"
 #include "narrative/activities/NActivityData.h"
@@ -37,12 +38,18 @@ void AddControllerIfMissing(Json& object) {
     object.Set("components", std::move(components));
 }
 
-/// A group inside another keeps its order, which only arranges the parts of one figure.
+/// A group inside another keeps its order, which only arranges the parts of one figure. A tap area outside any group
+/// sorts by height too: otherwise which of two overlapping pieces takes a tap, a table or the rug under it, would
+/// depend on the order in which the draw happened to make them.
 void SortOutermostGroups(GameObject& object, int order) {
     if (const Ref<SortingGroup> group = object.GetComponent<SortingGroup>()) {
         group->sortingOrder = order;
         group->sortByY = true;
         return;
+    }
+    for (const Ref<Collider>& collider : object.GetComponents<Collider>()) {
+        collider->sortingOrder = order;
+        collider->sortByY = true;
     }
     for (const auto& child : object.OwnedChildren()) SortOutermostGroups(*child, order);
 }
