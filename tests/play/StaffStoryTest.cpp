@@ -64,6 +64,14 @@ protected:
         NarrativeAssets::GetActiveFlowchart(employee.Flowchart())->SetBooleanVariable("hasStoryAvailable", waiting);
     }
 
+    /// The newcomer is celebrated once its introduction is over.
+    void WelcomeToTheStaff(const Employee& employee) {
+        game.Until([&] { return game.Sees("Overlays/Unlock/Overlay/Panel/Ok"); }, 2s);
+        EXPECT_TRUE(game.SeesText(Localized(fmt::format("Speaker_{}", employee.name))));
+        game.Tap("Overlays/Unlock/Overlay/Panel/Ok");
+        game.Until([&] { return !game.Sees("Overlays/Unlock/Overlay/Panel/Ok"); }, 2s);
+    }
+
     bool SeesAChatLine(const Employee& employee) {
         return game.SeesText(employee.ChatLine(1)) || game.SeesText(employee.ChatLine(2)) ||
                game.SeesText(employee.ChatLine(3));
@@ -83,6 +91,7 @@ TEST_F(StaffStoryPlay, EachEmployeeTellsTheIntroductionAndStoriesByFriendshipAnd
             ReadUntil(employee.FirstLine(told));
             EXPECT_TRUE(game.Sees(fmt::format("{}Actor(Clone)", employee.name)));
             ReadToTheEnd();
+            if (told == 0) WelcomeToTheStaff(employee);
         }
         OfferStory(employee, false);
         TalkTo(employee.Flowchart());
