@@ -34,6 +34,7 @@
 #include "services/ads/ToolAdsManager.h"
 #include "services/notifications/KNNotifications.h"
 #include "staff/decoration/DecorationMenu.h"
+#include "staff/employees/EmployeeEffects.h"
 #include "staff/repair/SideRoomController.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
@@ -316,6 +317,10 @@ void KNGameManager::ResetRestaurantBehaviourOnReload() {
     pooler->poolerSet = false;
     pooler->ClearPoolTemplates(CustomerController::kPool);
     pooler->ClearPools();
+    // Dirt is not carried into the next restaurant, nor back into this one.
+    if (const Ref<EmployeeEffects> effects = idleManager ? idleManager->EmployeeEffects() : nullptr) {
+        effects->ResetEffectsOnReload();
+    }
     NSceneManager::OnSceneIsReady->Add(pooler, &GOPooler::SetPooler);
     pooler->OnPoolerSet.Add(this, &KNGameManager::SetAfterRestaurantReloaded);
     if (ratingManager) pooler->OnPoolerSet.Add(ratingManager, &RatingManager::SortCustomersAfterSceneLoad);

@@ -11,6 +11,8 @@
 #include "staff/decoration/PopupFurnitureManager.h"
 #include "staff/decoration/PopupPurchase.h"
 #include "staff/decoration/TradingManagerUI.h"
+#include "staff/employees/EmployeeEffects.h"
+#include "staff/employees/EmployeeRoles.h"
 #include "staff/furniture/RestaurantDecorationController.h"
 #include "staff/outfits/RegisterOutfits.h"
 #include "staff/repair/BrokenActivityController.h"
@@ -26,4 +28,6 @@ void RegisterStaff(Registry& registry) {
     registry.Add<BrokenActivityController, AdRepair, BeltAnimationController>();
     registry.Add<SideRoomController, PopupRepairManager>();
     RegisterOutfits(registry);
+    registry.Add<EmployeeEffects, EmployeeController, AssistantEmployeeController, WaitressEmployeeController,
+                 HandymanEmployeeController, ManagerEmployeeController, TasterEmployeeController>();
 }

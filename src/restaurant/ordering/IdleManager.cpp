@@ -11,6 +11,7 @@
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
 #include "restaurant/tables/ScrapsManager.h"
 #include "restaurant/waves/SessionManager.h"
+#include "staff/employees/EmployeeEffects.h"
 #include "tutorial/KNTutorialManager.h"
 
 namespace {
@@ -26,6 +27,7 @@ void IdleManager::Describe(Schema<IdleManager>& s) {
     s.Field("maxOrdersToTake", &IdleManager::maxOrdersToTake);
     s.Field("key", &IdleManager::key).Names("string").Required();
     s.Field("scrapsManager", &IdleManager::scrapsManager).Required();
+    s.Field("employeeEffects", &IdleManager::employeeEffects).Required();
     s.Field("waitBeforeShowingHand", &IdleManager::waitBeforeShowingHand);
     s.Field("delaySelfServe", &IdleManager::delaySelfServe);
     s.Field("eatingTimeSelfServe", &IdleManager::eatingTimeSelfServe);

@@ -4,16 +4,24 @@
 #include "engine/input/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "restaurant/KNGameManager.h"
+#include "restaurant/ordering/IdleManager.h"
 #include "restaurant/seats/TableAvailability.h"
 #include "restaurant/tables/ParticlesPerTable.h"
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
 #include "staff/decoration/DecorationMenu.h"
+#include "staff/employees/EmployeeEffects.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
 
 constexpr std::string_view kDirtPool = "tableDirt";
 constexpr float kAutoWipeSeconds = 0.8f;
+
+Ref<EmployeeEffects> StaffTuning() {
+    const Ref<IdleManager> idle = KNGameManager::IdleManager();
+    return idle ? idle->EmployeeEffects() : nullptr;
+}
 
 }  // namespace
 
@@ -47,6 +55,7 @@ void DirtyTable::SetInitialDirt() {
 void DirtyTable::EnableDirtBehaviour() {
     effectCol->SetEnabled(true);
     MarkSeats(PathStatus::Dirty);
+    if (const Ref<EmployeeEffects> effects = StaffTuning()) effects->AddDirtyTable(this);
 }
 
 void DirtyTable::OnPointerClick(const PointerEvent&) {
@@ -81,6 +90,7 @@ void DirtyTable::ResetDirtyTable() {
     GetComponent<TableBehaviourAfterLeaving>()->isDirty = false;
     effectCol->SetEnabled(false);
     MarkSeats(PathStatus::Clean);
+    if (const Ref<EmployeeEffects> effects = StaffTuning()) effects->RemoveDirtyTable(*this);
 }
 
 void DirtyTable::ShowDirtLevel() {

@@ -43,6 +43,8 @@ protected:
     Ref<CharacterAnimations> Animations() const { return animations; }
     Ref<BasicObjectMovement> BasicMovement() const { return basicMovement; }
     Ref<RestaurantManager> Restaurant() const { return restaurantManager; }
+    Ref<GameObject> Alert() const { return alert; }
+    Ref<GameObject> AlertDots() const { return alertDots; }
 
 private:
     Routine WalkIn(Vec2 waitAt, std::string animationB);

@@ -1,0 +1,277 @@
+#include "core/time/NTimeManager.h"
+#include "engine/input/Collider.h"
+#include "meta/hud/MainHudController.h"
+#include "play/RestaurantPlay.h"
+#include "restaurant/RestaurantManager.h"
+#include "restaurant/ordering/IdleCustomerBehaviour.h"
+#include "restaurant/ordering/IdleManager.h"
+#include "restaurant/promote/Promote.h"
+#include "restaurant/seats/TableAvailability.h"
+#include "restaurant/tables/DirtyTable.h"
+#include "restaurant/tables/ScrapsManager.h"
+#include "restaurant/tables/TableBehaviourAfterLeaving.h"
+#include "restaurant/waves/SessionManager.h"
+#include "staff/characters/ChefController.h"
+#include "staff/employees/EmployeeEffects.h"
+#include "staff/employees/EmployeeRoles.h"
+
+namespace {
+
+constexpr double kRestSeconds = 120;
+
+class EmployeePlay : public RestaurantPlay {
+protected:
+    /// Launches with these employees of the sushi bar already on the staff, and no guests.
+    void OpenWithStaff(std::initializer_list<std::string_view> kinds, bool chefResting = false) {
+        Open();
+        for (const std::string_view kind : kinds) game.SetVar(fmt::format("Staff:R1_{}_FriendshipLevel", kind), "1");
+        if (chefResting) game.SetVar("Waves:R1_ChefCooldownResetDate", "2099-01-01 00:00:00.0000000");
+        game.Relaunch();
+        UntilInGame();
+        KNGameManager::SessionManager()->CancelWaves();
+        Customers().ResetSittingCustomers();
+        Mess().SetSpots({});
+        game.Step();
+    }
+
+    template <class Role>
+    static Role& Employee() {
+        return *FindObjectOfType<Role>();
+    }
+    static ScrapsManager& Mess() { return *KNGameManager::IdleManager()->Scraps(); }
+    static double SecondsOfRest(const EmployeeController& employee) {
+        return (employee.CooldownResetDate() - NTimeManager::CurrentTime()).TotalSeconds();
+    }
+    static bool TakesTaps(const EmployeeController& employee) { return employee.InteractionCollider()->Enabled(); }
+    /// Also where the camera does not look.
+    static bool TimerShows(const EmployeeController& employee) {
+        return employee.Owner().Find("Alert/Body/Timer")->ActiveInHierarchy();
+    }
+    /// The rest that follows a visit to the kitchen, during which the waitress has work.
+    static void TireTheChef() { FindObjectOfType<ChefController>()->SetChefCooldown(); }
+    void GoToTheStaffRoom() {
+        game.SetVar("User:SideRoom_R1_Right", "true");
+        game.Tap("RightArrow");
+        game.UntilTappable("LeftArrow", 2s);
+    }
+
+    /// Counts the uses of a shift as they come; the last one sets the count back to 0 at once.
+    struct UseCounter {
+        void Look(const EmployeeController& employee) {
+            const int now = employee.EffectCurrentUses();
+            uses += now >= last ? now - last : 1;
+            last = now;
+        }
+        int uses = 0;
+        int last = 0;
+    };
+};
+
+}  // namespace
+
+TEST(EmployeeRules, ARestStoredTooFarAheadIsCutToOneCooldownFromNow) {
+    const DateTime now = DateTime(2025, 6, 11, 12, 0, 0);
+    const struct {
+        double storedSecondsAhead;
+        double expectedSecondsAhead;
+    } cases[] = {{600, 120}, {60, 60}, {120, 120}, {-30, -30}};
+    for (const auto& [stored, expected] : cases) {
+        const DateTime end = RebasedCooldownEnd(now + TimeSpan::FromSeconds(stored), now, 120);
+        EXPECT_DOUBLE_EQ((end - now).TotalSeconds(), expected) << stored;
+    }
+}
+
+TEST(EmployeeRules, TheTasterFindsCoinsOnARollUpToHerChance) {
+    // A roll runs from 0 to 99, so a chance of 0 still finds coins once in a hundred, and 99 always does.
+    EXPECT_TRUE(TasterFindsCoins(0, 0));
+    EXPECT_FALSE(TasterFindsCoins(1, 0));
+    EXPECT_TRUE(TasterFindsCoins(70, 70));
+    EXPECT_FALSE(TasterFindsCoins(71, 70));
+    EXPECT_TRUE(TasterFindsCoins(99, 99));
+    EXPECT_EQ(TasterCoinParticles(3), 3);
+    EXPECT_EQ(TasterCoinParticles(25), 10);
+}
+
+TEST_F(EmployeePlay, ALockedEmployeeStaysOutOfSightAndTakesNoTaps) {
+    OpenWithStaff({});
+    const auto& pippa = Employee<WaitressEmployeeController>();
+    EXPECT_EQ(pippa.FriendshipLevel(), 0);
+    EXPECT_FALSE(TakesTaps(pippa));
+    EXPECT_FALSE(game.Sees("1102_Employee_Waitress_Flowchart(Clone)"));
+    EXPECT_FALSE(pippa.EffectIsActive());
+}
+
+TEST_F(EmployeePlay, TheWaitressTakesSixOrdersThenRestsTwoMinutesAcrossARelaunch) {
+    OpenWithStaff({"Waitress"}, true);
+    const auto* pippa = &Employee<WaitressEmployeeController>();
+    EXPECT_TRUE(pippa->EffectIsActive());
+    EXPECT_FALSE(TakesTaps(*pippa));
+    const Vec2 workplace = pippa->Owner().Position();
+    EXPECT_EQ(workplace, pippa->ActivePos());
+
+    UseCounter counter;
+    game.Until(
+        [&] {
+            counter.Look(*pippa);
+            if (SeatList().GetAvailableSeatPathIdx() != -1 && Customers().CustomersWaiting() == 0) Bring();
+            return !pippa->EffectIsActive();
+        },
+        240s);
+    EXPECT_EQ(counter.uses, 6);
+    EXPECT_NEAR(SecondsOfRest(*pippa), kRestSeconds, 0.1);
+    // Every order she took is served in the dining room, and nobody tapped a balloon.
+    EXPECT_GE(Customers().totalCustomersInScene.size(), 1u);
+
+    game.Wait(1.6s);
+    EXPECT_EQ(pippa->Owner().Position(), pippa->RestPos());
+    EXPECT_TRUE(TimerShows(*pippa));
+    EXPECT_TRUE(TakesTaps(*pippa));
+
+    game.Wait(30s);
+    game.Relaunch();
+    UntilInGame();
+    game.Step();
+    pippa = &Employee<WaitressEmployeeController>();
+    EXPECT_FALSE(pippa->EffectIsActive());
+    EXPECT_EQ(pippa->Owner().Position(), pippa->RestPos());
+    // The splash of the relaunch takes a few seconds of its own.
+    EXPECT_LE(SecondsOfRest(*pippa), kRestSeconds - 30);
+    EXPECT_GT(SecondsOfRest(*pippa), kRestSeconds - 40);
+    EXPECT_TRUE(TimerShows(*pippa));
+
+    game.Until([&] { return pippa->EffectIsActive(); }, 92s);
+    EXPECT_GE(SecondsOfRest(*pippa), -1.1);
+    game.Wait(1.6s);
+    EXPECT_EQ(pippa->Owner().Position(), pippa->ActivePos());
+    EXPECT_FALSE(TimerShows(*pippa));
+}
+
+TEST_F(EmployeePlay, TheWaitressStandsIdleWhileTheChefIsReady) {
+    OpenWithStaff({"Waitress"});
+    const auto& pippa = Employee<WaitressEmployeeController>();
+    const Customer guest = Seat();
+    UntilOrderShows(guest);
+    game.Wait(8s);
+    EXPECT_EQ(pippa.EffectCurrentUses(), 0);
+    EXPECT_EQ(KNGameManager::IdleManager()->customersReadyToOrder.size(), 1u);
+
+    TireTheChef();
+    game.Until([&] { return KNGameManager::IdleManager()->customersReadyToOrder.empty(); }, 1.2s);
+    EXPECT_EQ(pippa.EffectCurrentUses(), 1);
+}
+
+TEST_F(EmployeePlay, AStoredRestThatEndsTooFarAheadIsCutAtTheNextStart) {
+    Open();
+    game.SetVar("Staff:R1_Waitress_FriendshipLevel", "1");
+    const DateTime now = NTimeManager::CurrentTime();
+    game.SetVar("Staff:R1_Waitress_CooldownResetDate", (now + TimeSpan::FromSeconds(600)).ToString());
+    game.SetVar("Staff:R1_Assistant_FriendshipLevel", "1");
+    const DateTime assistantsEnd = now + TimeSpan::FromSeconds(60);
+    game.SetVar("Staff:R1_Assistant_CooldownResetDate", assistantsEnd.ToString());
+    game.Relaunch();
+    UntilInGame();
+    game.Step();
+    const auto& pippa = Employee<WaitressEmployeeController>();
+    EXPECT_GT(SecondsOfRest(pippa), kRestSeconds - 10);
+    EXPECT_LE(SecondsOfRest(pippa), kRestSeconds);
+    EXPECT_FALSE(pippa.EffectIsActive());
+    EXPECT_EQ(Employee<AssistantEmployeeController>().CooldownResetDate(), assistantsEnd);
+}
+
+TEST_F(EmployeePlay, TheAssistantServesAnOrderAsSoonAsItIsTaken) {
+    OpenWithStaff({"Assistant"});
+    const auto& wasabi = Employee<AssistantEmployeeController>();
+    const Customer guest = Seat();
+    UntilOrderShows(guest);
+    TapOrder(guest);
+    // The order would count down for five seconds; she carries it out within a frame or two.
+    game.Until([&] { return guest->State() == CustomerState::Eating; }, 0.2s);
+    EXPECT_EQ(wasabi.EffectCurrentUses(), 1);
+    EXPECT_TRUE(KNGameManager::IdleManager()->customersOrdering.empty());
+}
+
+TEST_F(EmployeePlay, TheHandymanWipesADirtyTableAndCountsOneUse) {
+    OpenWithStaff({"Handyman"});
+    const auto& rusty = Employee<HandymanEmployeeController>();
+    const Ref<DirtyTable> dirt = FindObjectNamed("Table10(Clone)")->GetComponentInChildren<DirtyTable>();
+    const auto table = dirt->GetComponent<TableBehaviourAfterLeaving>();
+    const SeatRef seat = dirt->GetComponent<TableAvailability>()->ConfiguredPaths().front();
+    table->SetInitialTableEffect(CustomerEffect::Dirty);
+    table->SetEffectAfterTableIsEmpty();
+    ASSERT_FALSE(seat->IsOffered());
+    EmployeeEffects& effects = *KNGameManager::IdleManager()->EmployeeEffects();
+    EXPECT_EQ(effects.dirtyTables.size(), 1u);
+
+    // He looks every eight seconds, and wipes once every 0.8 s.
+    game.Until([&] { return rusty.IsCleaning(); }, 9s);
+    EXPECT_TRUE(effects.dirtyTables.empty());
+    EXPECT_FALSE(dirt->EffectCol()->Enabled());
+    EXPECT_EQ(rusty.EffectCurrentUses(), 1);
+    game.Until([&] { return seat->IsOffered(); }, 6s);
+    EXPECT_FALSE(rusty.IsCleaning());
+}
+
+TEST_F(EmployeePlay, TheManagerBringsACustomerWithinThePromoteCap) {
+    OpenWithStaff({"Manager"});
+    const auto& barnaby = Employee<ManagerEmployeeController>();
+    const Promote& promote = *KNGameManager::MainHud()->Promote();
+    const int called = promote.CustomersCalled();
+    game.Wait(4.5s);
+    EXPECT_TRUE(Customers().totalCustomersInScene.empty());
+    game.Until([&] { return barnaby.EffectCurrentUses() == 1; }, 1s);
+    EXPECT_EQ(promote.CustomersCalled(), called + 1);
+    EXPECT_EQ(Customers().totalCustomersInScene.size(), 1u);
+}
+
+TEST_F(EmployeePlay, TheTasterSweepsEveryScrapAndPaysInFives) {
+    OpenWithStaff({"Taster"});
+    const auto& zozizi = Employee<TasterEmployeeController>();
+    game.SetVar("Currency:Currency_0_coins", "0");
+    const std::vector<Ref<GameObject>> spots = {RestaurantManager::Current()->Owner().Find("Scrap1"),
+                                                RestaurantManager::Current()->Owner().Find("Scrap2"),
+                                                RestaurantManager::Current()->Owner().Find("Scrap3")};
+    Mess().SetSpots(spots);
+    while (Mess().IsScrapSpotAvailable()) Mess().SetScraps();
+    ASSERT_EQ(Mess().ActiveScraps().size(), 3u);
+
+    game.Until([&] { return Mess().ActiveScraps().empty(); }, 16s);
+    // Guests who left the first launch may drop one more on their way out.
+    EXPECT_GE(zozizi.EffectCurrentUses(), 3);
+    game.Wait(3s);
+    EXPECT_EQ(Coins() % 5, 0);
+    EXPECT_LE(Coins(), 5 * zozizi.EffectCurrentUses());
+}
+
+TEST_F(EmployeePlay, TheTastersTutorialBubbleKeepsHerWorkingAndTakesTaps) {
+    OpenWithStaff({"Taster"});
+    auto& zozizi = Employee<TasterEmployeeController>();
+    zozizi.SetTutorialAlert(true);
+    EXPECT_TRUE(TakesTaps(zozizi));
+    EXPECT_TRUE(game.Sees("1104_Employee_Taster_Flowchart(Clone)/Alert/Body/Dots"));
+    for (int use = 0; use < 6; ++use) zozizi.SetAfterSingleEffectUse();
+    EXPECT_TRUE(zozizi.EffectIsActive());
+
+    // Hiding the bubble lets her rest again after her next use.
+    zozizi.SetTutorialAlert(false);
+    EXPECT_FALSE(zozizi.IsShowingStarTutorial());
+    EXPECT_FALSE(TakesTaps(zozizi));
+    zozizi.SetAfterSingleEffectUse();
+    EXPECT_FALSE(zozizi.EffectIsActive());
+    EXPECT_NEAR(SecondsOfRest(zozizi), kRestSeconds, 0.1);
+    // Her side room is still shut, so she rests where she stands.
+    EXPECT_EQ(zozizi.Owner().Position(), zozizi.ActivePos());
+    EXPECT_TRUE(TimerShows(zozizi));
+}
+
+TEST_F(EmployeePlay, TappingARestingEmployeeChatsAndKeepsHerResting) {
+    OpenWithStaff({"Waitress"});
+    auto& pippa = Employee<WaitressEmployeeController>();
+    pippa.SendEmployeeToSideRoom();
+    GoToTheStaffRoom();
+    game.UntilTappable("1102_Employee_Waitress_Flowchart(Clone)", 2s);
+    game.Tap("1102_Employee_Waitress_Flowchart(Clone)");
+    game.Until([&] { return game.SeesText("Just a short break"); }, 3s);
+    EXPECT_EQ(pippa.FriendshipLevel(), 1);
+    EXPECT_TRUE(TakesTaps(pippa));
+    EXPECT_FALSE(pippa.EffectIsActive());
+}
