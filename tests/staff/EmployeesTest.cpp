@@ -1,5 +1,6 @@
 #include "core/time/NTimeManager.h"
 #include "engine/input/Collider.h"
+#include "engine/widgets/Button.h"
 #include "meta/hud/MainHudController.h"
 #include "play/RestaurantPlay.h"
 #include "restaurant/RestaurantManager.h"
@@ -12,12 +13,15 @@
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
 #include "restaurant/waves/SessionManager.h"
 #include "staff/characters/ChefController.h"
+#include "staff/decoration/DecorationMenu.h"
 #include "staff/employees/EmployeeEffects.h"
 #include "staff/employees/EmployeeRoles.h"
 
 namespace {
 
 constexpr double kRestSeconds = 120;
+constexpr Vec2 kOnTheDialog{640, 40};
+constexpr std::string_view kPippa = "1102_Employee_Waitress_Flowchart(Clone)";
 
 class EmployeePlay : public RestaurantPlay {
 protected:
@@ -53,6 +57,25 @@ protected:
         game.SetVar("User:SideRoom_R1_Right", "true");
         game.Tap("RightArrow");
         game.UntilTappable("LeftArrow", 2s);
+    }
+
+    static bool ModeOn() { return KNGameManager::MainHud()->Decoration()->isDecorationModeOn; }
+    void ToggleDecorationMode() {
+        const bool wasOn = ModeOn();
+        game.UntilTappable("Decoration/Button", 3s);
+        game.Until([] { return KNGameManager::MainHud()->Decoration()->DecorationButton()->Interactable(); }, 3s);
+        game.Tap("Decoration/Button");
+        game.Until([&] { return ModeOn() != wasOn; }, 3s);
+        game.Wait(1s);
+    }
+    /// Taps through the lines until `done`.
+    void ReadUntil(const std::function<bool()>& done) {
+        for (int taps = 0; taps < 10; ++taps) {
+            game.Wait(0.5);
+            if (done()) return;
+            game.Tap(kOnTheDialog);
+        }
+        FAIL() << "the dialogue never got there";
     }
 
     /// Counts the uses of a shift as they come; the last one sets the count back to 0 at once.
@@ -144,6 +167,38 @@ TEST_F(EmployeePlay, TheWaitressTakesSixOrdersThenRestsTwoMinutesAcrossARelaunch
     game.Wait(1.6s);
     EXPECT_EQ(pippa->Owner().Position(), pippa->ActivePos());
     EXPECT_FALSE(TimerShows(*pippa));
+}
+
+TEST_F(EmployeePlay, RepairingTheStaffTableBringsInTheWaitressWhoJoinsAfterHerIntroduction) {
+    OpenWithStaff({}, true);
+    game.SetVar("Currency:Currency_0_coins", "300");
+    GoToTheStaffRoom();
+    ToggleDecorationMode();
+    game.Tap("BrokenStaffTable(Clone)");
+    game.Until([&] { return game.Var("BrokenItems:R1_EmployeePlaces_1").starts_with(R"({"state":0)"); }, 7s);
+    EXPECT_THAT(game.Var("Unlocks:SavedCharacters"), testing::HasSubstr(R"({"character":2,"scene":0})"));
+    ToggleDecorationMode();
+    game.Tap("LeftArrow");
+    game.UntilTappable("RightArrow", 2s);
+
+    // The story service hands her the first story of the queue.
+    auto& pippa = Employee<WaitressEmployeeController>();
+    ASSERT_TRUE(pippa.HasStoryAvailable());
+    pippa.SetCharacterStory();
+    EXPECT_FALSE(TakesTaps(pippa));
+    game.UntilTappable(kPippa, 3s);
+    EXPECT_TRUE(game.Sees(fmt::format("{}/Alert/Body/Dots", kPippa)));
+    game.Tap(kPippa);
+    ReadUntil([&] { return game.SeesText("take the guests' orders"); });
+    ReadUntil([&] { return pippa.EffectIsActive(); });
+    EXPECT_EQ(pippa.FriendshipLevel(), 1);
+    EXPECT_FALSE(TakesTaps(pippa));
+    EXPECT_FALSE(game.Sees(fmt::format("{}/Alert", kPippa)));
+    EXPECT_EQ(pippa.Owner().Position(), pippa.ActivePos());
+
+    const Customer guest = Seat();
+    UntilOrderShows(guest);
+    game.Until([&] { return pippa.EffectCurrentUses() == 1; }, 6s);
 }
 
 TEST_F(EmployeePlay, TheWaitressStandsIdleWhileTheChefIsReady) {
