@@ -131,6 +131,7 @@ bool EmployeeController::IsEmployeesTableUnlocked() const {
 }
 
 void EmployeeController::SetEffect() {
+    if (!employeeEffects) return Log::Fault("{}: no tuning, so no work", Owner().Name());
     Alert()->SetActive(false);
     cooldownTimer->Owner().SetActive(false);
     effectIsActive = true;
