@@ -245,6 +245,25 @@ TEST_F(EmployeePlay, TheAssistantServesAnOrderAsSoonAsItIsTaken) {
     EXPECT_TRUE(KNGameManager::IdleManager()->customersOrdering.empty());
 }
 
+TEST_F(EmployeePlay, TheRamenHouseHasAStaffOfItsOwn) {
+    Open();
+    game.SetVar("User:CurrentRestaurant", "2");
+    game.SetVar("Staff:R2_Manager_FriendshipLevel", "1");
+    game.Relaunch();
+    UntilInGame();
+    KNGameManager::SessionManager()->CancelWaves();
+    Customers().ResetSittingCustomers();
+    game.Step();
+    const auto& barnaby = Employee<ManagerEmployeeController>();
+    EXPECT_EQ(barnaby.Owner().Name(), "2103_Employee_Manager_Flowchart(Clone)");
+    EXPECT_TRUE(barnaby.EffectIsActive());
+    EXPECT_FALSE(Employee<WaitressEmployeeController>().EffectIsActive());
+    // Each restaurant keeps its own friendships.
+    EXPECT_EQ(game.Var("Staff:R1_Manager_FriendshipLevel"), "0");
+    game.Until([&] { return barnaby.EffectCurrentUses() == 1; }, 5.5s);
+    EXPECT_EQ(Customers().totalCustomersInScene.size(), 1u);
+}
+
 TEST_F(EmployeePlay, TheHandymanWipesADirtyTableAndCountsOneUse) {
     OpenWithStaff({"Handyman"});
     const auto& rusty = Employee<HandymanEmployeeController>();

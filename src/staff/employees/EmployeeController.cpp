@@ -26,6 +26,8 @@ constexpr std::string_view kStoryVariable = "hasStoryAvailable";
 constexpr std::string_view kIdleAnimation = "Employee_Idle";
 constexpr std::string_view kMainProductKey = "main";
 constexpr int kOwned = 1;
+// Below the wait point, where the newcomer stands clear of the line; further down the HUD would cover it.
+constexpr float kArrivalBelowWaitPoint = -1;
 
 }  // namespace
 
@@ -219,7 +221,7 @@ void EmployeeController::SetCharacterStory() {
     }
     SetStoryVariable(true);
     SetInteractionState(false);
-    SetIntro("Employee_Walk", kIdleAnimation, -2.5f);
+    SetIntro("Employee_Walk", kIdleAnimation, kArrivalBelowWaitPoint);
 }
 
 void EmployeeController::SetAfterIntro() {
