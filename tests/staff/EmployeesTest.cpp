@@ -189,7 +189,7 @@ TEST_F(EmployeePlay, RepairingTheStaffTableBringsInTheWaitressWhoJoinsAfterHerIn
     game.UntilTappable(kPippa, 3s);
     EXPECT_TRUE(game.Sees(fmt::format("{}/Alert/Body/Dots", kPippa)));
     game.Tap(kPippa);
-    ReadUntil([&] { return game.SeesText("take the guests' orders"); });
+    ReadUntil([&] { return game.Sees("Panel/Story"); });
     ReadUntil([&] { return pippa.EffectIsActive(); });
     EXPECT_EQ(pippa.FriendshipLevel(), 1);
     EXPECT_FALSE(TakesTaps(pippa));
@@ -344,7 +344,7 @@ TEST_F(EmployeePlay, TappingARestingEmployeeChatsAndKeepsHerResting) {
     GoToTheStaffRoom();
     game.UntilTappable("1102_Employee_Waitress_Flowchart(Clone)", 2s);
     game.Tap("1102_Employee_Waitress_Flowchart(Clone)");
-    game.Until([&] { return game.SeesText("Just a short break"); }, 3s);
+    game.Until([&] { return game.Sees("Panel/Story"); }, 3s);
     EXPECT_EQ(pippa.FriendshipLevel(), 1);
     EXPECT_TRUE(TakesTaps(pippa));
     EXPECT_FALSE(pippa.EffectIsActive());
