@@ -192,6 +192,9 @@ TEST_F(EmployeePlay, RepairingTheStaffTableBringsInTheWaitressWhoJoinsAfterHerIn
     ReadUntil([&] { return game.Sees("Panel/Story"); });
     ReadUntil([&] { return pippa.EffectIsActive(); });
     EXPECT_EQ(pippa.FriendshipLevel(), 1);
+    // She is on the staff list now, in her first outfit.
+    EXPECT_EQ(game.Var("Employees:Employees_102_R1_Waitress"), "1");
+    EXPECT_EQ(game.See(fmt::format("{}/Pose/Torso/Cloth_body", kPippa)).sprite, "characters/bodies/apron_dress");
     EXPECT_FALSE(TakesTaps(pippa));
     EXPECT_FALSE(game.Sees(fmt::format("{}/Alert", kPippa)));
     EXPECT_EQ(pippa.Owner().Position(), pippa.ActivePos());
@@ -199,6 +202,10 @@ TEST_F(EmployeePlay, RepairingTheStaffTableBringsInTheWaitressWhoJoinsAfterHerIn
     const Customer guest = Seat();
     UntilOrderShows(guest);
     game.Until([&] { return pippa.EffectCurrentUses() == 1; }, 6s);
+
+    // A story may dress her in another outfit.
+    pippa.SetSkin(7);
+    EXPECT_EQ(game.See(fmt::format("{}/Pose/Torso/Cloth_body", kPippa)).sprite, "characters/bodies/kimono");
 }
 
 TEST_F(EmployeePlay, TheWaitressStandsIdleWhileTheChefIsReady) {

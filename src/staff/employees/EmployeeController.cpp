@@ -16,6 +16,7 @@
 #include "services/analytics/KNAnalytics.h"
 #include "staff/characters/EmployeeTimer.h"
 #include "staff/employees/EmployeeEffects.h"
+#include "staff/outfits/EmployeeSkinController.h"
 
 namespace {
 
@@ -50,11 +51,13 @@ void EmployeeController::Describe(Schema<EmployeeController>& s) {
     s.Action("SetAfterIntro", &EmployeeController::SetAfterIntro);
     s.Action("SetAfterStory", &EmployeeController::SetAfterStory);
     s.Action("SetAfterDialog", &EmployeeController::SetAfterDialog);
+    s.Action("SetSkin", &EmployeeController::SetSkin);
 }
 
 void EmployeeController::OnCreate() {
     SpecialCharacterController::OnCreate();
     unlocksManager = KNGameManager::Unlocks();
+    skinController = GetComponent<EmployeeSkinController>();
     if (const Ref<IdleManager> idle = KNGameManager::IdleManager()) employeeEffects = idle->EmployeeEffects();
     if (!employeeEffects) Log::Fault("{}: the dining room has no employee tuning", Owner().Name());
     employee = std::string(EnumName(employeeType));
@@ -263,6 +266,11 @@ void EmployeeController::SetAfterDialog() {
     } else {
         SetAfterStory();
     }
+}
+
+void EmployeeController::SetSkin(int skinToSet) {
+    if (!skinController) return Log::Fault("{} has no outfits to change into", Owner().Name());
+    skinController->WearOutfit(skinToSet);
 }
 
 void EmployeeController::OnPointerClick(const PointerEvent& event) {

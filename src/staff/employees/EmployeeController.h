@@ -6,6 +6,7 @@
 #include "staff/characters/SpecialCharacterController.h"
 
 class EmployeeEffects;
+class EmployeeSkinController;
 class EmployeeTimer;
 class NStoreObject;
 class UnlocksManager;
@@ -47,6 +48,8 @@ public:
     void SetAfterStory();
     /// The end of the introduction or of a story, by the friendship told so far.
     void SetAfterDialog();
+    /// Puts on the outfit of that inventory id, and keeps it.
+    void SetSkin(int skinToSet);
 
     /// Starts a fresh task routine.
     void SetEffect();
@@ -116,6 +119,7 @@ private:
     Vec2 restPos{0, 0};
     Vec2 sitPos{0, 0};
     Ref<UnlocksManager> unlocksManager;
+    Ref<EmployeeSkinController> skinController;
     Ref<EmployeeEffects> employeeEffects;
     RoutineHandle effectRoutine;
     RoutineHandle cooldownPoll;
