@@ -2,6 +2,7 @@
 #include "engine/input/Collider.h"
 #include "engine/widgets/Button.h"
 #include "meta/hud/MainHudController.h"
+#include "meta/tasks/KNQuestManager.h"
 #include "play/RestaurantPlay.h"
 #include "restaurant/RestaurantManager.h"
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
@@ -346,6 +347,9 @@ TEST_F(EmployeePlay, TheTastersTutorialBubbleKeepsHerWorkingAndTakesTaps) {
 
 TEST_F(EmployeePlay, TappingARestingEmployeeChatsAndKeepsHerResting) {
     OpenWithStaff({"Waitress"});
+    KNQuestManager& tasks = *KNGameManager::Quest();
+    tasks.StartCustomActiveQuests({Quest::TalkWithEmployee});
+    tasks.SetIsThereTasksActive(true);
     auto& pippa = Employee<WaitressEmployeeController>();
     pippa.SendEmployeeToSideRoom();
     GoToTheStaffRoom();
@@ -353,6 +357,8 @@ TEST_F(EmployeePlay, TappingARestingEmployeeChatsAndKeepsHerResting) {
     game.Tap("1102_Employee_Waitress_Flowchart(Clone)");
     game.Until([&] { return game.Sees("Panel/Story"); }, 3s);
     EXPECT_EQ(pippa.FriendshipLevel(), 1);
+    // The talk counts for the task of talking with the staff.
+    EXPECT_EQ(tasks.GetTrackedQuest(Quest::TalkWithEmployee).allTimeProgress, 1);
     EXPECT_TRUE(TakesTaps(pippa));
     EXPECT_FALSE(pippa.EffectIsActive());
 }

@@ -8,6 +8,8 @@
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Strings.h"
+#include "meta/quests/Quest.h"
+#include "meta/tasks/KNQuestManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/RestaurantManager.h"
 #include "restaurant/movement/CharacterAnimations.h"
@@ -17,6 +19,7 @@
 #include "staff/characters/EmployeeTimer.h"
 #include "staff/employees/EmployeeEffects.h"
 #include "staff/outfits/EmployeeSkinController.h"
+#include "tutorial/KNTutorialManager.h"
 
 namespace {
 
@@ -280,6 +283,7 @@ void EmployeeController::OnPointerClick(const PointerEvent& event) {
         return;
     }
     SpecialCharacterController::OnPointerClick(event);
+    CheckQuest();
     if (!HasPendingStory() && FriendshipLevel() != 0) {
         Alert()->SetActive(true);
         SetInteractionState(true);
@@ -294,6 +298,14 @@ void EmployeeController::OnPointerClick(const PointerEvent& event) {
                                          {"Employee_Level", FriendshipLevel()},
                                          {"Day_Unlocked", game ? game->DaysPlayed() : 0},
                                          {"Waves_Passed", game ? game->StoryWavesPassed() : 0}});
+}
+
+void EmployeeController::CheckQuest() const {
+    const Ref<KNQuestManager> tasks = KNGameManager::Quest();
+    Log::Info("{} - CheckQuest, tutorial finished: {}, tasks active: {}, talk done: {}", Owner().Name(),
+              KNTutorialManager::isTutorialFinished(), tasks && tasks->IsThereTasksActive(),
+              tasks && tasks->IsActiveQuestComplete(Quest::TalkWithEmployee));
+    KNQuestManager::Report(Quest::TalkWithEmployee);
 }
 
 void EmployeeController::SetStoryVariable(bool value) const {

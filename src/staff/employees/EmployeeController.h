@@ -96,6 +96,8 @@ private:
     void SetEffectOnStart();
     void RebaseCooldown();
     void TakeWorkingPlace();
+    /// A talk counts for the task of talking with the staff.
+    void CheckQuest() const;
     void UnlockOnInventory() const;
     void SetStoryVariable(bool value) const;
     Routine MoveFromRoom(Vec2 target, Callback<> onArrival);
