@@ -6,19 +6,21 @@
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
+#include "staff/employees/EmployeeController.h"
 
 namespace {
 
 /// The employee of the loaded scene's activity, with the errors that the dialogues log when there is none.
-Ref<NActivityController> EmployeeActivity(int activityId) {
+Ref<EmployeeController> EmployeeActivity(int activityId) {
     const Ref<NSceneController> scene = NSceneManager::CurrentScene();
     const Ref<NActivityController> activity = scene ? scene->GetGeneratedActivityControllerById(activityId) : nullptr;
     if (!activity) {
         Log::Error("The Activity ID does not exist");
         return nullptr;
     }
-    Log::Error("This activity doesn't have a EmployeeController component");
-    return nullptr;
+    const Ref<EmployeeController> employee = activity->Owner().GetComponent<EmployeeController>();
+    if (!employee) Log::Error("This activity doesn't have a EmployeeController component");
+    return employee;
 }
 
 Ref<CharactersToUnlock> Queue() {
@@ -35,7 +37,7 @@ void SetEmployeeAfterDialog::Describe(Schema<SetEmployeeAfterDialog>& s) {
 }
 
 void SetEmployeeAfterDialog::OnEnter() {
-    EmployeeActivity(employeeActivityID);
+    if (const Ref<EmployeeController> employee = EmployeeActivity(employeeActivityID)) employee->SetAfterDialog();
     Continue();
 }
 
@@ -49,7 +51,7 @@ void SetEmployeeSkin::Describe(Schema<SetEmployeeSkin>& s) {
 }
 
 void SetEmployeeSkin::OnEnter() {
-    EmployeeActivity(employeeActivityID);
+    if (const Ref<EmployeeController> employee = EmployeeActivity(employeeActivityID)) employee->SetSkin(skinIdx);
     Continue();
 }
 
