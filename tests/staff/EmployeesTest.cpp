@@ -1,4 +1,6 @@
 #include "core/time/NTimeManager.h"
+#include "economy/unlocks/StoryUnlocks.h"
+#include "economy/unlocks/UnlocksManager.h"
 #include "engine/input/Collider.h"
 #include "engine/widgets/Button.h"
 #include "meta/hud/MainHudController.h"
@@ -184,6 +186,9 @@ TEST_F(EmployeePlay, RepairingTheStaffTableBringsInTheWaitressWhoJoinsAfterHerIn
 
     // The story service hands her the first story of the queue.
     auto& pippa = Employee<WaitressEmployeeController>();
+    StoryUnlocks& stories = *KNGameManager::Unlocks()->Stories();
+    EXPECT_EQ(stories.TotalEmployees().size(), 5u);
+    EXPECT_TRUE(stories.UnlockedEmployees().empty());
     ASSERT_TRUE(pippa.HasStoryAvailable());
     pippa.SetCharacterStory();
     EXPECT_FALSE(TakesTaps(pippa));
@@ -193,6 +198,7 @@ TEST_F(EmployeePlay, RepairingTheStaffTableBringsInTheWaitressWhoJoinsAfterHerIn
     ReadUntil([&] { return game.Sees("Panel/Story"); });
     ReadUntil([&] { return pippa.EffectIsActive(); });
     EXPECT_EQ(pippa.FriendshipLevel(), 1);
+    EXPECT_EQ(stories.UnlockedEmployees().size(), 1u);
     // She is on the staff list now, in her first outfit.
     EXPECT_EQ(game.Var("Employees:Employees_102_R1_Waitress"), "1");
     EXPECT_EQ(game.See(fmt::format("{}/Pose/Torso/Cloth_body", kPippa)).sprite, "characters/bodies/apron_dress");

@@ -5,6 +5,7 @@
 #include "economy/catalogue/GenericObject.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/unlocks/MiscUnlocks.h"
+#include "economy/unlocks/StoryUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Strings.h"
@@ -64,6 +65,15 @@ void EmployeeController::OnCreate() {
     if (const Ref<IdleManager> idle = KNGameManager::IdleManager()) employeeEffects = idle->EmployeeEffects();
     if (!employeeEffects) Log::Fault("{}: the dining room has no employee tuning", Owner().Name());
     employee = std::string(EnumName(employeeType));
+    if (const Ref<StoryUnlocks> stories = Stories()) AddOnce(stories->TotalEmployees());
+}
+
+Ref<StoryUnlocks> EmployeeController::Stories() const {
+    return unlocksManager ? unlocksManager->Stories() : nullptr;
+}
+
+void EmployeeController::AddOnce(std::vector<Ref<EmployeeController>>& employees) {
+    if (std::ranges::find(employees, Ref<EmployeeController>(this)) == employees.end()) employees.emplace_back(this);
 }
 
 void EmployeeController::OnStart() {
@@ -105,6 +115,7 @@ void EmployeeController::SetEmployeeAtStart() {
 }
 
 void EmployeeController::TakeWorkingPlace() {
+    if (const Ref<StoryUnlocks> stories = Stories()) AddOnce(stories->UnlockedEmployees());
     const Ref<MiscUnlocks> misc = unlocksManager ? unlocksManager->Miscellaneous() : nullptr;
     if (misc) misc->AddEmployeeItemsToList(employee);
     if (const Ref<RestaurantManager> restaurant = Restaurant()) activePos = restaurant->SetEmployeeAtRndPos(&Owner());
@@ -134,8 +145,8 @@ void EmployeeController::SetCooldownResetTime() {
 }
 
 bool EmployeeController::IsEmployeesTableUnlocked() const {
-    // The story service keeps the staff table's record; until it answers, no story waits at the table.
-    return false;
+    const Ref<StoryUnlocks> stories = Stories();
+    return stories && stories->IsEmployeesTableUnlocked();
 }
 
 void EmployeeController::SetEffect() {

@@ -9,6 +9,7 @@ class EmployeeEffects;
 class EmployeeSkinController;
 class EmployeeTimer;
 class NStoreObject;
+class StoryUnlocks;
 class UnlocksManager;
 
 /// An employee: once befriended, it works a few times at a spot of the dining room, rests in the staff room, and
@@ -95,7 +96,10 @@ private:
     void SetEmployeeAtStart();
     void SetEffectOnStart();
     void RebaseCooldown();
+    /// Joins the story service's list of the staff, and of those who have joined.
     void TakeWorkingPlace();
+    Ref<StoryUnlocks> Stories() const;
+    void AddOnce(std::vector<Ref<EmployeeController>>& employees);
     /// A talk counts for the task of talking with the staff.
     void CheckQuest() const;
     void UnlockOnInventory() const;
