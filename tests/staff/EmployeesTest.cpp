@@ -73,7 +73,7 @@ protected:
     }
     /// Taps through the lines until `done`.
     void ReadUntil(const std::function<bool()>& done) {
-        for (int taps = 0; taps < 10; ++taps) {
+        for (int taps = 0; taps < 30; ++taps) {
             game.Wait(0.5);
             if (done()) return;
             game.Tap(kOnTheDialog);
@@ -196,7 +196,10 @@ TEST_F(EmployeePlay, RepairingTheStaffTableBringsInTheWaitressWhoJoinsAfterHerIn
     EXPECT_TRUE(game.Sees(fmt::format("{}/Alert/Body/Dots", kPippa)));
     game.Tap(kPippa);
     ReadUntil([&] { return game.Sees("Panel/Story"); });
-    ReadUntil([&] { return pippa.EffectIsActive(); });
+    // The newcomer is celebrated, and joins once the player has seen it.
+    ReadUntil([&] { return game.Sees("Overlays/Unlock/Overlay/Panel/Ok"); });
+    game.Tap("Overlays/Unlock/Overlay/Panel/Ok");
+    game.Until([&] { return pippa.EffectIsActive(); }, 3s);
     EXPECT_EQ(pippa.FriendshipLevel(), 1);
     EXPECT_EQ(stories.UnlockedEmployees().size(), 1u);
     // She is on the staff list now, in her first outfit.
