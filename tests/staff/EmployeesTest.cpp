@@ -184,15 +184,15 @@ TEST_F(EmployeePlay, RepairingTheStaffTableBringsInTheWaitressWhoJoinsAfterHerIn
     game.Tap("LeftArrow");
     game.UntilTappable("RightArrow", 2s);
 
-    // The story service hands her the first story of the queue.
+    // Back in the dining room, the story service hands her the first story of the queue, and she walks in.
     auto& pippa = Employee<WaitressEmployeeController>();
     StoryUnlocks& stories = *KNGameManager::Unlocks()->Stories();
     EXPECT_EQ(stories.TotalEmployees().size(), 5u);
     EXPECT_TRUE(stories.UnlockedEmployees().empty());
     ASSERT_TRUE(pippa.HasStoryAvailable());
-    pippa.SetCharacterStory();
-    EXPECT_FALSE(TakesTaps(pippa));
-    game.UntilTappable(kPippa, 3s);
+    game.Until([&] { return game.Logged("Employee Found"); }, 3s);
+    EXPECT_FALSE(TakesTaps(pippa)) << "she is still on her way in";
+    game.UntilTappable(kPippa, 5s);
     EXPECT_TRUE(game.Sees(fmt::format("{}/Alert/Body/Dots", kPippa)));
     game.Tap(kPippa);
     ReadUntil([&] { return game.Sees("Panel/Story"); });

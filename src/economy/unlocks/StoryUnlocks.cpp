@@ -4,13 +4,16 @@
 #include "economy/unlocks/AdUnlocks.h"
 #include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/UnlocksManager.h"
+#include "engine/App.h"
 #include "engine/assets/ContentName.h"
 #include "engine/base/Json.h"
+#include "engine/base/Random.h"
 #include "engine/object/Codec.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/visitors/AdCustomerController.h"
+#include "staff/employees/EmployeeController.h"
 
 namespace {
 
@@ -66,8 +69,10 @@ Routine StoryUnlocks::CheckEmployees(EmployeesType employeeType) {
     }
     Log::Info("{} - CheckEmployees, employeeType: {}", Owner().Name(), EnumName(employeeType));
     std::erase(totalEmployees, Ref<EmployeeController>());
-    for ([[maybe_unused]] const Ref<EmployeeController>& employee : totalEmployees) {
+    for (const Ref<EmployeeController>& employee : totalEmployees) {
+        if (employee->EmployeeType() != employeeType) continue;
         Log::Info("{} - Employee Found", Owner().Name());
+        employee->SetCharacterStory();
         ShowNewEmployeeNote();
     }
 }
@@ -81,7 +86,9 @@ void StoryUnlocks::ShowNewEmployeeNote() const {
 }
 
 bool StoryUnlocks::AnyCharacterHasStory() const {
-    return false;
+    return std::ranges::any_of(unlockedEmployees, [](const Ref<EmployeeController>& employee) {
+        return employee && employee->HasStoryAvailable();
+    });
 }
 
 void StoryUnlocks::UnlockRandomCharacterStory() {
@@ -92,6 +99,13 @@ void StoryUnlocks::UnlockRandomCharacterStory() {
     }
     std::erase(unlockedEmployees, Ref<EmployeeController>());
     if (unlockedEmployees.empty() || !IsEmployeesTableUnlocked() || !AnyCharacterHasStory()) return;
+    for (;;) {
+        const Ref<EmployeeController>& drawn =
+            unlockedEmployees[static_cast<std::size_t>(Chance().Range(0, static_cast<int>(unlockedEmployees.size())))];
+        if (!drawn->HasStoryAvailable()) continue;
+        drawn->SetCharacterStory();
+        return;
+    }
 }
 
 bool StoryUnlocks::IsEmployeesTableUnlocked() const {
