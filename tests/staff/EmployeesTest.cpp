@@ -371,3 +371,30 @@ TEST_F(EmployeePlay, TappingARestingEmployeeChatsAndKeepsHerResting) {
     EXPECT_TRUE(TakesTaps(pippa));
     EXPECT_FALSE(pippa.EffectIsActive());
 }
+
+TEST_F(EmployeePlay, AStoryWaveGivesItsNextStoryToAnEmployeeWhoHasOneLeft) {
+    OpenWithStaff({"Waitress"});
+    // The staff table is mended, and the manager has told all four of his.
+    game.SetVar("BrokenItems:R1_EmployeePlaces_1", R"({"state":0,"waitTime":""})");
+    game.SetVar("Staff:R1_Manager_FriendshipLevel", "4");
+    game.Relaunch();
+    UntilInGame();
+    KNGameManager::SessionManager()->CancelWaves();
+    StoryUnlocks& stories = *KNGameManager::Unlocks()->Stories();
+    auto& pippa = Employee<WaitressEmployeeController>();
+    auto& barnaby = Employee<ManagerEmployeeController>();
+    ASSERT_TRUE(stories.IsEmployeesTableUnlocked());
+    ASSERT_FALSE(barnaby.HasStoryAvailable());
+    const int waves = KNGameManager::Instance()->StoryWavesPassed();
+
+    stories.UnlockRandomCharacterStory();
+    EXPECT_TRUE(pippa.HasPendingStory());
+    EXPECT_FALSE(barnaby.HasPendingStory());
+    EXPECT_EQ(KNGameManager::Instance()->StoryWavesPassed(), waves + 1);
+
+    // With the staff table broken, nobody gets one.
+    pippa.SetHasPendingStory(false);
+    game.SetVar("BrokenItems:R1_EmployeePlaces_1", "");
+    stories.UnlockRandomCharacterStory();
+    EXPECT_FALSE(pippa.HasPendingStory());
+}
