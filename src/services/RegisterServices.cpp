@@ -9,6 +9,7 @@
 #include "services/analytics/ToolAnalitycsManager.h"
 #include "services/attribution/PennantSessionTracking.h"
 #include "services/attribution/SorrelManager.h"
+#include "services/backend/GraphqlServices.h"
 #include "services/http/HttpRequestCore.h"
 #include "services/notifications/KNNotifications.h"
 #include "services/notifications/NotificationManager.h"
@@ -21,4 +22,5 @@ void RegisterServices(Registry& registry) {
     registry.Add<PennantSessionTracking, SorrelManager, LarkspurTracking>();
     registry.Add<NotificationManager, KNNotifications, ToggleNotifications>();
     registry.Add<HttpRequestCore>();
+    registry.Add<GraphqlServices, GraphqlConfig>();
 }

@@ -52,6 +52,20 @@ TEST_F(HttpPlay, ReservedCharactersArriveIntactByEveryMethod) {
     EXPECT_TRUE(TheOneReply().Succeeded());
 }
 
+TEST_F(HttpPlay, HeadersAndARawBodyArriveAsSentButNoHeaderMayBreakALine) {
+    HttpRequest request{.method = "POST", .url = server.Url("/echo"), .body = RawBody{R"({"a":"ñ&="})", "text/x-j"}};
+    request.headers = {{"Authorization", "Bearer k&=1"}, {"X-Sneak", "a\r\nX-Injected: 1"}};
+    const auto reply = Service<HttpClient>().Send(request);
+    game.Until([&] { return reply->IsDone(); });
+    ASSERT_TRUE(reply->Succeeded()) << reply->error;
+    const ServerRequest sent = server.Requests().back();
+    EXPECT_EQ(sent.body, R"({"a":"ñ&="})");
+    EXPECT_EQ(sent.headers.find("authorization")->second, "Bearer k&=1");
+    EXPECT_EQ(sent.headers.find("content-type")->second, "text/x-j");
+    EXPECT_FALSE(sent.headers.contains("x-sneak"));
+    EXPECT_FALSE(sent.headers.contains("x-injected"));
+}
+
 TEST_F(HttpPlay, EachFailureCallsBackOnceOnALaterFrame) {
     using enum WebRequest::Result;
     const std::string closedPort = LocalServer().Url();

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -15,6 +17,11 @@ constexpr std::size_t kMaxRememberedRequests = 1000;
 ServerRequest Convert(const httplib::Request& request) {
     ServerRequest converted{request.method, request.path, request.target, request.params, request.body};
     for (const auto& [name, section] : request.files) converted.parameters.emplace(name, section.content);
+    for (const auto& [name, value] : request.headers) {
+        std::string lower = name;
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        converted.headers.emplace(std::move(lower), value);
+    }
     return converted;
 }
 

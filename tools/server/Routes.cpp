@@ -17,5 +17,6 @@ Routes AllRoutes() {
     Routes routes;
     AddDiagnosticRoutes(routes);
     AddCheatRoutes(routes, DefaultCheatCodes());
+    AddAccountRoutes(routes);
     return routes;
 }

@@ -18,6 +18,8 @@ struct ServerRequest {
     /// Decoded, from the query and from a form of either kind.
     std::multimap<std::string, std::string> parameters;
     std::string body;
+    /// By lower-case name.
+    std::multimap<std::string, std::string> headers;
 };
 
 struct ServerReply {
@@ -55,5 +57,7 @@ Routes AllRoutes();
 void AddDiagnosticRoutes(Routes& routes);
 /// The testers' cheats server under "/api/v2/cheats", with its codes from a file like tools/server/cheats.json.
 void AddCheatRoutes(Routes& routes, const Json& codes);
+/// The account service's GraphQL endpoint "/graphql", with invented accounts (routes/AccountRoutes.cpp).
+void AddAccountRoutes(Routes& routes);
 /// tools/server/cheats.json, found above the running program; null, after a line on the error stream, without it.
 Json DefaultCheatCodes();

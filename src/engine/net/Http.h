@@ -30,11 +30,19 @@ struct MultipartForm {
     std::vector<Section> sections;
 };
 
+/// A body sent as it stands, such as a JSON document.
+struct RawBody {
+    std::string data;
+    std::string contentType;
+};
+
 struct HttpRequest {
     std::string method = "GET";
     /// Anything but an http or https address fails without touching the network.
     std::string url;
-    std::variant<std::monostate, HttpFields, MultipartForm> body;
+    std::variant<std::monostate, HttpFields, MultipartForm, RawBody> body;
+    /// Sent beside the library's own. Their values may be secret: they are never logged.
+    HttpFields headers;
     /// For the whole exchange, in the app's real time.
     double timeoutSeconds = 30;
     std::size_t maxReplyBytes = 8 << 20;

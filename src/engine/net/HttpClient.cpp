@@ -48,6 +48,7 @@ public:
         }
         Configure(request, secure);
         std::visit([this](const auto& form) { SetBody(form); }, request.body);
+        SetHeaders(request.headers);
         if (curl_multi_add_handle(multi, easy.get()) != CURLM_OK) refusal = "The request could not be started";
     }
     ~Transfer() { curl_multi_remove_handle(multi, easy.get()); }
@@ -119,6 +120,28 @@ private:
         Set(CURLOPT_MIMEPOST, mime.get());
     }
 
+    void SetBody(const RawBody& body) {
+        Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.data.size()));
+        Set(CURLOPT_COPYPOSTFIELDS, body.data.c_str());
+        if (!body.contentType.empty()) AddHeader("Content-Type", body.contentType);
+    }
+
+    void SetHeaders(const HttpFields& fields) {
+        for (const HttpField& field : fields) AddHeader(field.name, field.value);
+        if (headers) Set(CURLOPT_HTTPHEADER, headers.get());
+    }
+
+    /// A line break would start another header, or a body.
+    void AddHeader(std::string_view name, std::string_view value) {
+        constexpr std::string_view breaks = "\r\n";
+        if (name.find_first_of(breaks) != name.npos || value.find_first_of(breaks) != value.npos) return;
+        const std::string line = fmt::format("{}: {}", name, value);
+        if (curl_slist* longer = curl_slist_append(headers.get(), line.c_str())) {
+            (void)headers.release();
+            headers.reset(longer);
+        }
+    }
+
     /// Taking less than it is given ends the transfer.
     static std::size_t Receive(char* data, std::size_t, std::size_t count, void* transfer) {
         Transfer& self = *static_cast<Transfer*>(transfer);
@@ -136,6 +159,7 @@ private:
 
     CURLM* multi;
     std::unique_ptr<curl_mime, FreeWith<curl_mime_free>> mime;
+    std::unique_ptr<curl_slist, FreeWith<curl_slist_free_all>> headers;
     std::unique_ptr<CURL, FreeWith<curl_easy_cleanup>> easy{curl_easy_init()};
     std::weak_ptr<WebRequest> result;
     double deadline;
