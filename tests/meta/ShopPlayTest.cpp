@@ -125,10 +125,13 @@ TEST_F(ShopPlay, TheWaveAdBringsAGuestForEveryFreeCleanSeat) {
     game.Wait(0.2);
     ASSERT_TRUE(game.Sees("Hud/SafeArea/WaveAd"));
 
+    // The chef rests, and the video wakes him for its wave.
+    game.SetVar("Waves:R1_ChefCooldownResetDate", "2099-01-01 00:00:00.0000000");
     const int free = SeatList().GetAvailablePathsCount();
     game.Tap("Hud/SafeArea/WaveAd");
     WatchVideo(game);
     EXPECT_FALSE(game.Sees("Hud/SafeArea/WaveAd"));
+    EXPECT_EQ(game.Var("Waves:R1_ChefCooldownResetDate"), "0001-01-01 00:00:00.0000000");
     RestaurantSessionData& session = *KNGameManager::SessionManager()->CurrentSessionData();
     EXPECT_TRUE(session.WaveComesFromAd());
     EXPECT_EQ(session.WaveRemainingCustomers(), free);

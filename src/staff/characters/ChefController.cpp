@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
+#include "meta/shop/AdButton.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/ordering/IdleManager.h"
@@ -47,6 +48,11 @@ void ChefController::ListenToTheGame() {
 void ChefController::OnStart() {
     SetInteractionState(false);
     if (!KNTutorialManager::isTutorialFinished()) return;
+    // The wave that a video brings finds him ready to cook. The HUD is made after the restaurant's characters.
+    if (const Ref<MainHudController> hud = KNGameManager::MainHud(); hud && hud->AdButton()) {
+        hud->AdButton()->OnAdComplete.Remove(this, &ChefController::ResetChefTimer);
+        hud->AdButton()->OnAdComplete.Add(this, &ChefController::ResetChefTimer);
+    }
     restPoll = StartRoutine(AwaitEndOfRest());
     if (CooldownHasPassed()) return;
     canCook = false;
