@@ -36,8 +36,8 @@ void UnlockableCustomerController::CheckContent(ContentCheck& check) {
     });
     if (!counted) {
         check.Problem(Owner(), fmt::format("its customerVariable counts no guest \"{}\" of the album "
-                                         "(tables/Items/Customers*.json)",
-                                         nameKey));
+                                           "(tables/Items/Customers*.json)",
+                                           nameKey));
     }
 }
 
