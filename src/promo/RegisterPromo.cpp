@@ -12,6 +12,8 @@
 #include "promo/privacy/PrivacyButtons.h"
 #include "promo/privacy/PrivacyCenterController.h"
 #include "promo/privacy/PrivacyCenterPopup.h"
+#include "promo/rating/RateMeManager.h"
+#include "promo/rating/RateMeUI.h"
 #include "promo/support/ContactHelp.h"
 
 namespace {
@@ -29,5 +31,6 @@ void RegisterPromo(Registry& registry) {
                  ShowOnlyUSDandQA, SetPrivacyPreferences>();
     registry.Add<GoToWebsite, GoToWebsiteWithCCPA, GoToWebWithCCPA, OutOfGamePopup, OutAppMessage, OutOfAppPopup,
                  ContactHelp>();
+    registry.Add<RateMeManager, RateMeUI>();
     registry.AtStartup([] { Scenes::Get().OnSceneLoaded.Add(OnFirstSceneLoaded); });
 }

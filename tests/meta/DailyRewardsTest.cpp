@@ -8,6 +8,7 @@
 #include "meta/hud/MainHudController.h"
 #include "play/RestaurantPlay.h"
 #include "support/Videos.h"
+#include "ui/popups/PopupNavigationController.h"
 
 namespace {
 
@@ -149,6 +150,16 @@ TEST_F(DailyPlay, AnEmptyListIsAFaultThatPaysAndCountsNothing) {
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Claims(), 0);
     EXPECT_THAT(game.TakeFaults(), testing::Contains(testing::HasSubstr("no daily rewards")));
+}
+
+TEST_F(DailyPlay, AClaimAsksForARatingALittleLater) {
+    OpenEmpty();
+    ShowPanel();
+    game.Tap(kClaim);
+    game.Wait(0.6);
+    EXPECT_FALSE(Marrow::PopUp()->IsPopupEnabled("RateUsPopup"));
+    game.UntilTappable("RateUsPopup/Panel/Body/RateIt", 2);
+    EXPECT_TRUE(game.SeesText("Enjoying the kitchen?"));
 }
 
 }  // namespace

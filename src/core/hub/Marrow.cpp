@@ -4,6 +4,7 @@
 #include "core/hub/Singleton.h"
 #include "core/time/NTimeManager.h"
 #include "core/utils/GameVersion.h"
+#include "promo/rating/RateMeManager.h"
 #include "save/SaveManager.h"
 #include "services/ads/ToolAdsManager.h"
 #include "services/backend/CorbelManager.h"
@@ -21,6 +22,7 @@ void Marrow::Describe(Schema<Marrow>& s) {
     s.Field("adsManager", &Marrow::adsManager);
     s.Field("corbelManager", &Marrow::corbelManager);
     s.Field("notificationManager", &Marrow::notificationManager);
+    s.Field("rateMeManager", &Marrow::rateMeManager);
     s.Field("timeManager", &Marrow::timeManager);
     s.Field("cheatsManager", &Marrow::cheatsManager);
 }

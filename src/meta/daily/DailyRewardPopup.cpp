@@ -11,6 +11,7 @@
 #include "meta/daily/DailyRewardsManager.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
+#include "promo/rating/RateMeManager.h"
 #include "restaurant/KNGameManager.h"
 #include "services/ads/ToolAdsManager.h"
 #include "ui/popups/PopupNavigationController.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr std::string_view kNoAd = "Info_NoAdAvailable";
 constexpr std::string_view kLayer = "UI";
 constexpr float kDisabledAlpha = 0.5f;
+constexpr double kAskForReviewDelaySeconds = 0.8;
 
 BfdType UnlockKindOf(DailyRewardType type) {
     return type == DailyRewardType::Furniture ? BfdType::Furniture : BfdType::Outfit;
@@ -176,6 +178,9 @@ void DailyRewardPopup::OnClaimReward() {
     const auto unmarked =
         std::ranges::find_if(days, [](const Item& slot) { return slot.claimed && !slot.claimed->ActiveSelf(); });
     if (unmarked != days.end()) unmarked->claimed->SetActive(true);
+    // The manager waits rather than the popup, which may close before then.
+    if (const Ref<RateMeManager> rateMe = Marrow::RateMe())
+        rateMe->CallAfter(kAskForReviewDelaySeconds, &RateMeManager::AskForNextReview);
 }
 
 void DailyRewardPopup::ClaimAndClose() {
