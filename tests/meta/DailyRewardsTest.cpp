@@ -8,6 +8,7 @@
 #include "meta/hud/MainHudController.h"
 #include "play/RestaurantPlay.h"
 #include "support/Videos.h"
+#include "ui/popups/NavigationItem.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {
@@ -71,6 +72,20 @@ protected:
     }
     int Cash() const { return std::stoi(game.Var("Currency:Currency_1_cash")); }
     int Claims() const { return std::stoi(game.Var("Rewards:UserDailyClaim")); }
+    /// A claim asks for a rating a moment later. The player answers once the prompt has opened.
+    void UntilRatingAsked() {
+        game.Until(
+            [] {
+                const Ref<NavigationItem> top = Marrow::PopUp()->GetPopupIfIsOnTop("RateUsPopup");
+                return top && !top->Animating();
+            },
+            2s);
+    }
+    void PutOffRating() {
+        UntilRatingAsked();
+        game.Tap("RateUsPopup/Panel/Body/RemindMeLater");
+        game.Until([] { return !Marrow::PopUp()->IsAnyPopupOpen(); }, 2s);
+    }
 
     Ref<GameObject> panel;
 };
@@ -108,6 +123,7 @@ TEST_F(DailyPlay, PaysOnceADayByTheGameClockAndAVideoDoublesCoinsAndCash) {
     EXPECT_EQ(Coins(), before + 2 * 150);
     EXPECT_EQ(Claims(), 2);
     EXPECT_TRUE(KNGameManager::Instance()->watchedAd);
+    PutOffRating();
 
     // A video that is closed early pays nothing and leaves the claim open; cash doubles too.
     game.MoveClock(24h);
@@ -158,7 +174,7 @@ TEST_F(DailyPlay, AClaimAsksForARatingALittleLater) {
     game.Tap(kClaim);
     game.Wait(0.6);
     EXPECT_FALSE(Marrow::PopUp()->IsPopupEnabled("RateUsPopup"));
-    game.UntilTappable("RateUsPopup/Panel/Body/RateIt", 2);
+    UntilRatingAsked();
     EXPECT_TRUE(game.SeesText("Enjoying the kitchen?"));
 }
 

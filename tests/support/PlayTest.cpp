@@ -13,8 +13,14 @@ namespace {
 
 constexpr std::size_t kLinesShownOnFailure = 30;
 
+/// Hours until the rating prompt may ask on its own, for plays that jump days ahead.
+constexpr int kRatePromptFarOff = 1'000'000;
+
 void AnswerAsReturningAdult() {
-    for (const auto& [key, answer] : {std::pair{"PlayerAge", 30}, {"HasShownGDPR", 1}, {"ConsentAnswer", 1}}) {
+    for (const auto& [key, answer] : {std::pair{"PlayerAge", 30},
+                                      {"HasShownGDPR", 1},
+                                      {"ConsentAnswer", 1},
+                                      {"RateManager_ShowPrompAfter", kRatePromptFarOff}}) {
         if (!Prefs().HasKey(key)) Prefs().SetInt(key, answer);
     }
 }

@@ -35,8 +35,9 @@ protected:
     void BeforeStart(std::function<void()> step);
     /// Starts on the named scene, or where a player starts. `game.Relaunch()` starts on the same one.
     void Launch(std::string scene = {});
-    /// Starts as an adult who has answered the start-up's questions, and returns once the splash has given way to the
-    /// game scene. `BeforeStart` steps may change those answers. Call it again after `game.Quit()` for a relaunch.
+    /// Starts as an adult who has answered the start-up's questions and is not due a rating prompt, and returns once
+    /// the splash has given way to the game scene. `BeforeStart` steps may change those answers. Call it again after
+    /// `game.Quit()` for a relaunch.
     void LaunchIntoGame();
     /// Runs frames until the splash is gone, as after `game.Relaunch()`.
     void UntilInGame();
