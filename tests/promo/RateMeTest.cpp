@@ -106,13 +106,15 @@ TEST_F(RatePrompt, AnUnreadableStampOrAClockSetBackOnlyRestartsTheWait) {
     EXPECT_TRUE(PromptShows());
 }
 
-TEST_F(RatePrompt, EachButtonAnswersOnceHoweverOftenThePopupShows) {
+TEST_F(RatePrompt, EachButtonAnswersOnceHoweverOftenThePopupIsAskedFor) {
     LaunchHarbour();
     const Ref<RateMeManager> rateMe = Marrow::RateMe();
     ASSERT_TRUE(rateMe);
     for (int showing = 0; showing < 3; ++showing) {
         rateMe->AskForNextReview();
         UntilPrompt();
+        rateMe->AskForNextReview();
+        game.Step();
         game.Tap("RateUsPopup/Panel/Close");
         UntilNoPrompt();
     }

@@ -178,6 +178,8 @@ bool RateMeManager::AreCurrentAndPreviousMayorVersionEquals() const {
 
 void RateMeManager::ShowDialog() {
     const Ref<PopupNavigationController> stack = Marrow::PopUp();
+    // Two askers in a row, such as a return to the app and a daily reward, show the popup once.
+    if (stack && stack->IsPopupEnabled(rateMePopupName)) return;
     const Ref<::RateMeUI> popup = stack ? stack->GetPopup<::RateMeUI>(rateMePopupName) : nullptr;
     if (!popup) return;
     rateMeUI = popup;
