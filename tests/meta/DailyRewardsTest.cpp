@@ -8,7 +8,6 @@
 #include "meta/hud/MainHudController.h"
 #include "play/RestaurantPlay.h"
 #include "support/Videos.h"
-#include "ui/popups/NavigationItem.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {
@@ -72,20 +71,6 @@ protected:
     }
     int Cash() const { return std::stoi(game.Var("Currency:Currency_1_cash")); }
     int Claims() const { return std::stoi(game.Var("Rewards:UserDailyClaim")); }
-    /// A claim asks for a rating a moment later. The player answers once the prompt has opened.
-    void UntilRatingAsked() {
-        game.Until(
-            [] {
-                const Ref<NavigationItem> top = Marrow::PopUp()->GetPopupIfIsOnTop("RateUsPopup");
-                return top && !top->Animating();
-            },
-            2s);
-    }
-    void PutOffRating() {
-        UntilRatingAsked();
-        game.Tap("RateUsPopup/Panel/Body/RemindMeLater");
-        game.Until([] { return !Marrow::PopUp()->IsAnyPopupOpen(); }, 2s);
-    }
 
     Ref<GameObject> panel;
 };

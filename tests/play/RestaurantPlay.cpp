@@ -1,5 +1,6 @@
 #include "play/RestaurantPlay.h"
 
+#include "core/hub/Marrow.h"
 #include "engine/assets/AssetStore.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/recipes/RecipeManager.h"
@@ -9,6 +10,8 @@
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
 #include "restaurant/waves/SessionManager.h"
 #include "support/Videos.h"
+#include "ui/popups/NavigationItem.h"
+#include "ui/popups/PopupNavigationController.h"
 
 void RestaurantPlay::Open() {
     LaunchIntoGame();
@@ -68,6 +71,21 @@ void RestaurantPlay::UntilEmpty() {
 
 void RestaurantPlay::TapOrder(Customer customer) {
     TapObject(*customer->Owner().Find("Balloon"));
+}
+
+void RestaurantPlay::UntilRatingAsked() {
+    game.Until(
+        [] {
+            const Ref<NavigationItem> top = Marrow::PopUp()->GetPopupIfIsOnTop("RateUsPopup");
+            return top && !top->Animating();
+        },
+        2s);
+}
+
+void RestaurantPlay::PutOffRating() {
+    UntilRatingAsked();
+    game.Tap("RateUsPopup/Panel/Body/RemindMeLater");
+    game.Until([] { return !Marrow::PopUp()->IsAnyPopupOpen(); }, 2s);
 }
 
 void RestaurantPlay::TapObject(const GameObject& object) {

@@ -36,6 +36,10 @@ protected:
     /// Opens the kitchen, makes the dish of those ingredients, gives it to the first balloon and returns when the
     /// kitchen has closed, with the advert that follows it closed too.
     void CookAndServe(std::initializer_list<std::string_view> ingredients);
+    /// Until the rating prompt that a moment of success asks for has opened.
+    void UntilRatingAsked();
+    /// Answers the opened rating prompt with "Later".
+    void PutOffRating();
     /// Waits for the overlay that introduces a customer at its first visit, and welcomes it.
     void MeetNewcomer();
 

@@ -57,6 +57,8 @@ TEST_F(PromotePlay, TheCapStartsOneCooldownThatRunsOnWhileClosedAndThenResetsThe
     EXPECT_EQ(Present(), 0);
     const std::string end = game.Var("Promote:ResetDate");
 
+    // Reaching the cap asks for a rating, which the player puts off.
+    PutOffRating();
     game.Wait(3.5s);
     EXPECT_FALSE(game.SeesText("The whole harbour has heard you!"));
     game.Wait(1min);

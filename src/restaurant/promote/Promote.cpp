@@ -1,5 +1,6 @@
 #include "restaurant/promote/Promote.h"
 
+#include "core/hub/Marrow.h"
 #include "core/time/NTimeManager.h"
 #include "device/Preferences.h"
 #include "engine/animation/Animator.h"
@@ -10,6 +11,7 @@
 #include "meta/hud/PopupInfoController.h"
 #include "meta/hud/widgets/PromoteReminder.h"
 #include "meta/tasks/KNQuestManager.h"
+#include "promo/rating/RateMeManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/customers/CustomerQueueManager.h"
@@ -27,6 +29,7 @@ constexpr std::string_view kTap = "Tap";
 constexpr std::string_view kGood = "Good";
 constexpr std::string_view kBad = "Bad";
 constexpr double kTimerLeadSeconds = 0.1;
+constexpr double kAskForReviewDelaySeconds = 0.8;
 
 /// The tutorial's free play, in which the first customers are promoted, reports each step of its own.
 void ReportTutorialStep(std::string_view event, int step) {
@@ -153,6 +156,9 @@ void Promote::PromotePressed() {
 }
 
 void Promote::StartCooldown() {
+    // A player who has called every extra customer is asked for a rating; the manager waits, since it outlives the HUD.
+    if (const Ref<RateMeManager> rateMe = Marrow::RateMe())
+        rateMe->CallAfter(kAskForReviewDelaySeconds, &RateMeManager::AskForNextReview);
     if (reminder) reminder->SetCanShow(false);
     promoteTimerSet.SetValue(true);
     timer->SetActive(true);
