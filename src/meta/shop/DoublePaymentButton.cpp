@@ -83,8 +83,7 @@ void DoublePaymentButton::WatchAd(const PlacementReward&, bool completed) {
     SetDoublePayment(true);
     StartBonus();
     isInUse = true;
-    adText->SetActive(false);
-    if (btn) btn->SetInteractable(false);
+    RewardedOffer::ShowRunning(*adText, btn.Get());
 }
 
 void DoublePaymentButton::StartBonus() {
@@ -128,8 +127,5 @@ Routine DoublePaymentButton::EndWithShine(float duration) {
 void DoublePaymentButton::ResetButton() {
     StopAllRoutines();
     isInUse = false;
-    if (btn) btn->SetInteractable(true);
-    adText->SetActive(true);
-    barFill->fillAmount = 1;
-    mainText->SetText(Localized(kCaptionKey));
+    RewardedOffer::ShowIdle(*mainText, Localized(kCaptionKey), *barFill, *adText, btn.Get());
 }

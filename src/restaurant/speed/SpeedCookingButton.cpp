@@ -86,8 +86,7 @@ void SpeedCookingButton::WatchAd(const PlacementReward&, bool completed) {
     hideButtonRoutine.Stop();
     SpeedUpCooking();
     isInUse = true;
-    adText->SetActive(false);
-    if (btn) btn->SetInteractable(false);
+    RewardedOffer::ShowRunning(*adText, btn.Get());
 }
 
 void SpeedCookingButton::SpeedUpCooking() {
@@ -135,10 +134,7 @@ Routine SpeedCookingButton::EndBoost(float duration, float keptOrderWait) {
 void SpeedCookingButton::ResetButton() {
     StopAllRoutines();
     isInUse = false;
-    if (btn) btn->SetInteractable(true);
-    adText->SetActive(true);
-    barFill->fillAmount = 1;
-    mainText->SetText(Localized(kCaptionKey));
+    RewardedOffer::ShowIdle(*mainText, Localized(kCaptionKey), *barFill, *adText, btn.Get());
 }
 
 void SpeedCookingButton::HideButton() {
