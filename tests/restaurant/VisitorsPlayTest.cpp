@@ -9,21 +9,20 @@
 #include "meta/overlays/BFDsManager.h"
 #include "meta/overlays/UnlockBFD.h"
 #include "narrative/scenes/NSceneManager.h"
+#include "play/StoryPlay.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/visitors/CoinDropperController.h"
-#include "support/PlayTest.h"
 #include "support/Videos.h"
 
 namespace {
 
 constexpr std::string_view kCoins = "Currency:Currency_0_coins";
-constexpr Vec2 kOnTheDialog{640, 40};
 const std::vector<std::string> kDealersPieces{"WallDecorations:WallDecorations_2_lantern_3",
                                               "WallDecorations:WallDecorations_5_picture_3",
                                               "WallDecorations:WallDecorations_8_shelf_3"};
 
 /// The visitors of the shipped sushi bar. A test lets one in as the visitor service does when its roll comes up.
-class VisitorsPlay : public PlayTest {
+class VisitorsPlay : public StoryPlay {
 protected:
     void SetUp() override {
         if (launchAt) game.options.now = *launchAt;
@@ -58,25 +57,6 @@ protected:
         const std::string path = fmt::format("Activities/{}(Clone)", flowchart);
         game.UntilTappable(path, 5s);
         game.Tap(path);
-    }
-
-    void ReadUntil(const std::function<bool()>& done) {
-        for (int taps = 0; taps < 30; ++taps) {
-            game.Wait(0.5);
-            if (done()) return;
-            game.Tap(kOnTheDialog);
-        }
-        FAIL() << "the dialogue never got there";
-    }
-    void ReadUntil(std::string_view text) {
-        ReadUntil([&] { return game.SeesText(text); });
-    }
-
-    void Choose(std::string_view text) {
-        ReadUntil(text);
-        for (const SeenObject& seen : game.Look()) {
-            if (seen.text && seen.text->starts_with(text)) return game.Tap(seen.path);
-        }
     }
 
     void ReadToTheEnd() {
