@@ -2,6 +2,8 @@
 
 #include "engine/assets/Registry.h"
 #include "engine/scene/Scenes.h"
+#include "promo/crosspromo/CrossPromoItem.h"
+#include "promo/crosspromo/CrossPromoManager.h"
 #include "promo/links/GoToWebsite.h"
 #include "promo/links/OutAppMessage.h"
 #include "promo/links/OutOfGamePopup.h"
@@ -32,5 +34,7 @@ void RegisterPromo(Registry& registry) {
     registry.Add<GoToWebsite, GoToWebsiteWithCCPA, GoToWebWithCCPA, OutOfGamePopup, OutAppMessage, OutOfAppPopup,
                  ContactHelp>();
     registry.Add<RateMeManager, RateMeUI>();
+    registry.Add<Marrowick::CrossPromo::CrossPromoManager, Marrowick::CrossPromo::CrossPromoItem,
+                 Marrowick::CrossPromo::CrossPromoScaler, Marrowick::CrossPromo::CrossPromoID>();
     registry.AtStartup([] { Scenes::Get().OnSceneLoaded.Add(OnFirstSceneLoaded); });
 }
