@@ -14,6 +14,7 @@
 #include "engine/base/Strings.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "promo/crosspromo/CrossPromoItem.h"
 #include "promo/privacy/CCPA.h"
 
@@ -294,6 +295,10 @@ Routine CrossPromoManager::PrepareNextAd(ImageSize size) {
     const std::shared_ptr<const WebRequest> request = Service<HttpClient>().Send(sent);
     co_await Until{[&] { return request->IsDone(); }};
     if (!request->Succeeded() || request->body.empty()) co_return;
+    if (!Sprite::FromBytes(request->body)) {
+        Log::Error("[CrossPromo] image url {} gave no picture, so nothing is saved", sent.url);
+        co_return;
+    }
     // Written where the check above looks, whatever escapes the address holds.
     const std::filesystem::path file = StorageFolder() / app->id / media->filename;
     if (const std::error_code error = WriteFileAtomically(file, request->body)) {
