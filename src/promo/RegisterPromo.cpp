@@ -4,6 +4,8 @@
 #include "engine/scene/Scenes.h"
 #include "promo/crosspromo/CrossPromoItem.h"
 #include "promo/crosspromo/CrossPromoManager.h"
+#include "promo/crosspromo/gifts/CrossPromoManager.h"
+#include "promo/crosspromo/gifts/PopupCrossPromoManager.h"
 #include "promo/links/GoToWebsite.h"
 #include "promo/links/OutAppMessage.h"
 #include "promo/links/OutOfGamePopup.h"
@@ -36,5 +38,6 @@ void RegisterPromo(Registry& registry) {
     registry.Add<RateMeManager, RateMeUI>();
     registry.Add<Marrowick::CrossPromo::CrossPromoManager, Marrowick::CrossPromo::CrossPromoItem,
                  Marrowick::CrossPromo::CrossPromoScaler, Marrowick::CrossPromo::CrossPromoID>();
+    registry.Add<CrossPromoManager, CrossPromoDates, CrossPromoItem, PopupCrossPromoManager>();
     registry.AtStartup([] { Scenes::Get().OnSceneLoaded.Add(OnFirstSceneLoaded); });
 }
