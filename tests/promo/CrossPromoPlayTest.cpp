@@ -240,6 +240,24 @@ TEST_F(CrossPromoService, TheStoredAgeGroupWinsUntilAnAgeGateChangesIt) {
     EXPECT_THAT(RequestsTo(own, "/graphql").back().body, HasSubstr(R"(ageCategory: \"kid\")"));
 }
 
+TEST_F(CrossPromoService, UnreadableStoredStampsAndGroupsCountAsAbsent) {
+    application = R"({"spacingLength": 0, "crossSale": [)" + App("gull", "gull.svg") + "]}";
+    Serve(own.Url("/graphql"));
+    OnLaunch(2);
+    BeforeStart([] {
+        Prefs().SetString(CrossPromoManager::PrefsJsonKey, R"({"data": {"application": {"crossSale": []}}})");
+        Prefs().SetString(CrossPromoManager::PrefsTimeKey, "a while ago");
+        Prefs().SetString(CrossPromoManager::PrefsAgeGroupKey, "Grown-up");
+    });
+    Launch();
+    UntilInGame();
+    game.Until([&] { return game.Pref(CrossPromoManager::PrefsTimeKey).AsString() != "a while ago"; });
+    EXPECT_THAT(RequestsTo(own, "/graphql"), SizeIs(1));
+    EXPECT_THAT(own.Requests().front().body, HasSubstr(R"(ageCategory: \"adult\")"));
+    EXPECT_EQ(game.Pref(CrossPromoManager::PrefsAgeGroupKey), Json("Adult"));
+    EXPECT_THAT(game.Pref(CrossPromoManager::PrefsJsonKey).AsString(), HasSubstr("gull"));
+}
+
 TEST_F(CrossPromoService, ActivationPrunesThePicturesThatTheReplyNoLongerNames) {
     application = R"({"spacingLength": 0, "crossSale": [)" + App("gull", "gull.svg") + "]}";
     Serve(own.Url("/graphql"));
