@@ -85,7 +85,7 @@ TEST_F(CrossPromoPlay, TheThirdLaunchShowsAPromotionUntilItIsClosedAndReportsOne
 
     game.Tap("FullscreenLandscape(Clone)/Card/Play");
     EXPECT_THAT(Service<StandIns>().Calls("Links.Open"),
-                Contains(HasSubstr("https://play.google.com/store/apps/details?id=com.marrowick.")));
+                Contains(HasSubstr("https://marrowick.example/games/")));
     int closings = 0;
     CrossPromoItem::OnCloseCrossPromo->Add([&] { ++closings; });
     game.Tap(kCloseAd);
