@@ -14,6 +14,7 @@
 #include "device/ads/LocalOfferwallSdk.h"
 #include "device/ads/PlaceholderAd.h"
 #include "device/backend/LocalBackendSdk.h"
+#include "device/games/LocalGamesService.h"
 #include "device/notifications/LocalNotifications.h"
 #include "engine/App.h"
 #include "engine/Time.h"
@@ -36,6 +37,7 @@ void StartDevice() {
     ProvideIfMissing<BackendSdk, LocalBackendSdk>();
     ProvideIfMissing<Clipboard, LocalClipboard>();
     ProvideIfMissing<ConsentSdk, LocalConsentSdk>();
+    ProvideIfMissing<GamesService, LocalGamesService>();
     ProvideIfMissing<Links, LocalLinks>();
     ProvideIfMissing<MediationSdk, LocalMediationSdk>();
     ProvideIfMissing<NativeDialogs, LocalDialogs>();
@@ -51,6 +53,7 @@ void StartDevice() {
 
 void RegisterDevice(Registry& registry) {
     registry.Add<DialogView>();
+    registry.Add<GamesSignInSheet>();
     registry.Add<LocalConsentForm>();
     registry.Add<PlaceholderVideo, PlaceholderBanner, PlaceholderOfferwall>();
     registry.AtStartup(StartDevice);
