@@ -15,6 +15,7 @@
 #include "device/ads/LocalOfferwallSdk.h"
 #include "device/ads/PlaceholderAd.h"
 #include "device/backend/LocalBackendSdk.h"
+#include "device/games/LocalGamesService.h"
 #include "device/notifications/LocalNotifications.h"
 #include "engine/App.h"
 #include "engine/Time.h"
@@ -37,6 +38,7 @@ void StartDevice() {
     ProvideIfMissing<BackendSdk, LocalBackendSdk>();
     ProvideIfMissing<Clipboard, LocalClipboard>();
     ProvideIfMissing<ConsentSdk, LocalConsentSdk>();
+    ProvideIfMissing<GamesService, LocalGamesService>();
     ProvideIfMissing<Links, LocalLinks>();
     ProvideIfMissing<MediationSdk, LocalMediationSdk>();
     ProvideIfMissing<NativeDialogs, LocalDialogs>();
@@ -53,6 +55,7 @@ void StartDevice() {
 
 void RegisterDevice(Registry& registry) {
     registry.Add<DialogView>();
+    registry.Add<GamesSignInSheet>();
     registry.Add<LocalConsentForm>();
     registry.Add<PlaceholderVideo, PlaceholderBanner, PlaceholderOfferwall>();
     registry.AtStartup(StartDevice);
