@@ -2,14 +2,15 @@
 
 #include <fmt/format.h>
 
+#include "device/games/GamesService.h"
 #include "engine/Time.h"
 #include "engine/assets/ContentName.h"
 #include "engine/base/Log.h"
-#include "engine/object/Action.h"
 #include "engine/text/localization/LocalizedText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "services/auth/AuthViews.h"
 #include "services/backend/CorbelManager.h"
 #include "services/cloud/CloudData.h"
 #include "services/cloud/CloudManager.h"
@@ -108,7 +109,7 @@ void CloudDataView::OnHidden() {
 }
 
 void CloudDataView::OnSignIn() {
-    SwitchViews("SwitchToCloudDataView");
+    authViewController->SwitchToCloudDataView();
     Fetch();
 }
 
@@ -143,7 +144,6 @@ void CloudDataView::ShowCurrentItems() {
 }
 
 void CloudDataView::ShowDifferenceManager(CloudData* cloudData) {
-    if (!cloudDifferenceManager) return Log::Fault("CloudDataView: the account screen has no conflict panel");
     cloudDifferenceManager->Owner().SetActive(true);
     cloudDifferenceManager->cloudData = cloudData;
     cloudDifferenceManager->ShowConflictsResolver();
@@ -162,7 +162,7 @@ void CloudDataView::RemoveAccount() {
 
 void CloudDataView::OnLogoutButton() {
     CloudManager::Instance()->SetSaveChecked(false);
-    SwitchViews("SwitchToSignUpScreen");
+    authViewController->SwitchToSignUpScreen();
 }
 
 void CloudDataView::OnSignOut() {
@@ -177,12 +177,11 @@ void CloudDataView::ShowStatus(std::string_view key) {
 
 void CloudDataView::ShowAccount() {
     const User& user = CloudManager::Instance()->currentUser;
-    const std::string& shown = user.name.empty() ? user.uid : user.name;
+    std::string shown = user.name.empty() ? user.uid : user.name;
+    // Until the first download answers, the games account tells who is signed in.
+    if (const std::optional<GamesPlayer> player = Service<GamesService>().LocalPlayer(); shown.empty() && player)
+        shown = player->displayName.empty() ? player->id : player->displayName;
     if (!shown.empty()) userID->Show(kSignedInAs, shown);
-}
-
-void CloudDataView::SwitchViews(std::string_view action) const {
-    if (!authViewController || !CallAction(*authViewController, action)) Log::Error("CloudDataView: the account screen cannot {}", action);
 }
 
 void CloudDifferenceManager::Describe(Schema<CloudDifferenceManager>& s) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "services/cloud/CloudSave.h"
 
+class AuthViewController;
 class Button;
 class CloudData;
 class CloudDifferenceManager;
@@ -55,11 +56,8 @@ private:
     void OnDownloaded(CloudDownloadStatus status);
     void ShowStatus(std::string_view key);
     void ShowAccount();
-    /// Calls a method of the account screen's view switcher.
-    void SwitchViews(std::string_view action) const;
 
-    /// The account screen's view switcher.
-    Ref<GameObject> authViewController;
+    Ref<AuthViewController> authViewController;
     Ref<CloudDifferenceManager> cloudDifferenceManager;
     Ref<LocalizedText> userID;
     Ref<LocalizedText> date;

@@ -3,6 +3,7 @@
 #include "device/DeviceFacts.h"
 #include "device/Preferences.h"
 #include "engine/base/Log.h"
+#include "save/SaveController.h"
 #include "save/SaveManager.h"
 #include "save/VariableBase.h"
 #include "services/backend/CorbelManager.h"
@@ -191,9 +192,16 @@ void CloudManager::CompareDownloaded() {
 }
 
 void CloudManager::KeepCloudData() {
+    std::vector<VariableBase>& variables = SaveManager::SaveScritableFile().Variables;
+    std::vector<std::string> before;
+    for (const VariableBase& variable : variables) before.push_back(variable.Value());
     if (!SaveManager::RestoreBackup(cloudData->saveManagerData)) {
         Log::Error("CloudManager: the cloud copy could not replace the local save");
         return;
+    }
+    // Whatever shows a saved value, such as the coins on the HUD, hears of the restored one as of any other write.
+    for (std::size_t i = 0; i < variables.size(); ++i) {
+        if (variables[i].Value() != before[i]) variables[i].ChangeVariableEvent.Raise();
     }
     canUpload = true;
     LocalData::Instance()->ReloadData();
