@@ -7,6 +7,7 @@
 #include "device/Links.h"
 #include "device/LocalConsentSdk.h"
 #include "device/LocalDialogs.h"
+#include "device/LocalSavedGames.h"
 #include "device/Preferences.h"
 #include "device/Settings.h"
 #include "device/StandIns.h"
@@ -42,6 +43,7 @@ void StartDevice() {
     ProvideIfMissing<MediationSdk, LocalMediationSdk>();
     ProvideIfMissing<NativeDialogs, LocalDialogs>();
     ProvideIfMissing<OfferwallSdk, LocalOfferwallSdk>();
+    ProvideIfMissing<SavedGames, LocalSavedGames>();
     ProvideIfMissing<SystemNotifications, LocalNotifications>();
 
     Prefs().onFlushFailed = [](const std::string& why) { Service<NativeDialogs>().ShowToast(why, ToastLength::Long); };
