@@ -12,6 +12,7 @@
 #include "services/auth/MoxleyAuthenticationManager.h"
 #include "services/auth/MoxleyManager.h"
 #include "services/backend/CorbelManager.h"
+#include "services/cloud/CloudManager.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -303,6 +304,107 @@ TEST_F(GamesAccountPlay, LinkingTheBackendCallsBackOnceAndNeverLogsTheCredential
     game.Wait(0.5);
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
     EXPECT_THAT(game.TakeLog(), Not(Contains(HasSubstr(code))));
+}
+
+}  // namespace
+
+namespace {
+
+/// The games account as the cloud's backend, in the shipped game, for a player who signed in on an earlier launch.
+class MoxleyCloudPlay : public ServicesPlay {
+protected:
+    void LaunchSignedIn(bool signedIn = true) {
+        if (signedIn) {
+            std::filesystem::create_directories(DataPath());
+            const Json account =
+                Json::Object({{"id", "p-reef"}, {"displayName", "Reef"}, {"email", "reef@sea.example"}});
+            ASSERT_FALSE(WriteFileAtomically(DataPath() / "games-account.json", account.Dump()));
+            BeforeStart([] { Prefs().SetInt("IsAlreadyLoggedWithMoxley", 1); });
+        }
+        LaunchIntoGame();
+        if (signedIn) game.Until([] { return Service<GamesService>().IsAuthenticated(); }, 5s);
+    }
+
+    static MoxleyAuthenticationManager& Backend() {
+        return MarrowAuthenticationManager::Instance()->MoxleyAuthenticationManager();
+    }
+
+    std::vector<CloudDownloadStatus> Download() {
+        std::vector<CloudDownloadStatus> told;
+        Backend().DownloadData([&told](CloudDownloadStatus status) { told.push_back(status); });
+        game.Wait(0.5);
+        return told;
+    }
+
+    std::vector<CloudUploadStatus> Upload(std::string envelope) {
+        std::vector<CloudUploadStatus> told;
+        Backend().UploadData(std::move(envelope), [&told](CloudUploadStatus status) { told.push_back(status); });
+        game.Wait(0.5);
+        return told;
+    }
+
+    std::string Deleted() {
+        std::string told;
+        Backend().DeleteData([&] { told += "deleted"; }, [&] { told += "failed"; });
+        game.Wait(0.5);
+        return told;
+    }
+};
+
+using Downloads = std::vector<CloudDownloadStatus>;
+using Uploads = std::vector<CloudUploadStatus>;
+
+TEST_F(MoxleyCloudPlay, TheSavedGameKeepsTheEnvelopeAndTellsWhoseItIs) {
+    LaunchSignedIn();
+    CloudManager::Instance()->currentUser = User{.uid = "someone-else", .raw = "stale"};
+    EXPECT_EQ(Download(), Downloads{CloudDownloadStatus::DownloadNoData});
+    EXPECT_EQ(CloudManager::Instance()->currentUser.uid, "p-reef");
+    EXPECT_EQ(CloudManager::Instance()->currentUser.email, "reef@sea.example");
+    EXPECT_EQ(CloudManager::Instance()->currentUser.raw, "");
+    EXPECT_TRUE(game.Logged("DownloadMoxleyData, RAW IS EMPTY"));
+
+    EXPECT_EQ(Upload(R"({"keyValueList":[]})"), Uploads{CloudUploadStatus::UploadSuccess});
+    EXPECT_THAT(Calls("SavedGames.Commit"),
+                Contains(HasSubstr("glimmerhut-save (19 bytes) Saved game at 06/11/2025 12:")));
+    EXPECT_EQ(Download(), Downloads{CloudDownloadStatus::DownloadSuccess});
+    EXPECT_EQ(CloudManager::Instance()->currentUser.raw, R"({"keyValueList":[]})");
+    EXPECT_EQ(CloudManager::Instance()->currentUser.name, "Reef");
+
+    Tell("SavedGames.Commit", Outcome::Fail);
+    EXPECT_EQ(Upload("{}"), Uploads{CloudUploadStatus::UploadFailed});
+    Tell("SavedGames.Read", Outcome::Fail);
+    EXPECT_EQ(Download(), Downloads{CloudDownloadStatus::DownloadFailed});
+    Tell("SavedGames.Read", Outcome::Succeed);
+
+    EXPECT_EQ(Deleted(), "deleted");
+    EXPECT_EQ(Download(), Downloads{CloudDownloadStatus::DownloadNoData});
+    Tell("SavedGames.Open", Outcome::Fail);
+    EXPECT_EQ(Deleted(), "failed");
+    EXPECT_EQ(Upload("{}"), Uploads{CloudUploadStatus::UploadFailed});
+}
+
+TEST_F(MoxleyCloudPlay, SignedOutEveryOperationStillCallsBackAndTouchesNothing) {
+    LaunchSignedIn(false);
+    EXPECT_EQ(Download(), Downloads{CloudDownloadStatus::DownloadUserNotAuthenticated});
+    EXPECT_EQ(Upload("{}"), Uploads{CloudUploadStatus::UploadFailed});
+    EXPECT_EQ(Deleted(), "failed");
+    EXPECT_THAT(Calls("SavedGames.Open"), IsEmpty());
+}
+
+TEST_F(MoxleyCloudPlay, TheCloudManagerUsesTheGamesAccountOnceItSignedIn) {
+    LaunchSignedIn();
+    Prefs().SetString("AuthProvider", AuthProvidersManager::MoxleyProviderId());
+    EXPECT_EQ(CloudManager::Instance()->AuthClass(), &Backend());
+    std::string told;
+    CloudManager::Instance()->DeleteSaves([&] { told += "deleted"; }, [&] { told += "failed"; });
+    game.Wait(0.5);
+    EXPECT_EQ(told, "deleted");
+
+    // The Pippin account is known, and keeps no cloud copy.
+    Prefs().SetString("AuthProvider", AuthProvidersManager::PippinProviderId());
+    game.TakeLog();
+    CloudManager::Instance()->SetAuthClass();
+    EXPECT_FALSE(game.Logged("is not a valid AuthProvider"));
 }
 
 }  // namespace
