@@ -102,6 +102,13 @@ TEST_F(SignInPlay, TheGamesAccountSignsInOnceAndOpensTheCloudCopy) {
     // A sheet that is declined leaves the view as it was, and its tap's subscription does not count twice later.
     SignInWithTheGamesAccount("");
     EXPECT_TRUE(game.Sees("SignUp/Form/Name"));
+    // The back key declines the sheet alone, and the account screen stays.
+    game.Tap("Social/Moxley");
+    game.UntilTappable("GamesSignIn/Panel/Name");
+    game.PressKey(Key::Escape);
+    Settle();
+    EXPECT_FALSE(game.Sees("GamesSignIn"));
+    EXPECT_TRUE(game.Sees("SignUp/Form/Name"));
     EXPECT_EQ(successes, 0);
     EXPECT_TRUE(game.Pref("IsAlreadyLoggedWithMoxley").IsNull());
 
