@@ -104,8 +104,8 @@ void LocalSavedGames::CommitUpdate(const SavedGameMetadata& game, std::string de
                                    Callback<SavedGameStatus, const SavedGameMetadata&> done) {
     Service<StandIns>().Ask(
         "SavedGames.Commit", fmt::format("{} {} ({} bytes) {}", game.player, game.name, data.size(), description),
-        [game = SavedGameMetadata(game), description = std::move(description), data = std::move(data),
-         done](Outcome outcome) mutable {
+        // Copied, not moved: the details above may be formatted after the captures are made.
+        [game = SavedGameMetadata(game), description, data, done](Outcome outcome) mutable {
             SavedGameStatus status = StatusOf(outcome);
             if (status == SavedGameStatus::Success && !game.isOpen) status = SavedGameStatus::BadInputError;
             if (status == SavedGameStatus::Success) {

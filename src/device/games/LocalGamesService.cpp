@@ -10,6 +10,7 @@
 #include "engine/base/Guid.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
+#include "engine/input/Input.h"
 #include "engine/widgets/TextField.h"
 
 namespace {
@@ -66,6 +67,16 @@ void GamesSignInSheet::Decline() {
     onDeclined();
 }
 
+LocalGamesService::LocalGamesService() {
+    App::On(Phase::Input).Add(this, &LocalGamesService::TakeBackKey);
+}
+
+void LocalGamesService::TakeBackKey() {
+    if (!shownSheet || !Service<Input>().KeyDown(Key::Escape)) return;
+    Service<Input>().ConsumeKey(Key::Escape);
+    shownSheet->Decline();
+}
+
 void LocalGamesService::Initialize(const GamesServiceConfig& given) {
     if (!Service<StandIns>().Call("Games.Initialize")) return;
     config = given;
@@ -88,21 +99,16 @@ void LocalGamesService::Authenticate(bool silent, Callback<bool> done) {
     Service<StandIns>().Ask("Games.SignIn", silent ? "silent" : "interactive", [this, silent, done](Outcome outcome) {
         if (outcome != Outcome::Succeed || !config) return done(false);
         if (std::optional<GamesPlayer> remembered = RememberedPlayer()) return Finish(std::move(remembered), done);
-        if (silent || signingIn) return done(false);
-        const Ref<GamesSignInSheet> sheet = ShowOverGame<GamesSignInSheet>(kSheetTemplate);
-        if (!sheet) return done(false);
-        signingIn = true;
-        sheet->Present(
+        if (silent || shownSheet) return done(false);
+        shownSheet = ShowOverGame<GamesSignInSheet>(kSheetTemplate);
+        if (!shownSheet) return done(false);
+        shownSheet->Present(
             [this, done](const std::string& name) {
-                signingIn = false;
                 const GamesPlayer player = PlayerNamed(name);
                 Remember(player);
                 Finish(player, done);
             },
-            [this, done] {
-                signingIn = false;
-                done(false);
-            });
+            [done] { done(false); });
     });
 }
 

@@ -11,10 +11,11 @@ public:
     static void Describe(Schema<GamesSignInSheet>& s);
 
     void Present(Callback<std::string> chosen, Callback<> declined);
+    /// Also the back key's answer.
+    void Decline();
 
 private:
     void Accept();
-    void Decline();
 
     Ref<TextField> nameField;
     Callback<std::string> onChosen;
@@ -27,6 +28,8 @@ private:
 /// "Games.SignIn" (with "silent" or "interactive").
 class LocalGamesService final : public GamesService {
 public:
+    LocalGamesService();
+
     void Initialize(const GamesServiceConfig& config) override;
     void SetDebugLogging(bool on) override;
     void Activate() override;
@@ -42,9 +45,11 @@ public:
 
 private:
     void Finish(std::optional<GamesPlayer> player, const Callback<bool>& done);
+    /// The back key declines the sheet, and reaches nothing behind it.
+    void TakeBackKey();
 
     std::optional<GamesServiceConfig> config;
     std::optional<GamesPlayer> signedIn;
     std::string serverAuthCode;
-    bool signingIn = false;
+    Ref<GamesSignInSheet> shownSheet;
 };

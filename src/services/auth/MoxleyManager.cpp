@@ -1,8 +1,10 @@
 #include "services/auth/MoxleyManager.h"
 
 #include "device/Preferences.h"
+#include "device/SavedGames.h"
 #include "device/backend/BackendSdk.h"
 #include "device/games/GamesService.h"
+#include "engine/Time.h"
 #include "engine/base/Log.h"
 #include "promo/privacy/CCPA.h"
 #include "services/auth/CloudUtils.h"
@@ -12,6 +14,34 @@ namespace {
 
 /// The games service is offered from this age, before the backend's own limit.
 constexpr int kGamesServiceAge = 16;
+
+constexpr std::string_view kDescriptionPattern = "MM/dd/yyyy h:mm tt";
+
+/// The signed-in player's saved games, or nothing when nobody is signed in or the service keeps none.
+SavedGames* SavedGameClient(std::string& player) {
+    const std::optional<GamesPlayer> signedIn = Service<GamesService>().LocalPlayer();
+    if (!signedIn) return nullptr;
+    player = signedIn->id;
+    return FindService<SavedGames>();
+}
+
+/// Opens the one saved game, as the platform's saved-game client would.
+bool OpenSave(SavedGameSource source, SavedGameConflictResolution resolution,
+              Callback<SavedGameStatus, const SavedGameMetadata&> opened) {
+    std::string player;
+    SavedGames* client = nullptr;
+    try {
+        client = SavedGameClient(player);
+    } catch (const std::exception& error) {
+        Log::Error("Exception obtaining save game: {}", error.what());
+    }
+    if (!client) {
+        Log::Error("There is no saved-game client: nobody is signed in to the games service");
+        return false;
+    }
+    client->Open(player, MoxleyManager::SAVE_FILE_NAME, source, resolution, std::move(opened));
+    return true;
+}
 
 }  // namespace
 
@@ -54,6 +84,71 @@ void MoxleyManager::OnMoxleySignIn(bool success) {
         Prefs().SetInt(CloudUtils::kAlreadyLoggedKey, 1);
     }
     OnMoxleySignInEvent->Raise(nullptr);
+}
+
+void MoxleyManager::ReadMoxleySave(Callback<const std::string&> onSuccess, Callback<> onError) {
+    const auto opened = [onSuccess, onError](SavedGameStatus status, const SavedGameMetadata& game) {
+        if (status != SavedGameStatus::Success) {
+            Log::Error("ReadMoxleySave: the saved game did not open: {}", EnumName(status));
+            return onError();
+        }
+        Service<SavedGames>().ReadBinaryData(game, [onSuccess, onError](SavedGameStatus read, const std::string& text) {
+            if (read != SavedGameStatus::Success) {
+                Log::Warning("ReadMoxleySave: the saved game could not be read: {}", EnumName(read));
+                return onError();
+            }
+            onSuccess(text);
+        });
+    };
+    if (!OpenSave(SavedGameSource::ReadNetworkOnly, SavedGameConflictResolution::UseMostRecentlySaved, opened)) {
+        onError();
+    }
+}
+
+void MoxleyManager::SaveDataToMoxleyCloud(std::string text, Callback<> onSuccess, Callback<> onError) {
+    const auto opened = [text = std::move(text), onSuccess, onError](SavedGameStatus status,
+                                                                     const SavedGameMetadata& game) {
+        if (status != SavedGameStatus::Success) {
+            Log::Error("SaveDataToMoxleyCloud: the saved game did not open: {}", EnumName(status));
+            return onError();
+        }
+        if (!game.isOpen) {
+            Log::Error("SaveDataToMoxleyCloud: the saved game is not open for writing");
+            return onError();
+        }
+        const std::string description = "Saved game at " + Time::DeviceNow().ToString(kDescriptionPattern);
+        Service<SavedGames>().CommitUpdate(
+            game, description, text, [onSuccess, onError](SavedGameStatus committed, const SavedGameMetadata&) {
+                if (committed == SavedGameStatus::Success) return onSuccess();
+                Log::Warning("SaveDataToMoxleyCloud: the commit failed: {}", EnumName(committed));
+                onError();
+            });
+    };
+    if (!OpenSave(SavedGameSource::ReadNetworkOnly, SavedGameConflictResolution::UseMostRecentlySaved, opened)) {
+        onError();
+    }
+}
+
+void MoxleyManager::DeleteGameData(Callback<> onDeleted, Callback<> onFailed) {
+    const auto opened = [onDeleted, onFailed](SavedGameStatus status, const SavedGameMetadata& game) {
+        DeleteSavedGame(status, game, onDeleted, onFailed);
+    };
+    if (!OpenSave(SavedGameSource::ReadCacheOrNetwork, SavedGameConflictResolution::UseLongestPlaytime, opened)) {
+        onFailed();
+    }
+}
+
+void MoxleyManager::DeleteSavedGame(SavedGameStatus status, const SavedGameMetadata& metadata, Callback<> onDeleted,
+                                    Callback<> onFailed) {
+    if (status != SavedGameStatus::Success) {
+        Log::Error("There's an error while trying to delete this saved game");
+        return onFailed();
+    }
+    Service<SavedGames>().Delete(metadata, [onDeleted, onFailed](SavedGameStatus deleted) {
+        if (deleted == SavedGameStatus::Success) return onDeleted();
+        Log::Error("There's an error while trying to delete this saved game");
+        onFailed();
+    });
 }
 
 void MoxleyManager::LinkCorbel(BackendSdk& auth, Callback<bool> done) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/object/AppState.h"
@@ -8,6 +9,8 @@
 #include "engine/scene/Component.h"
 
 class BackendSdk;
+struct SavedGameMetadata;
+enum class SavedGameStatus;
 
 /// The game's side of the platform's game account (`Service<GamesService>()`). Its calls are static; the component
 /// only starts the service when the scene wakes. Nothing here signs out.
@@ -33,6 +36,13 @@ public:
     /// Goes straight to the success when someone is signed in already.
     static void AuthenticateMoxley(bool silent);
     static void OnMoxleySignIn(bool success);
+
+    /// The signed-in player's saved game. Each calls back one of its two callbacks, once.
+    static void ReadMoxleySave(Callback<const std::string&> onSuccess, Callback<> onError);
+    static void SaveDataToMoxleyCloud(std::string text, Callback<> onSuccess, Callback<> onError);
+    static void DeleteGameData(Callback<> onDeleted = {}, Callback<> onFailed = {});
+    static void DeleteSavedGame(SavedGameStatus status, const SavedGameMetadata& metadata, Callback<> onDeleted,
+                                Callback<> onFailed);
 
     /// Signs in to the backend with the game account. Calls back once; the credential is never logged.
     static void LinkCorbel(BackendSdk& auth, Callback<bool> done);
