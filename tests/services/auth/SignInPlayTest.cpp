@@ -114,7 +114,9 @@ TEST_F(SignInPlay, TheGamesAccountSignsInOnceAndOpensTheCloudCopy) {
 
     SignInWithTheGamesAccount("Marisol Reef");
     EXPECT_EQ(successes, 1);
-    EXPECT_TRUE(game.Sees("CloudData/SignedIn"));
+    game.Wait(1);
+    EXPECT_TRUE(game.Sees("Body/CloudData"));
+    EXPECT_THAT(Calls("SavedGames.Read"), SizeIs(1)) << "the sign-in fetches the cloud's copy once";
     EXPECT_FALSE(game.Sees("SignUp/Form/Name"));
     EXPECT_EQ(game.Pref("IsAlreadyLoggedWithMoxley").AsInt(), 1);
     EXPECT_EQ(game.Pref("AuthProvider").AsString(), AuthProvidersManager::MoxleyProviderId());
@@ -141,7 +143,7 @@ TEST_F(SignInPlay, AReturningPlayerIsSignedInAtStartAndOpensOnTheCloudCopyUnless
     EXPECT_FALSE(game.Sees("GamesSignIn"));
     EXPECT_EQ(Service<GamesService>().LocalPlayer()->displayName, "Teodor");
     OpenAccount();
-    EXPECT_TRUE(game.Sees("CloudData/SignedIn"));
+    EXPECT_TRUE(game.Sees("Body/CloudData"));
     CloseAccount();
 
     Prefs().SetInt("PlayerAge", kMinorAge);
