@@ -114,7 +114,7 @@ TEST_F(SignInPlay, TheGamesAccountSignsInOnceAndOpensTheCloudCopy) {
 
     SignInWithTheGamesAccount("Marisol Reef");
     EXPECT_EQ(successes, 1);
-    EXPECT_TRUE(game.Sees("CloudData/SignedIn"));
+    EXPECT_TRUE(game.Sees("CloudData/Account/Name"));
     EXPECT_FALSE(game.Sees("SignUp/Form/Name"));
     EXPECT_EQ(game.Pref("IsAlreadyLoggedWithMoxley").AsInt(), 1);
     EXPECT_EQ(game.Pref("AuthProvider").AsString(), AuthProvidersManager::MoxleyProviderId());
@@ -141,7 +141,7 @@ TEST_F(SignInPlay, AReturningPlayerIsSignedInAtStartAndOpensOnTheCloudCopyUnless
     EXPECT_FALSE(game.Sees("GamesSignIn"));
     EXPECT_EQ(Service<GamesService>().LocalPlayer()->displayName, "Teodor");
     OpenAccount();
-    EXPECT_TRUE(game.Sees("CloudData/SignedIn"));
+    EXPECT_TRUE(game.Sees("CloudData/Account/Name"));
     CloseAccount();
 
     Prefs().SetInt("PlayerAge", kMinorAge);
