@@ -115,7 +115,7 @@ TEST_F(SignInPlay, TheGamesAccountSignsInOnceAndOpensTheCloudCopy) {
     SignInWithTheGamesAccount("Marisol Reef");
     EXPECT_EQ(successes, 1);
     game.Wait(1);
-    EXPECT_TRUE(game.Sees("Body/CloudData"));
+    EXPECT_TRUE(game.Sees("CloudData/Account/Name"));
     EXPECT_THAT(Calls("SavedGames.Read"), SizeIs(1)) << "the sign-in fetches the cloud's copy once";
     EXPECT_FALSE(game.Sees("SignUp/Form/Name"));
     EXPECT_EQ(game.Pref("IsAlreadyLoggedWithMoxley").AsInt(), 1);
@@ -143,7 +143,7 @@ TEST_F(SignInPlay, AReturningPlayerIsSignedInAtStartAndOpensOnTheCloudCopyUnless
     EXPECT_FALSE(game.Sees("GamesSignIn"));
     EXPECT_EQ(Service<GamesService>().LocalPlayer()->displayName, "Teodor");
     OpenAccount();
-    EXPECT_TRUE(game.Sees("Body/CloudData"));
+    EXPECT_TRUE(game.Sees("CloudData/Account/Name"));
     CloseAccount();
 
     Prefs().SetInt("PlayerAge", kMinorAge);

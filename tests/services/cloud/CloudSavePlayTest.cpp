@@ -1,9 +1,11 @@
 #include "device/LocalSavedGames.h"
 #include "engine/base/Files.h"
+#include "promo/privacy/CCPA.h"
 #include "save/SaveManager.h"
 #include "services/ServicesPlay.h"
-#include "services/cloud/CloudBackendForTests.h"
 #include "services/cloud/CloudData.h"
+#include "services/cloud/CloudDevices.h"
+#include "services/cloud/CloudManager.h"
 #include "services/cloud/CloudRecords.h"
 #include "support/TemporaryFolder.h"
 
@@ -18,26 +20,23 @@ constexpr std::string_view kCoins = "Currency:Currency_0_coins";
 class CloudSavePlay : public ServicesPlay {
 protected:
     CloudSavePlay() {
-        AddAsset("scenes/CloudOnly.json", R"({ "children": [{ "name": "Cloud", "extends": "Game/Cloud" }] })");
-        BeforeStart([this] {
-            Prefs().SetInt("PlayerAge", 30);
-            Prefs().SetString("AuthProvider", std::string(SavedGameBackend::kProvider));
-            CloudManager::RegisterBackend(std::string(SavedGameBackend::kProvider), [this] { return &backend; });
-        });
+        AddAsset("scenes/CloudOnly.json", R"({ "children": [
+            { "name": "Auth", "components": { "MoxleyManager": {}, "MoxleySetup": {}, "MarrowAuthenticationManager": {} } },
+            { "name": "Cloud", "extends": "Game/Cloud" } ] })");
+        BeforeStart(CloudDevices::SignedInBefore);
     }
 
-    /// Starts the game on a device of its own; the first is the test's own data folder.
+    /// Starts the game on a phone of its own, the first in the test's own data folder, signed in to the games account.
     void StartDevice(int device) {
         if (game.IsRunning()) game.Quit();
         game.options.dataFolder = device == 0 ? firstData : devices[device].Path();
-        std::filesystem::create_directories(game.options.dataFolder);
-        const Json settings = Json::Object({{"savedGamesFolder", cloud.Path().string()}});
-        ASSERT_FALSE(WriteFileAtomically(game.options.dataFolder / "settings.json", settings.Dump()));
+        CloudDevices::Prepare(game.options.dataFolder, cloud.Path());
         uploads.clear();
         downloads.clear();
         conflicts = 0;
         Launch("CloudOnly");
         manager = CloudManager::Instance();
+        if (!CCPA::isMinor()) game.Until([] { return Service<GamesService>().IsAuthenticated(); }, 5s);
         CloudManager::OnUploadStatusChanged->Add([this](CloudUploadStatus status) { uploads.push_back(status); });
         CloudManager::OnDownloadStatusChanged->Add([this](CloudDownloadStatus status) { downloads.push_back(status); });
         CloudManager::OnConflictResolver->Add([this](CloudData*) { ++conflicts; });
@@ -52,15 +51,9 @@ protected:
         game.Wait(0.5s);
     }
 
-    static std::filesystem::path CloudFile() { return LocalSavedGames::FileOf("reef", SavedGameBackend::kSaveName); }
+    static std::filesystem::path CloudFile() { return CloudDevices::SaveFile(); }
     static void WriteCloud(std::string_view text) { ASSERT_FALSE(WriteFileAtomically(CloudFile(), text)); }
-
-    /// The JSON of one part of the cloud copy.
-    static Json CloudPart(std::string_view key) {
-        const std::optional<CloudDictionary> envelope = CloudDictionary::FromJson(ReadFile(CloudFile()).value_or(""));
-        const std::string* block = envelope ? envelope->Find(key) : nullptr;
-        return block ? Json::Parse(*block) : Json();
-    }
+    static Json CloudPart(std::string_view key) { return CloudDevices::Part(key); }
     /// An envelope like an upload's, with one part's member replaced.
     static std::string EnvelopeWith(std::string_view member, Json value) {
         Json data = CloudPart("CloudData");
@@ -81,7 +74,6 @@ protected:
     TemporaryFolder cloud;
     std::array<TemporaryFolder, 3> devices;
     std::filesystem::path firstData = DataPath();
-    SavedGameBackend backend;
     Ref<CloudManager> manager;
     std::vector<CloudUploadStatus> uploads;
     std::vector<CloudDownloadStatus> downloads;
@@ -101,8 +93,8 @@ TEST_F(CloudSavePlay, AFirstUploadToAnEmptyCloudCarriesTheCoinsJustEarnedAndItsO
 
     const Json data = CloudPart("CloudData");
     ASSERT_TRUE(data.IsObject());
-    EXPECT_EQ(data["cloudID"].AsString(), "reef");
-    EXPECT_EQ(game.Var("System:CloudID"), "reef");
+    EXPECT_EQ(data["cloudID"].AsString(), CloudDevices::PlayerId());
+    EXPECT_EQ(game.Var("System:CloudID"), CloudDevices::PlayerId());
     EXPECT_EQ(game.Var("System:Hash"), data["saveGUID"].AsString());
     EXPECT_EQ(std::to_string(DateTime::Parse(game.Var("System:SaveDate"))->Ticks()), data["date"].AsString());
     EXPECT_EQ(data["cloudDatas"].Items().at(0)["value"].AsString(), "1234");

@@ -1,9 +1,10 @@
-#include "device/LocalSavedGames.h"
 #include "engine/base/Files.h"
+#include "promo/privacy/CCPA.h"
 #include "save/SaveManager.h"
 #include "services/ServicesPlay.h"
 #include "services/backend/CorbelManager.h"
-#include "services/cloud/CloudBackendForTests.h"
+#include "services/cloud/CloudDevices.h"
+#include "services/cloud/CloudManager.h"
 #include "services/cloud/CloudRecords.h"
 #include "support/TemporaryFolder.h"
 
@@ -18,21 +19,18 @@ constexpr std::string_view kConflict = "AccountPopup(Clone)/Conflict";
 class CloudViewsPlay : public ServicesPlay {
 protected:
     CloudViewsPlay() {
-        BeforeStart([this] {
+        BeforeStart([] {
             Prefs().SetInt("TutorialFinished", 1);
-            Prefs().SetInt("IsAlreadyLoggedWithMoxley", 1);
-            Prefs().SetString("AuthProvider", std::string(SavedGameBackend::kProvider));
-            CloudManager::RegisterBackend(std::string(SavedGameBackend::kProvider), [this] { return &backend; });
+            CloudDevices::SignedInBefore();
         });
     }
 
     void StartDevice(const std::filesystem::path& data) {
         if (game.IsRunning()) game.Quit();
         game.options.dataFolder = data;
-        std::filesystem::create_directories(data);
-        const Json settings = Json::Object({{"savedGamesFolder", cloud.Path().string()}});
-        ASSERT_FALSE(WriteFileAtomically(data / "settings.json", settings.Dump()));
+        CloudDevices::Prepare(data, cloud.Path());
         LaunchIntoGame();
+        if (!CCPA::isMinor()) game.Until([] { return Service<GamesService>().IsAuthenticated(); }, 5s);
     }
 
     void OpenAccountPage() {
@@ -56,11 +54,7 @@ protected:
         game.Until([&] { return game.SeesText("safe in the cloud"); }, 5s);
     }
 
-    static Json CloudData() {
-        const auto envelope =
-            CloudDictionary::FromJson(ReadFile(LocalSavedGames::FileOf("reef", SavedGameBackend::kSaveName)).value());
-        return Json::Parse(*envelope->Find("CloudData"));
-    }
+    static Json CloudData() { return CloudDevices::Part("CloudData"); }
     static std::string CloudSave() { return CloudData()["saveManagerData"].AsString(); }
     static std::string CloudCoins() { return CloudData()["cloudDatas"].Items().at(0)["value"].AsString(); }
 
@@ -68,7 +62,6 @@ protected:
 
     TemporaryFolder cloud;
     TemporaryFolder otherPhone;
-    SavedGameBackend backend;
 };
 
 TEST_F(CloudViewsPlay, TheAccountPageShowsTheSummaryAndSavesItToTheCloud) {
@@ -79,6 +72,7 @@ TEST_F(CloudViewsPlay, TheAccountPageShowsTheSummaryAndSavesItToTheCloud) {
     EXPECT_EQ(Downloads(), 1u) << "opening the page signed in fetches the cloud's copy";
     EXPECT_TRUE(game.SeesText("x1234 coins"));
     EXPECT_TRUE(game.SeesText("Cloud checked 06/11/2025 12:"));
+    EXPECT_TRUE(game.SeesText("Signed in as Reef"));
 
     game.Tap(std::string(kPage) + "/Buttons/Upload");
     game.Until([&] { return game.SeesText("safe in the cloud"); }, 5s);
