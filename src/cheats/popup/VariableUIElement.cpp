@@ -84,6 +84,8 @@ void VariableUIElement::Describe(Schema<VariableUIElement>& s) {
     s.Field("BoolValue", &VariableUIElement::BoolValue).Required();
     s.Field("BoolDefValue", &VariableUIElement::BoolDefValue).Required();
     s.Field("Panel", &VariableUIElement::Panel).Required();
+    s.Field("textOptions", &VariableUIElement::textOptions);
+    s.Field("dateOptions", &VariableUIElement::dateOptions);
     s.Field("selected", &VariableUIElement::selected).Required();
     s.Action("OnClickOption", &VariableUIElement::OnClickOption);
     s.Action("OnClickCopyNoBooleanValue", &VariableUIElement::OnClickCopyNoBooleanValue);
@@ -133,6 +135,8 @@ void VariableUIElement::SetUpEditor(const std::string& start) {
     Bool->SetActive(varType == TypeData::Bool);
     Date->SetActive(varType == TypeData::DateTime);
     NoBool->SetActive(varType != TypeData::Bool && varType != TypeData::DateTime);
+    if (textOptions) textOptions->SetActive(NoBool->ActiveSelf());
+    if (dateOptions) dateOptions->SetActive(Date->ActiveSelf());
     switch (varType) {
         case TypeData::Bool:
             BoolValue->SetIsOnWithoutNotify(ReadBool(start));

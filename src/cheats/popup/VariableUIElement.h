@@ -87,6 +87,9 @@ private:
     Ref<Toggle> BoolValue;
     Ref<Toggle> BoolDefValue;
     Ref<GameObject> Panel;
+    /// Optional parts of the options panel, shown for the rows that they fit: text and number rows, date-time rows.
+    Ref<GameObject> textOptions;
+    Ref<GameObject> dateOptions;
     Ref<Toggle> selected;
 
     DateTime date;
