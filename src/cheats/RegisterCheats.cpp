@@ -2,6 +2,9 @@
 
 #include "cheats/framework/CheatSystemUtility.h"
 #include "cheats/framework/TestCheatsDefinition.h"
+#include "cheats/game/KNCheats.h"
+#include "cheats/game/KelpCheatsUISection.h"
+#include "cheats/game/KelpnookCheats.h"
 #include "cheats/popup/CheatsController.h"
 #include "cheats/popup/GodModeMethodsCheatsUISection.h"
 #include "cheats/popup/GodModeVarsCheatsUISection.h"
@@ -18,6 +21,8 @@ void RegisterCheats(Registry& registry) {
     registry.Add<CheatsController, TimeCheatsUISection, WarningLogic, CheatResponse>();
     registry.Add<GodModeMethodsCheatsUISection, MethodUIElement, ParameterUIElement, MethodsUIElement>();
     registry.Add<GodModeVarsCheatsUISection, VariableUIElement>();
+    registry.Add<KNCheats, KelpCheatsUISection, ExampleUISection>();
     CheatSystemUtility::Register(MarrowframeworkCheats::Define());
     CheatSystemUtility::Register(TestCheatsDefinition::Define());
+    CheatSystemUtility::Register(KelpnookCheats::Define());
 }
