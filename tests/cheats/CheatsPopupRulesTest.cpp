@@ -119,13 +119,13 @@ TEST_F(StagingEdits, ClearingACollectionKeepsTheOthersInStagingOrder) {
 
 TEST(MethodFilter, FindsNameDescriptionOrClassIgnoringCaseAndStaysInTheOpenClass) {
     CheatClass first = CheatClassBuilder("GameCheats", {"d1b2c3d4-0000-4000-8000-000000000000", "The game's"})
-                           .Method({"d1b2c3d4-0000-4000-8000-000000000001", "Adds coins", false}, "AddCoins",
-                                   +[] {})
-                           .Method({"d1b2c3d4-0000-4000-8000-000000000002", "Five stars", false}, "SetRating",
-                                   +[] {});
+                           .Method(
+                               {"d1b2c3d4-0000-4000-8000-000000000001", "Adds coins", false}, "AddCoins", +[] {})
+                           .Method(
+                               {"d1b2c3d4-0000-4000-8000-000000000002", "Five stars", false}, "SetRating", +[] {});
     CheatClass second = CheatClassBuilder("ToolCheats", {"d1b2c3d4-0000-4000-8000-000000000010", "Tools"})
-                            .Method({"d1b2c3d4-0000-4000-8000-000000000011", "Shows the coins", false}, "Overlay",
-                                    +[] {});
+                            .Method(
+                                {"d1b2c3d4-0000-4000-8000-000000000011", "Shows the coins", false}, "Overlay", +[] {});
     std::vector<CheatMethodInfo> methods;
     for (const CheatClass* definition : {&first, &second}) {
         for (const CheatOperation& operation : definition->operations) {

@@ -63,7 +63,8 @@ void GodModeVarsCheatsUISection::OnCollectionChanged() {
 }
 
 void GodModeVarsCheatsUISection::OnShown() {
-    FootButtons->SetActive(false);
+    // Edits staged before stay reachable: the foot follows the staged list, as it does while the section shows.
+    OnCollectionChanged();
     OnCollection = -1;
     returnFromCollection->SetInteractable(false);
     SetReturnLabel(std::string(kReturn));

@@ -89,7 +89,6 @@ void MethodUIElement::Describe(Schema<MethodUIElement>& s) {
 }
 
 void MethodUIElement::OnCreate() {
-    if (const Ref<Button> own = GetComponent<Button>()) own->onClick.Add(this, &MethodUIElement::OnClickOption);
     Apply->onClick.Add(this, &MethodUIElement::OnSave);
 }
 

@@ -37,7 +37,7 @@ private:
 };
 
 /// One cheat of the method editor: its name and description, and when opened its arguments and the button that runs
-/// it. One row is open at a time.
+/// it. One row is open at a time; the layout binds a tap on the row's head to `OnClickOption`.
 class MethodUIElement : public Component {
 public:
     static void Describe(Schema<MethodUIElement>& s);

@@ -95,10 +95,6 @@ void VariableUIElement::Describe(Schema<VariableUIElement>& s) {
     s.Action("OnClickPasteDateValue", &VariableUIElement::OnClickPasteDateValue);
 }
 
-void VariableUIElement::OnCreate() {
-    if (const Ref<Button> own = GetComponent<Button>()) own->onClick.Add(this, &VariableUIElement::OnClickOption);
-}
-
 void VariableUIElement::OnShown() {
     Panel->SetActive(false);
 }

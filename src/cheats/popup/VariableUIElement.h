@@ -30,7 +30,8 @@ struct DateTimeRowTexts {
 };
 
 /// One saved variable in the variable editor, with the editor for its type. A change stages the row's text and
-/// switches `selected` on; switching it off drops the edit and shows the stored value again.
+/// switches `selected` on; switching it off drops the edit and shows the stored value again. The layout binds a tap on
+/// the row's name to `OnClickOption`, and the options panel's buttons to the copy and paste operations.
 class VariableUIElement : public Component {
 public:
     static void Describe(Schema<VariableUIElement>& s);
@@ -38,7 +39,6 @@ public:
     /// The row whose options panel is open, while it lives.
     static inline PerApp<Ref<VariableUIElement>> LastPressed;
 
-    void OnCreate() override;
     void OnShown() override;
 
     /// `collectionName` titles the row with the variable's full path; `newValue` is an edit staged before.
