@@ -3,6 +3,7 @@
 #include "cheats/game/KelpnookCheats.h"
 #include "cheats/popup/CheatsController.h"
 #include "cheats/popup/TimeCheatsUISection.h"
+#include "cheats/popup/VariableUIElement.h"
 #include "cheats/server/CheatsManager.h"
 #include "core/hub/Marrow.h"
 #include "core/time/NTimeManager.h"
@@ -254,6 +255,35 @@ TEST_F(CheatsPopupPlay, TheVariableEditorStagesEditsAndSavesThemTogether) {
     game.Step();
     EXPECT_EQ(game.Var(coins), before + "1");
     EXPECT_FALSE(game.Sees("Variables/Foot"));
+}
+
+TEST_F(CheatsPopupPlay, ADateRowStagesThePickedDayWithMillisecondsThatReadBack) {
+    const std::string variable = "Unlocks:VisitorsResetTime";
+    Open();
+    Choose(kVariables);
+    TypeInto("Variables/Filter", "VisitorsResetTime");
+    const DateTime stored = DateTime::Parse(game.Var(variable)).value();
+    const DateTimeRowTexts shown = DateTimeRowTexts::Of(stored);
+    const DateTimeRowTexts picked = DateTimeRowTexts::Of(stored.AddDays(1));
+    const std::string row = "Content/VariableRow(Clone)";
+    EXPECT_EQ(TextOf(row + "/Title"), variable);
+    EXPECT_EQ(TextOf(row + "/Date/Day/Label"), shown.date);
+    EXPECT_EQ(TextOf(row + "/Date/Time/Label"), shown.time);
+
+    game.Tap(row + "/Date/Day");
+    game.UntilTappable("NativeDialog/Panel/Buttons/Accept");
+    EXPECT_THAT(Calls("Pickers.Date"), testing::ElementsAre(shown.date));
+    game.Tap("NativeDialog/Panel/Buttons/Accept");
+    game.Until([&] { return TextOf(row + "/Date/Day/Label") == picked.date; });
+    game.Tap(row + "/Date/Milliseconds");
+    for (int i = 0; i < 3; ++i) game.PressKey(Key::Backspace);
+    game.Type("45");
+    game.PressKey(Key::Enter);
+    game.Tap("Variables/Foot/Save");
+    game.Step();
+    const std::string saved = picked.date + " " + shown.time + ":" + shown.seconds + ".045";
+    EXPECT_EQ(game.Var(variable), saved);
+    EXPECT_EQ(DateTime::Parse(saved)->Millisecond(), 45);
 }
 
 TEST_F(CheatsPopupPlay, TheGameSectionPaysSetsTheStarsAndUnlocksOnlyIngredients) {
