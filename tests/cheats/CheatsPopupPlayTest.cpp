@@ -12,11 +12,14 @@
 #include "economy/currency/CurrencyController.h"
 #include "economy/rating/RatingManager.h"
 #include "economy/rating/RatingUI.h"
+#include "economy/records/SavedRecords.h"
+#include "engine/object/Codec.h"
 #include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "save/SaveManager.h"
 #include "save/VariableBase.h"
 #include "services/ServicesPlay.h"
+#include "staff/furniture/RestaurantDecorationController.h"
 #include "staff/repair/BrokenActivityController.h"
 #include "ui/popups/PopupNavigationController.h"
 
@@ -333,6 +336,30 @@ TEST_F(CheatsPopupPlay, TheGameSectionPaysSetsTheStarsAndUnlocksOnlyIngredients)
     game.Relaunch();
     UntilInGame();
     EXPECT_FALSE(BrokenActivityController::IsCheatActive());
+}
+
+TEST_F(CheatsPopupPlay, TheSkinCheatReachesTheShownFurnitureOnly) {
+    std::vector<Ref<RestaurantDecorationController>> pieces;
+    for (const Ref<RestaurantDecorationController>& piece : FindObjectsOfType<RestaurantDecorationController>()) {
+        if (!piece->ItemJson().purchasedSprites.empty()) pieces.push_back(piece);
+    }
+    ASSERT_GE(pieces.size(), 2u);
+    const auto record = [](const RestaurantDecorationController& piece) {
+        return FromJson<DecorationJsonClass>(Json::Parse(piece.ActivityVariable().Value()));
+    };
+    for (const Ref<RestaurantDecorationController>& piece : {pieces[0], pieces[1]}) {
+        DecorationJsonClass bare = piece->ItemJson();
+        bare.currentSprite = -1;
+        piece->ActivityVariable().SetValue(ToJson(bare).Dump());
+    }
+    pieces[1]->Owner().SetActive(false);
+
+    Open();
+    game.Tap("Game/Grid/Skins");
+    EXPECT_EQ(Result(), "Cheat Result: Set first furniture skin");
+    EXPECT_EQ(record(*pieces[0]).currentSprite, pieces[0]->ItemJson().purchasedSprites.front());
+    EXPECT_EQ(record(*pieces[1]).currentSprite, -1);
+    pieces[1]->Owner().SetActive(true);
 }
 
 TEST_F(CheatsPopupPlay, TheGameCheatOpensThePopupAndEitherButtonLeavesTheRestaurantAsItWas) {
