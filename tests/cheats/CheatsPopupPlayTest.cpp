@@ -73,6 +73,17 @@ protected:
         game.Step();
     }
 
+    /// The path of the shown class or collection button with that label.
+    std::string ButtonLabelled(std::string_view label) const {
+        for (const SeenObject& seen : game.Look()) {
+            if (seen.text == label && seen.path.ends_with("/Label") &&
+                seen.path.find("Button(Clone)") != std::string::npos) {
+                return seen.path.substr(0, seen.path.size() - std::string_view("/Label").size());
+            }
+        }
+        return {};
+    }
+
     bool PopupOpen() const { return Marrow::PopUp()->IsAnyPopupOpen(); }
 
     void Close() {
@@ -179,7 +190,8 @@ TEST_F(CheatsPopupPlay, TheMethodEditorRunsACheatOfAClassWithTypedArguments) {
     const std::string back = "Methods/Return/Label";
     EXPECT_EQ(TextOf(back), "< Return");
 
-    game.Tap("Methods/List/Viewport/Content/ClassButton(Clone)[2]");
+    // Other tests of this run may have registered classes of their own, so the button is found by its label.
+    game.Tap(ButtonLabelled("KelpnookCheats"));
     game.Step();
     EXPECT_EQ(TextOf(back), "< Return from \"KelpnookCheats\"");
     EXPECT_TRUE(game.Sees("MethodRow(Clone)/Head/Title"));
@@ -187,7 +199,7 @@ TEST_F(CheatsPopupPlay, TheMethodEditorRunsACheatOfAClassWithTypedArguments) {
     game.Tap("Methods/Return");
     game.Step();
     EXPECT_EQ(TextOf(back), "< Return");
-    EXPECT_TRUE(game.Sees("ClassButton(Clone)[2]"));
+    EXPECT_FALSE(ButtonLabelled("KelpnookCheats").empty());
 
     TypeInto("Methods/Filter", "WithParameters");
     EXPECT_TRUE(game.Sees("Methods/FilterClear"));
@@ -213,7 +225,7 @@ TEST_F(CheatsPopupPlay, TheMethodEditorRunsACheatOfAClassWithTypedArguments) {
 
     game.Tap("Methods/FilterClear");
     game.Step();
-    EXPECT_TRUE(game.Sees("ClassButton(Clone)[2]"));
+    EXPECT_FALSE(ButtonLabelled("KelpnookCheats").empty());
 }
 
 TEST_F(CheatsPopupPlay, TheVariableEditorStagesEditsAndSavesThemTogether) {
