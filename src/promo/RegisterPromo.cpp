@@ -2,6 +2,7 @@
 
 #include "engine/assets/Registry.h"
 #include "engine/scene/Scenes.h"
+#include "promo/codes/KelpnookPasswordController.h"
 #include "promo/crosspromo/CrossPromoItem.h"
 #include "promo/crosspromo/CrossPromoManager.h"
 #include "promo/crosspromo/gifts/CrossPromoManager.h"
@@ -36,6 +37,7 @@ void RegisterPromo(Registry& registry) {
     registry.Add<GoToWebsite, GoToWebsiteWithCCPA, GoToWebWithCCPA, OutOfGamePopup, OutAppMessage, OutOfAppPopup,
                  ContactHelp>();
     registry.Add<RateMeManager, RateMeUI>();
+    registry.Add<HttpPasswordRequest, PasswordController, KelpnookPasswordController>();
     registry.Add<Marrowick::CrossPromo::CrossPromoManager, Marrowick::CrossPromo::CrossPromoItem,
                  Marrowick::CrossPromo::CrossPromoScaler, Marrowick::CrossPromo::CrossPromoID>();
     registry.Add<CrossPromoManager, CrossPromoDates, CrossPromoItem, PopupCrossPromoManager>();

@@ -62,5 +62,7 @@ void AddAccountRoutes(Routes& routes);
 /// The cross-promotion service under "/crosspromo": its GraphQL endpoint, pictures and impressions, with invented
 /// games.
 void AddCrossPromoRoutes(Routes& routes);
+/// The reward service's claim endpoint "/rewards/api/claimV2/", with invented promo codes.
+void AddRewardRoutes(Routes& routes);
 /// tools/server/cheats.json, found above the running program; null, after a line on the error stream, without it.
 Json DefaultCheatCodes();

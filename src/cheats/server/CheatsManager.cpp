@@ -256,7 +256,10 @@ void CheatsManager::RequestRedeem(const std::string& cheat, const std::string& p
         return Run(onFailure);
     }
     const Ref<HttpRequestCore> http = Http();
-    if (!http) return;
+    if (!http) {
+        Log::Warning("The cheat \"{}\" cannot be redeemed: no cheats server is set", cheat);
+        return Run(onFailure);
+    }
     HttpFields fields;
     if (Prefs().GetInt(kSubscribedKey, 0) == 1) fields.emplace_back("dui", DeviceId());
     fields.emplace_back("bundleName", BundleName());

@@ -1,7 +1,5 @@
 #include "cheats/server/MarrowframeworkCheats.h"
 
-#include <regex>
-
 #include "cheats/server/CheatsManager.h"
 #include "core/hub/Marrow.h"
 #include "device/NativeDialogs.h"
@@ -12,6 +10,7 @@
 #include "engine/base/NumberText.h"
 #include "engine/base/Strings.h"
 #include "engine/text/localization/Localization.h"
+#include "promo/codes/PasswordController.h"
 #include "promo/privacy/CCPA.h"
 #include "qa/debug/PointerInput.h"
 #include "services/ads/MedlarAds.h"
@@ -113,15 +112,7 @@ void MarrowframeworkCheats::OpenAdTestSuite() {
 }
 
 bool MarrowframeworkCheats::IsValidEmail(std::string_view text) {
-    // The local part's dots are checked by hand, since the standard expressions cannot look behind.
-    static const std::regex shape(
-        R"(^("([^"\r\\]|\\["\r\\])*"|[-a-z0-9!#$%&'*+/=?^_`{|}~.]*)@[a-z0-9][\w.-]*[a-z0-9]\.[a-z][a-z.]*[a-z]$)",
-        std::regex::icase);
-    const std::string address(text);
-    if (!std::regex_match(address, shape)) return false;
-    const std::string local = address.substr(0, address.rfind('@'));
-    if (local.starts_with('"')) return true;
-    return !local.starts_with('.') && !local.ends_with('.') && !Strings::Contains(local, "..");
+    return PasswordController::IsValidEmail(text);
 }
 
 void MarrowframeworkCheats::SetGDPRTracking(bool value) {

@@ -1,0 +1,71 @@
+// A stand-in for the studio's reward service, which pays promo codes. The codes are invented. A claim names the device
+// and the code, which the game percent-encodes once more inside the form. This service pays a code as often as it is
+// claimed: keeping each device to one payment is the game's work.
+
+#include <memory>
+#include <set>
+
+#include "engine/base/Strings.h"
+#include "server/Routes.h"
+
+namespace {
+
+constexpr const char* kClaimPath = "/rewards/api/claimV2/";
+
+struct Bundle {
+    const char* type;
+    int quantity;
+};
+
+struct Code {
+    const char* code;
+    const char* game;
+    const char* reply;
+    std::vector<Bundle> bundles;
+};
+
+const std::vector<Code>& Codes() {
+    static const std::vector<Code> codes = {
+        {"kelpgift", "Kelpnook", "A chest of coins washed ashore!", {{"COINS", 500}}},
+        {"pearlbox", "Kelpnook", "Pearls for the kitchen!", {{"GEMS", 25}}},
+        {"tidebonus", "Kelpnook", "The tide brings a bonus!", {{"SEASON", 30}, {"coins", 200}}},
+        {"xmas", "Kelpnook", "Happy holidays!", {{"COINS", 120}}},
+        {"mas", "Kelpnook", "More, more!", {{"COINS", 80}}},
+        {"grownup", "Kelpnook", "Age noted.", {{"AGEGATE", 80}}},
+        {"puffinpal", "Puffin Post", "A gift for Puffin Post", {{"COINS", 1000}}},
+        {"nothingyet", "Kelpnook", "Nothing in it", {}},
+    };
+    return codes;
+}
+
+Json Reply(const Code& code) {
+    Json::Array bundles;
+    for (const Bundle& bundle : code.bundles) {
+        bundles.push_back(Json::Object({{"reply", code.reply},
+                                        {"quantity", bundle.quantity},
+                                        {"reward_type", bundle.type},
+                                        {"reward_name", Strings::ToLower(bundle.type)}}));
+    }
+    return Json::Object({{"success", 1},
+                         {"reply", code.reply},
+                         {"message", "Reward granted"},
+                         {"game", code.game},
+                         {"bundles", Json(std::move(bundles))}});
+}
+
+ServerReply Claim(const ServerRequest& request) {
+    if (request.method != "POST") return {405, "Claims are posted"};
+    if (request.Parameter("uuid").empty()) return {400, "A device is needed"};
+    const std::string code = Strings::PercentDecode(request.Parameter("reward"));
+    for (const Code& known : Codes()) {
+        if (code == known.code) return ServerReply::OfJson(Reply(known));
+    }
+    // An unknown code grants nothing; the reply has no bundles at all.
+    return ServerReply::OfJson(Json::Object({{"success", 0}, {"reply", ""}, {"message", "Unknown code"}}));
+}
+
+}  // namespace
+
+void AddRewardRoutes(Routes& routes) {
+    routes.Add(kClaimPath, Claim);
+}
