@@ -102,7 +102,7 @@ protected:
 
 TEST_F(PromoCodesPlay, ACodePaysOnceHoweverItIsRetypedAlsoAfterARelaunch) {
     const Balances start = Wallet();
-    EXPECT_EQ(Redeem("kelpgift"), "A chest of coins washed ashore!");
+    EXPECT_EQ(Redeem("kelpgift"), "Coins washed ashore!");
     const ServerRequest claim = RequestsTo(kClaimPath).back();
     EXPECT_EQ(claim.method, "POST");
     EXPECT_EQ(claim.Parameter("reward"), "kelpgift");
@@ -132,9 +132,9 @@ TEST_F(PromoCodesPlay, ACodePaysOnceHoweverItIsRetypedAlsoAfterARelaunch) {
 
 TEST_F(PromoCodesPlay, EachKindOfBundlePaysItsOwnWayAndOtherGamesCodesPayNothing) {
     Balances expected = Wallet();
-    EXPECT_EQ(Redeem("pearlbox"), "Pearls for the kitchen!");
+    EXPECT_EQ(Redeem("pearlbox"), "Pearls for you!");
     expected.cash += 25;
-    EXPECT_EQ(Redeem("tidebonus"), "The tide brings a bonus!");
+    EXPECT_EQ(Redeem("tidebonus"), "A tide bonus!");
     expected.coins += 200;
     expected.season += 30;
     // A code that ends an earlier one is a code of its own.
@@ -189,7 +189,7 @@ TEST_F(PromoCodesPlay, WithTheServersDownTheFieldSaysSoAndNothingChanges) {
 }
 
 TEST_F(PromoCodesPlay, PressesAreDebouncedAndIgnoredWhileBusy) {
-    EXPECT_EQ(Redeem("kelpgift"), "A chest of coins washed ashore!");
+    EXPECT_EQ(Redeem("kelpgift"), "Coins washed ashore!");
     // A used code leaves the field busy for the whole busy time.
     Enter("kelpgift");
     const std::size_t sent = RequestsTo(kClaimPath).size();
@@ -212,13 +212,13 @@ TEST_F(PromoCodesPlay, OnlyTheFieldThatClaimedACodeAnswersSoItPaysOnce) {
     const Ref<GameObject> copy = Instantiate(row, row->Parent());
     game.Step();
     const Balances start = Wallet();
-    EXPECT_EQ(Redeem("kelpgift"), "A chest of coins washed ashore!");
+    EXPECT_EQ(Redeem("kelpgift"), "Coins washed ashore!");
     EXPECT_EQ(copy->GetComponent<KelpnookPasswordController>()->inputText(), "");
     game.Wait(2s);
     EXPECT_EQ(Wallet().coins, start.coins + 500);
 
     copy->Destroy();
-    EXPECT_EQ(Redeem("pearlbox"), "Pearls for the kitchen!");
+    EXPECT_EQ(Redeem("pearlbox"), "Pearls for you!");
     game.Wait(2s);
     EXPECT_EQ(Wallet().cash, start.cash + 25);
 }

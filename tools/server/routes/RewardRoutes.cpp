@@ -26,9 +26,9 @@ struct Code {
 
 const std::vector<Code>& Codes() {
     static const std::vector<Code> codes = {
-        {"kelpgift", "Kelpnook", "A chest of coins washed ashore!", {{"COINS", 500}}},
-        {"pearlbox", "Kelpnook", "Pearls for the kitchen!", {{"GEMS", 25}}},
-        {"tidebonus", "Kelpnook", "The tide brings a bonus!", {{"SEASON", 30}, {"coins", 200}}},
+        {"kelpgift", "Kelpnook", "Coins washed ashore!", {{"COINS", 500}}},
+        {"pearlbox", "Kelpnook", "Pearls for you!", {{"GEMS", 25}}},
+        {"tidebonus", "Kelpnook", "A tide bonus!", {{"SEASON", 30}, {"coins", 200}}},
         {"xmas", "Kelpnook", "Happy holidays!", {{"COINS", 120}}},
         {"mas", "Kelpnook", "More, more!", {{"COINS", 80}}},
         {"grownup", "Kelpnook", "Age noted.", {{"AGEGATE", 80}}},
