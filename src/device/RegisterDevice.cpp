@@ -11,6 +11,7 @@
 #include "device/LocalSavedGames.h"
 #include "device/Preferences.h"
 #include "device/Settings.h"
+#include "device/ShareSheet.h"
 #include "device/StandIns.h"
 #include "device/ads/LocalMediationSdk.h"
 #include "device/ads/LocalOfferwallSdk.h"
@@ -46,6 +47,7 @@ void StartDevice() {
     ProvideIfMissing<NativeDialogs, LocalDialogs>();
     ProvideIfMissing<OfferwallSdk, LocalOfferwallSdk>();
     ProvideIfMissing<SavedGames, LocalSavedGames>();
+    ProvideIfMissing<ShareSheet, LocalShareSheet>();
     ProvideIfMissing<SystemNotifications, LocalNotifications>();
 
     Prefs().onFlushFailed = [](const std::string& why) { Service<NativeDialogs>().ShowToast(why, ToastLength::Long); };

@@ -19,6 +19,11 @@
 #include "promo/privacy/PrivacyCenterPopup.h"
 #include "promo/rating/RateMeManager.h"
 #include "promo/rating/RateMeUI.h"
+#include "promo/share/BFDTakeScreenshotAndShare.h"
+#include "promo/share/FlashEffect.h"
+#include "promo/share/ScreenTaker.h"
+#include "promo/share/ShareManager.h"
+#include "promo/share/SocialShareActions.h"
 #include "promo/support/ContactHelp.h"
 
 namespace {
@@ -38,6 +43,7 @@ void RegisterPromo(Registry& registry) {
                  ContactHelp>();
     registry.Add<RateMeManager, RateMeUI>();
     registry.Add<HttpPasswordRequest, PasswordController, KelpnookPasswordController>();
+    registry.Add<ScreenTaker, FlashEffect, BFDTakeScreenshotAndShare, ShareManager, SocialShareActions>();
     registry.Add<Marrowick::CrossPromo::CrossPromoManager, Marrowick::CrossPromo::CrossPromoItem,
                  Marrowick::CrossPromo::CrossPromoScaler, Marrowick::CrossPromo::CrossPromoID>();
     registry.Add<CrossPromoManager, CrossPromoDates, CrossPromoItem, PopupCrossPromoManager>();

@@ -5,6 +5,7 @@
 #include "core/time/NTimeManager.h"
 #include "core/utils/GameVersion.h"
 #include "promo/rating/RateMeManager.h"
+#include "promo/share/ShareManager.h"
 #include "save/SaveManager.h"
 #include "services/ads/ToolAdsManager.h"
 #include "services/backend/CorbelManager.h"
@@ -25,6 +26,7 @@ void Marrow::Describe(Schema<Marrow>& s) {
     s.Field("rateMeManager", &Marrow::rateMeManager);
     s.Field("timeManager", &Marrow::timeManager);
     s.Field("cheatsManager", &Marrow::cheatsManager);
+    s.Field("share", &Marrow::share);
 }
 
 Ref<Marrow> Marrow::Instance() {
