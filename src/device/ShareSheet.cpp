@@ -6,12 +6,15 @@
 #include "device/DataFolder.h"
 #include "device/NativeDialogs.h"
 #include "device/StandIns.h"
+#include "engine/assets/ContentName.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/object/AppState.h"
 #include "engine/text/localization/Localization.h"
 
 namespace {
+
+const ContentName kKept{"string", "Share_Kept"};
 
 /// Only the last component of the name counts, so that a file never lands outside the folder.
 std::filesystem::path FreeName(const std::filesystem::path& folder, const std::string& fileName) {
@@ -53,7 +56,7 @@ void LocalShareSheet::Share(ShareContent content, Callback<ShareResult> onResult
             const std::filesystem::path kept = shared->file.empty() ? std::filesystem::path() : Keep(*shared);
             if (!kept.empty()) {
                 Log::Info("The shared picture is kept at {}", kept.string());
-                Service<NativeDialogs>().ShowToast(Localized("Share_Kept", kept.string()), ToastLength::Long);
+                Service<NativeDialogs>().ShowToast(Localized(kKept, kept.string()), ToastLength::Long);
                 result = ShareResult::Shared;
             } else if (shared->file.empty()) {
                 result = ShareResult::Shared;
