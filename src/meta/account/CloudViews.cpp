@@ -150,7 +150,7 @@ void CloudDataView::ShowDifferenceManager(CloudData* cloudData) {
 }
 
 void CloudDataView::UploadSave() {
-    ShowStatus({});
+    // A refused upload says nothing of its own, so the page keeps telling why the copy was not read.
     CloudManager::Instance()->UploadLocalSave();
 }
 

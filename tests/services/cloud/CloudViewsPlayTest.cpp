@@ -138,6 +138,21 @@ TEST_F(CloudViewsPlay, AConflictShowsBothSavesAndEitherChoiceLeavesOneSaveOnBoth
     }
 }
 
+TEST_F(CloudViewsPlay, ADamagedCopySaysSoAndIsNeitherReadNorOverwritten) {
+    const std::string damaged = R"({"keyValueList":[{"Key":"CloudData","Value":"{\"date\":\"soon\"}"}]})";
+    StartDevice(DataPath());
+    ASSERT_FALSE(WriteFileAtomically(CloudDevices::SaveFile(), damaged));
+    game.SetVar(kCoins, "77");
+    OpenAccountPage();
+    EXPECT_TRUE(game.SeesText("couldn't be read"));
+    game.Tap(std::string(kPage) + "/Buttons/Upload");
+    game.Wait(1s);
+    EXPECT_TRUE(game.SeesText("couldn't be read"));
+    EXPECT_TRUE(Calls("SavedGames.Commit").empty());
+    EXPECT_EQ(ReadFile(CloudDevices::SaveFile()), damaged);
+    EXPECT_EQ(game.Var(kCoins), "77");
+}
+
 TEST_F(CloudViewsPlay, ShowingTheListAgainLeavesOneRowEachAndAMinorNeverGetsThere) {
     StartDevice(DataPath());
     OpenAccountPage();
