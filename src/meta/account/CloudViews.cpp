@@ -25,6 +25,7 @@ const ContentName kCheckedAt{"string", "Cloud_CheckedAt"};
 const ContentName kUploaded{"string", "Cloud_Uploaded"};
 const ContentName kUploadFailed{"string", "Cloud_UploadFailed"};
 const ContentName kDownloadFailed{"string", "Cloud_DownloadFailed"};
+const ContentName kNotSignedIn{"string", "Cloud_NotSignedIn"};
 const ContentName kDeleted{"string", "Cloud_Deleted"};
 const ContentName kDeleteFailed{"string", "Cloud_DeleteFailed"};
 
@@ -135,6 +136,7 @@ void CloudDataView::UpdateInfo(CloudUploadStatus uploaded) {
 void CloudDataView::OnDownloaded(CloudDownloadStatus downloaded) {
     ShowAccount();
     if (downloaded == CloudDownloadStatus::DownloadFailed) ShowStatus(kDownloadFailed);
+    if (downloaded == CloudDownloadStatus::DownloadUserNotAuthenticated) ShowStatus(kNotSignedIn);
 }
 
 void CloudDataView::ShowCurrentItems() {

@@ -30,7 +30,8 @@ protected:
         game.options.dataFolder = data;
         CloudDevices::Prepare(data, cloud.Path());
         LaunchIntoGame();
-        if (!CCPA::isMinor()) game.Until([] { return Service<GamesService>().IsAuthenticated(); }, 5s);
+        if (!CCPA::isMinor() && Service<StandIns>().OutcomeOf("Games.SignIn") == Outcome::Succeed)
+            game.Until([] { return Service<GamesService>().IsAuthenticated(); }, 5s);
     }
 
     void OpenAccountPage() {
@@ -151,6 +152,16 @@ TEST_F(CloudViewsPlay, ADamagedCopySaysSoAndIsNeitherReadNorOverwritten) {
     EXPECT_TRUE(Calls("SavedGames.Commit").empty());
     EXPECT_EQ(ReadFile(CloudDevices::SaveFile()), damaged);
     EXPECT_EQ(game.Var(kCoins), "77");
+}
+
+TEST_F(CloudViewsPlay, WhileTheGamesAccountIsNotSignedInThePageSaysSo) {
+    BeforeStart([] { Service<StandIns>().Tell("Games.SignIn", Outcome::Fail); });
+    StartDevice(DataPath());
+    OpenAccountPage();
+    EXPECT_TRUE(game.SeesText("isn't signed in yet"));
+    game.Tap(std::string(kPage) + "/Buttons/Upload");
+    game.Wait(1s);
+    EXPECT_TRUE(Calls("SavedGames.Commit").empty());
 }
 
 TEST_F(CloudViewsPlay, ShowingTheListAgainLeavesOneRowEachAndAMinorNeverGetsThere) {
