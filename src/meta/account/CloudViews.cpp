@@ -15,6 +15,7 @@
 #include "services/cloud/CloudData.h"
 #include "services/cloud/CloudManager.h"
 #include "services/cloud/LocalData.h"
+#include "ui/popups/PopupNavigationController.h"
 
 namespace {
 
@@ -198,11 +199,14 @@ void CloudDifferenceManager::Describe(Schema<CloudDifferenceManager>& s) {
 void CloudDifferenceManager::OnShown() {
     keepCloudSaveButton->onClick.Add(this, &CloudDifferenceManager::KeepCloudSave);
     keepLocalDataButton->onClick.Add(this, &CloudDifferenceManager::KeepLocalSave);
+    // Until the player chooses, uploads stay refused, and this run would not ask again: the back key must not leave.
+    backKeyWasAllowed = std::exchange(*PopupNavigationController::AllowBackButton, false);
 }
 
 void CloudDifferenceManager::OnHidden() {
     keepCloudSaveButton->onClick.RemoveAll(this);
     keepLocalDataButton->onClick.RemoveAll(this);
+    *PopupNavigationController::AllowBackButton = backKeyWasAllowed;
 }
 
 void CloudDifferenceManager::ShowConflictsResolver() {

@@ -114,6 +114,9 @@ TEST_F(CloudViewsPlay, AConflictShowsBothSavesAndEitherChoiceLeavesOneSaveOnBoth
         EXPECT_EQ(game.See(std::string(kConflict) + "/Panel/Body/Local/Items/Item0/Value").text.value_or(""),
                   "x80 coins");
 
+        game.PressKey(Key::Escape);
+        game.Wait(1s);
+        EXPECT_TRUE(game.Sees(kConflict)) << "the back key does not leave a choice that this run would not offer again";
         std::string restored;
         SaveManager::OnSaveRestoreBackUp->Add([&] { restored = SaveManager::MakeBackup(); });
         game.Tap(std::string(kConflict) + (keepCloud ? "/Panel/Body/Cloud/Keep" : "/Panel/Body/Local/Keep"));
