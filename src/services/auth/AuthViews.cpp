@@ -45,6 +45,11 @@ void SignInWithMoxley(LocalizedText& message, Callback<> onCancelOrError) {
                                                                                             std::move(onCancelOrError));
 }
 
+/// While the scene closes, the backend manager may be gone already; it must not be made again then.
+Ref<CorbelManager> ExistingBackend() {
+    return FindObjectOfType<CorbelManager>();
+}
+
 }  // namespace
 
 void ShowAuthMessage(LocalizedText& label, std::string_view key) {
@@ -79,7 +84,7 @@ void AuthViewController::OnShown() {
 
 void AuthViewController::OnHidden() {
     if (showLoginUIButton) showLoginUIButton->onClick.Remove(this, &AuthViewController::CheckLogged);
-    if (const Ref<CorbelManager> backend = CorbelManager::Instance()) {
+    if (const Ref<CorbelManager> backend = ExistingBackend()) {
         backend->OnLoginSuccess.Remove(this, &AuthViewController::SwitchToCloudDataView);
     }
 }
@@ -153,7 +158,7 @@ void LoginView::OnHidden() {
     loginWithMoxleyButton->onClick.Remove(this, &LoginView::OnLoginWithMoxley);
     loginWithPippinButton->onClick.Remove(this, &LoginView::OnLoginWithPippin);
     recoverPassButton->onClick.Remove(this, &LoginView::OnRecoverPassword);
-    if (const Ref<CorbelManager> backend = CorbelManager::Instance()) {
+    if (const Ref<CorbelManager> backend = ExistingBackend()) {
         backend->OnLoginSuccess.Remove(this, &LoginView::OnLoginSuccess);
         backend->AuthOnSignInCancel.Remove(this, &LoginView::OnSignInCanceled);
         backend->AuthOnSignInFailure.Remove(this, &LoginView::OnSignInFailed);
@@ -259,7 +264,7 @@ void RegisterView::OnShown() {
 void RegisterView::OnHidden() {
     createAccountButton->onClick.Remove(this, &RegisterView::OnCreateAccount);
     backToLoginButton->onClick.Remove(this, &RegisterView::OnBackToLogin);
-    if (const Ref<CorbelManager> backend = CorbelManager::Instance()) {
+    if (const Ref<CorbelManager> backend = ExistingBackend()) {
         backend->AuthOnCreateFailure.Remove(this, &RegisterView::OnCreateFailed);
         backend->AuthOnCreateCancel.Remove(this, &RegisterView::OnCreateCanceled);
         backend->OnFailedMSG.Remove(this, &RegisterView::OnFailedMessage);

@@ -114,7 +114,9 @@ TEST_F(SignInPlay, TheGamesAccountSignsInOnceAndOpensTheCloudCopy) {
 
     SignInWithTheGamesAccount("Marisol Reef");
     EXPECT_EQ(successes, 1);
+    game.Wait(1);
     EXPECT_TRUE(game.Sees("CloudData/Account/Name"));
+    EXPECT_THAT(Calls("SavedGames.Read"), SizeIs(1)) << "the sign-in fetches the cloud's copy once";
     EXPECT_FALSE(game.Sees("SignUp/Form/Name"));
     EXPECT_EQ(game.Pref("IsAlreadyLoggedWithMoxley").AsInt(), 1);
     EXPECT_EQ(game.Pref("AuthProvider").AsString(), AuthProvidersManager::MoxleyProviderId());
