@@ -4,9 +4,12 @@
 #include "engine/base/Base64.h"
 #include "engine/base/Files.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
+#include "engine/widgets/Image.h"
 #include "promo/crosspromo/gameslist/CrossPromotionState.h"
 #include "promo/crosspromo/gameslist/MarrowCrossActions.h"
 #include "promo/crosspromo/gameslist/MarrowCrossInterstatial.h"
+#include "promo/crosspromo/gameslist/MarrowCrossViews.h"
 #include "server/LocalServer.h"
 #include "support/PlayTest.h"
 
@@ -231,6 +234,35 @@ TEST_F(GamesListPlay, AddressesThatAreNoWebOrStoreAddressesAreNeitherFetchedNorO
     EXPECT_TRUE(game.Logged("is not opened, as it is no web or store address"));
     EXPECT_FALSE(game.Sees(kOverlay)) << "no picture came";
     EXPECT_FALSE(game.Pref(MarrowCrossInterstatial::ImageKey).IsString());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GamesListPlay, ABannerShowsItsGamesPictureAndKeepsItWhenTheNextOneFails) {
+    AddAsset("scenes/LoneBanner.json", R"({ "children": [
+        { "name": "Camera", "components": { "Camera": {}, "EventSystem": {} } },
+        { "name": "Canvas", "components": { "Canvas": {} }, "children": [
+          { "name": "Banner", "rect": [640, 200],
+            "components": { "Image": { "sprite": "icons/gamepad" }, "MarrowCrossGameBanner": {} } } ] } ] })");
+    Launch("LoneBanner");
+    const Ref<MarrowCrossGameBanner> banner = FindObjectOfType<MarrowCrossGameBanner>();
+    const Ref<Image> image = banner->image();
+    const Ref<Sprite> placeholder = image->sprite;
+
+    Marrowick::CrossPromotion::MarrowGame fernwhistle;
+    fernwhistle.socialImage = server->Url("/api/game/media/fernwhistle_banner.svg");
+    banner->game(fernwhistle);
+    game.Until([&] { return image->sprite != placeholder; }, 5s);
+    EXPECT_EQ(image->sprite->Size(), Vec2(640, 200));
+    const Ref<Sprite> shown = image->sprite;
+
+    fernwhistle.socialImage = server->Url("/api/game/media/nothing_banner.svg");
+    banner->game(fernwhistle);
+    game.Wait(2s);
+    EXPECT_EQ(image->sprite, shown);
+    EXPECT_THAT(RequestsTo(*server, "/api/game/media/"), SizeIs(2));
 }
 
 }  // namespace
