@@ -11,8 +11,8 @@ namespace Marrowick::CrossPromotion {
 namespace {
 
 struct State {
-    std::optional<DateTime> lasUpdated;
-    GameList games;
+    std::optional<DateTime> _lasUpdated;
+    GameList _games;
     CrossPromotionSuccessEvent success;
     CrossPromotionFailedEvent failed;
 };
@@ -28,17 +28,17 @@ std::string CrossPromotionState::URL() {
 }
 
 std::optional<DateTime> CrossPromotionState::lastUpdated() {
-    if (!state->lasUpdated && Prefs().HasKey(LAST_UPDATED_KEY)) {
+    if (!state->_lasUpdated && Prefs().HasKey(LAST_UPDATED_KEY)) {
         const std::string stored = Prefs().GetString(LAST_UPDATED_KEY);
-        state->lasUpdated = DateTime::ParseExact(stored, DATE_FORMAT);
-        if (!state->lasUpdated)
+        state->_lasUpdated = DateTime::ParseExact(stored, DATE_FORMAT);
+        if (!state->_lasUpdated)
             Log::Warning("the games list's stored time \"{}\" is no time, so it counts as none", stored);
     }
-    return state->lasUpdated;
+    return state->_lasUpdated;
 }
 
 void CrossPromotionState::lastUpdated(std::optional<DateTime> value) {
-    state->lasUpdated = value;
+    state->_lasUpdated = value;
     if (!value) return;
     const std::string text = value->ToString(DATE_FORMAT);
     Prefs().SetString(LAST_UPDATED_KEY, text);
@@ -50,15 +50,15 @@ GameList CrossPromotionState::games() {
     Log::Info("Last updated: {}", updated ? updated->ToString(DATE_FORMAT) : "");
     if (!updated) return std::nullopt;
     if ((NTimeManager::CurrentTime() - *updated).TotalDays() > 1.0) return std::nullopt;
-    if (!state->games && Prefs().HasKey(JSON_STRING_KEY)) {
-        state->games = MarrowGames::Parse(Prefs().GetString(JSON_STRING_KEY));
-        if (!state->games) Log::Warning("the stored games list is unreadable, so there is none");
+    if (!state->_games && Prefs().HasKey(JSON_STRING_KEY)) {
+        state->_games = MarrowGames::Parse(Prefs().GetString(JSON_STRING_KEY));
+        if (!state->_games) Log::Warning("the stored games list is unreadable, so there is none");
     }
-    return state->games;
+    return state->_games;
 }
 
 void CrossPromotionState::games(GameList list) {
-    state->games = std::move(list);
+    state->_games = std::move(list);
 }
 
 void CrossPromotionState::SuccesfullCall(const std::string& response) {
@@ -67,7 +67,7 @@ void CrossPromotionState::SuccesfullCall(const std::string& response) {
     lastUpdated(NTimeManager::CurrentTime());
     GameList parsed = MarrowGames::Parse(response);
     if (!parsed) return;
-    state->games = std::move(parsed);
+    state->_games = std::move(parsed);
     state->success.Raise(games());
 }
 
