@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "cheats/snapshots/SnapShotDB.h"
+#include "core/hub/Marrow.h"
 #include "core/time/NTimeManager.h"
 #include "core/time/TimeSource.h"
 #include "core/utils/GameVersion.h"
@@ -15,6 +16,7 @@
 #include "engine/object/EnumNames.h"
 #include "engine/scene/Scenes.h"
 #include "save/SaveManager.h"
+#include "ui/popups/PopupNavigationController.h"
 
 namespace {
 
@@ -273,6 +275,8 @@ void CheatsManager::RestoreSnapshot(const SnapShot& snapshot) {
     }
     if (removeRestored) RemoveSnapshot(record);
     RestoreAndReload(*text);
+    // When the tools outlive the reload, their routine goes on from here, as a new game's would.
+    OpenSnapshotTools();
 }
 
 void CheatsManager::RestoreSnapshot(const std::string& file) {
@@ -285,6 +289,8 @@ void CheatsManager::RestoreSnapshot(const std::string& file) {
 }
 
 void CheatsManager::ReloadScene() {
+    // The popups outlive scene loads, and a game that starts again shows none.
+    if (const Ref<PopupNavigationController> popups = Marrow::PopUp()) popups->CloseAll();
     Scenes::Get().Load(0);
 }
 
