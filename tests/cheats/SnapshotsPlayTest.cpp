@@ -3,6 +3,7 @@
 #include "cheats/snapshots/SnapshotRecords.h"
 #include "core/hub/Marrow.h"
 #include "core/time/NTimeManager.h"
+#include "core/time/TimeSource.h"
 #include "engine/base/Files.h"
 #include "server/LocalServer.h"
 #include "services/ServicesPlay.h"
@@ -43,6 +44,8 @@ protected:
     /// Restores and waits for the game to start again.
     void Restore(const SnapShot& record) {
         Marrow::CheatsManager()->RestoreSnapshot(record);
+        // The game starts again at the end of the frame.
+        game.Step();
         UntilInGame();
     }
 
@@ -122,7 +125,8 @@ TEST_F(SnapshotsPlay, ARestoreBringsBackTheCoinsAndTheClockAndPresentReturnsEver
 
     Restore(present);
     EXPECT_EQ(Coins(), 555);
-    EXPECT_NEAR((NTimeManager::CurrentTime() - later).TotalSeconds(), 22, 5);
+    EXPECT_GT(NTimeManager::CurrentTime(), later);
+    EXPECT_NEAR((NTimeManager::CurrentTime() - TimeSource::Now()).TotalSeconds(), 0, 0.1);
     for (const std::string key : {"SnapShotOriginal", "SnapShotRestores", "SnapShotDateTime", "SnapShotRealTime"}) {
         EXPECT_TRUE(game.Pref(key).IsNull()) << key;
     }

@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "cheats/snapshots/SnapShotDB.h"
-#include "core/hub/Marrow.h"
 #include "core/time/NTimeManager.h"
 #include "core/time/TimeSource.h"
 #include "core/utils/GameVersion.h"
@@ -16,7 +15,6 @@
 #include "engine/object/EnumNames.h"
 #include "engine/scene/Scenes.h"
 #include "save/SaveManager.h"
-#include "ui/popups/PopupNavigationController.h"
 
 namespace {
 
@@ -275,8 +273,6 @@ void CheatsManager::RestoreSnapshot(const SnapShot& snapshot) {
     }
     if (removeRestored) RemoveSnapshot(record);
     RestoreAndReload(*text);
-    // When the tools outlive the reload, their routine goes on from here, as a new game's would.
-    OpenSnapshotTools();
 }
 
 void CheatsManager::RestoreSnapshot(const std::string& file) {
@@ -289,9 +285,8 @@ void CheatsManager::RestoreSnapshot(const std::string& file) {
 }
 
 void CheatsManager::ReloadScene() {
-    // The popups outlive scene loads, and a game that starts again shows none.
-    if (const Ref<PopupNavigationController> popups = Marrow::PopUp()) popups->CloseAll();
-    Scenes::Get().Load(0);
+    // The game's tools outlive ordinary scene loads; a game that starts again makes them anew.
+    Scenes::Get().Load(0, LoadMode::Restart);
 }
 
 void CheatsManager::ApplySnap(const std::string& snap) {

@@ -456,7 +456,8 @@ void SnapshotCheatsUISection::OnCopyToClipboardButtonClick() {
     const std::vector<Selected>& selection = *selectedSnapshots;
     if (selection.size() == 1) {
         *State1 = ValuesOf(selection[0].snapShot.GetJSON().value_or(""));
-        *State2 = ValuesOf(Prefs().GetString(SaveManager::kSaveKey));
+        // The save as it stands, with the writes that the store has not yet put in "CollectionN".
+        *State2 = ValuesOf(SaveManager::MakeBackup());
     } else if (selection.size() == 2) {
         *State1 = ValuesOf(selection[0].snapShot.GetJSON().value_or(""));
         *State2 = ValuesOf(selection[1].snapShot.GetJSON().value_or(""));

@@ -51,11 +51,12 @@ void SnapshotUIElement::Describe(Schema<SnapshotUIElement>& s) {
     s.Field("InServer", &SnapshotUIElement::InServer).Required();
     s.Field("important", &SnapshotUIElement::important).Required();
     s.Field("Panel", &SnapshotUIElement::Panel).Required();
+    s.Field("rowButton", &SnapshotUIElement::rowButton).Required();
     s.Action("OnClickOption", &SnapshotUIElement::OnClickOption);
 }
 
 void SnapshotUIElement::OnCreate() {
-    if (const Ref<Button> row = GetComponent<Button>()) row->onClick.Add(this, &SnapshotUIElement::OnClickOption);
+    rowButton->onClick.Add(this, &SnapshotUIElement::OnClickOption);
     Edit->onClick.Add(this, &SnapshotUIElement::OnEdit);
     Save->onClick.Add(this, &SnapshotUIElement::OnSave);
     Cancel->onClick.Add(this, &SnapshotUIElement::OnCancel);

@@ -57,6 +57,9 @@ private:
     Ref<Image> InServer;
     Ref<Toggle> important;
     Ref<GameObject> Panel;
+    /// The row's face, which opens and closes the options. The other controls are not under it, so their taps stay
+    /// their own.
+    Ref<Button> rowButton;
 
     SnapShot snapShot;
 };
