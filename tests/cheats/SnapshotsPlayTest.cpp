@@ -289,6 +289,15 @@ TEST_F(SnapshotsPlay, SnapshotsTravelThroughTheServerAndEveryFailureIsTold) {
     EXPECT_TRUE(copy.important);
     EXPECT_EQ(copy.GetJSON(), made.GetJSON());
     EXPECT_THAT(Calls("Dialogs.Show"), testing::Contains(HasSubstr("Snapshot 1 downloaded successfully")));
+    // Applying it restarts the game with its save, and leaves no restore to go back from.
+    game.SetVar(kCoins, "7");
+    game.UntilTappable("NativeDialog/Panel/Buttons/Decline");
+    game.Tap("NativeDialog/Panel/Buttons/Decline");
+    game.Step();
+    UntilInGame();
+    EXPECT_EQ(Coins(), 42);
+    EXPECT_TRUE(game.Pref("SnapShotOriginal").IsNull());
+    EXPECT_TRUE(game.Pref("SnapShotDateTime").IsNull());
 
     // Unknown ids and ids that are no number fail, and so does a download of a text that is no save.
     CheatsManager::DownloadSnapshot("7");
