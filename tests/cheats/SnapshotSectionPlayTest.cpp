@@ -40,14 +40,21 @@ protected:
         game.Tap("MenuButton(Clone)/Entry");
         // The popup opens with an animation.
         game.Wait(1s);
-        Pick(1);
+        Pick("Snapshots");
         game.UntilTappable("Snapshots/TopBar/Now");
     }
 
-    void Pick(int section) {
+    /// Chooses the popup's section of that name.
+    void Pick(const std::string& section) {
         game.Tap("CheatsPopup(Clone)/Panel/Body/Picker");
         game.Wait(0.5);
-        game.Tap("Picker/List/Options/Viewport/Content/Option" + std::to_string(section));
+        for (const SeenObject& seen : game.Look()) {
+            if (seen.path.find("Picker/List/Options/") != std::string::npos && seen.path.ends_with("/Label") &&
+                seen.text == section) {
+                game.Tap(seen.path.substr(0, seen.path.size() - 6));
+                break;
+            }
+        }
         game.Wait(0.5);
     }
 
@@ -189,8 +196,8 @@ TEST_F(SnapshotSectionPlay, KindsImportantAndOrderFilterTheListAndEachPressActsO
     game.Tap("Snapshots/Options/Checks/Important");
     EXPECT_THAT(Titles(), IsEmpty());
     game.Tap("Snapshots/Options/Checks/Important");
-    Pick(0);
-    Pick(1);
+    Pick("Time");
+    Pick("Snapshots");
 
     game.Tap("Snapshots/TopBar/Sort");
     EXPECT_THAT(Titles(), ElementsAre("Present", "Snapshot-0-0"));

@@ -1,11 +1,13 @@
 #include "cheats/popup/TimeCheatsUISection.h"
 
+#include "cheats/game/KNCheats.h"
 #include "core/time/NTimeManager.h"
 #include "core/time/TimeSource.h"
 #include "engine/base/NumberText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextField.h"
+#include "restaurant/KNGameManager.h"
 
 namespace {
 
@@ -80,4 +82,6 @@ void TimeCheatsUISection::OnResetTimeButtonClick() {
 
 void TimeCheatsUISection::OnReloadSceneButtonClick() {
     Report("Scene Reloaded");
+    // The restaurant reads the shifted clock as it loads.
+    if (const Ref<KNCheats> cheats = KNGameManager::Cheats()) cheats->ReloadScene();
 }
