@@ -84,8 +84,7 @@ TEST_F(CrossPromoPlay, TheThirdLaunchShowsAPromotionUntilItIsClosedAndReportsOne
                 HasSubstr(R"(application(androidStoreId: "com.marrowick.kelpnook", ageCategory: "adult"))"));
 
     game.Tap("FullscreenLandscape(Clone)/Card/Play");
-    EXPECT_THAT(Service<StandIns>().Calls("Links.Open"),
-                Contains(HasSubstr("https://marrowick.example/games/")));
+    EXPECT_THAT(Service<StandIns>().Calls("Links.Open"), Contains(HasSubstr("https://marrowick.example/games/")));
     int closings = 0;
     CrossPromoItem::OnCloseCrossPromo->Add([&] { ++closings; });
     game.Tap(kCloseAd);
