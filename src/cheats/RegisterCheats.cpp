@@ -14,11 +14,14 @@
 #include "cheats/popup/WarningLogic.h"
 #include "cheats/server/CheatsManager.h"
 #include "cheats/server/MarrowframeworkCheats.h"
+#include "cheats/snapshots/SnapshotCheatsUISection.h"
+#include "cheats/snapshots/SnapshotUIElement.h"
 #include "engine/assets/Registry.h"
 
 void RegisterCheats(Registry& registry) {
     registry.Add<TestCheatComponent, CheatsManager>();
     registry.Add<CheatsController, TimeCheatsUISection, WarningLogic, CheatResponse>();
+    registry.Add<SnapshotCheatsUISection, SnapshotUIElement>();
     registry.Add<GodModeMethodsCheatsUISection, MethodUIElement, ParameterUIElement, MethodsUIElement>();
     registry.Add<GodModeVarsCheatsUISection, VariableUIElement>();
     registry.Add<KNCheats, KelpCheatsUISection, ExampleUISection>();

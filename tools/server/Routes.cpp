@@ -20,5 +20,6 @@ Routes AllRoutes() {
     AddAccountRoutes(routes);
     AddCrossPromoRoutes(routes);
     AddRewardRoutes(routes);
+    AddGamesListRoutes(routes);
     return routes;
 }

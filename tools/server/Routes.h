@@ -64,5 +64,7 @@ void AddAccountRoutes(Routes& routes);
 void AddCrossPromoRoutes(Routes& routes);
 /// The reward service's claim endpoint "/rewards/api/claimV2/", with invented promo codes.
 void AddRewardRoutes(Routes& routes);
+/// The studio's older games list, "/api/game/", and its pictures under "/api/game/media/", with invented games.
+void AddGamesListRoutes(Routes& routes);
 /// tools/server/cheats.json, found above the running program; null, after a line on the error stream, without it.
 Json DefaultCheatCodes();
