@@ -3,6 +3,7 @@
 #include "engine/assets/Registry.h"
 #include "engine/scene/Scenes.h"
 #include "promo/codes/KelpnookPasswordController.h"
+#include "promo/codes/MarrowNet.h"
 #include "promo/crosspromo/CrossPromoItem.h"
 #include "promo/crosspromo/CrossPromoManager.h"
 #include "promo/crosspromo/gifts/CrossPromoManager.h"
@@ -48,7 +49,8 @@ void RegisterPromo(Registry& registry) {
     registry.Add<GoToWebsite, GoToWebsiteWithCCPA, GoToWebWithCCPA, OutOfGamePopup, OutAppMessage, OutOfAppPopup,
                  ContactHelp>();
     registry.Add<RateMeManager, RateMeUI>();
-    registry.Add<HttpPasswordRequest, PasswordController, KelpnookPasswordController>();
+    registry.Add<HttpPasswordRequest, PasswordController, KelpnookPasswordController, MarrowNetActions,
+                 MarrowNetInputField>();
     registry.Add<ScreenTaker, FlashEffect, BFDTakeScreenshotAndShare, ShareManager, SocialShareActions>();
     registry.Add<Marrowick::CrossPromo::CrossPromoManager, Marrowick::CrossPromo::CrossPromoItem,
                  Marrowick::CrossPromo::CrossPromoScaler, Marrowick::CrossPromo::CrossPromoID>();

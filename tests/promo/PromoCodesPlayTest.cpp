@@ -1,8 +1,11 @@
+#include <regex>
+
 #include "economy/currency/CurrencyController.h"
 #include "engine/base/Files.h"
 #include "engine/scene/GameObject.h"
 #include "meta/hud/MainHudController.h"
 #include "promo/codes/KelpnookPasswordController.h"
+#include "promo/codes/MarrowNet.h"
 #include "qa/debug/PointerInput.h"
 #include "restaurant/KNGameManager.h"
 #include "server/LocalServer.h"
@@ -240,6 +243,52 @@ TEST_F(PromoCodesPlay, LocalCodesRunWithoutAnyRequest) {
     game.Tap(kAccept);
     game.Until([&] { return !RequestsTo(kClaimPath).empty(); }, 10s);
     EXPECT_EQ(RequestsTo(kClaimPath).size(), 1u);
+}
+
+/// The older promo field on its bench, against the local older reward service.
+class OlderPromoFieldPlay : public PromoCodesPlay {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(DataPath());
+        ASSERT_FALSE(WriteFileAtomically(DataPath() / "settings.json",
+                                         Json::Object({{"olderRewardsServer", server.Url("/older")}}).Dump()));
+        Launch("PromoLab");
+        game.UntilTappable("Send");
+    }
+
+    std::string Send(const std::string& text) {
+        game.Tap("Code");
+        game.PressKey(Key::End);
+        for (int i = 0; i < 48; ++i) game.PressKey(Key::Backspace);
+        game.Type(text);
+        game.Tap("Send");
+        game.Wait(0.5);
+        return game.See("Code/Viewport/Value").text.value_or("");
+    }
+};
+
+TEST_F(OlderPromoFieldPlay, ShowsTheRepliesOfItsOwnGameAndPaysNothing) {
+    EXPECT_EQ(Send("oldpearl"), "A pearl for your den!");
+    const ServerRequest claim = server.Requests().back();
+    EXPECT_EQ(claim.path, "/older/api/claim-reward");
+    EXPECT_EQ(claim.Parameter("reward"), "oldpearl");
+    EXPECT_EQ(claim.Parameter("gameName"), "Kelpnook");
+    EXPECT_TRUE(std::regex_match(claim.Parameter("uuid"), std::regex(R"(\d{4}-\d{4}-\d{12}-\d{8})")))
+        << claim.Parameter("uuid");
+    EXPECT_EQ(Send("tidemark"), "Wrong game!");
+    // A refusal is dropped.
+    EXPECT_EQ(Send("nosuchcode"), "nosuchcode");
+    EXPECT_EQ(server.Requests().size(), 3u);
+
+    // Testers' codes and secrets never leave the device.
+    EXPECT_EQ(Send("RefillHallSale"), "Cheater cheater!");
+    EXPECT_EQ(Send("opensesame"), "opensesame");
+    EXPECT_EQ(server.Requests().size(), 3u);
+    EXPECT_FALSE(game.Pref("CodesUsed").IsString());
+}
+
+TEST(NetState, ASlugKeyIsLowerCaseWithoutSpaces) {
+    EXPECT_EQ(NetState::SlugKey(" Sea Shell Day "), "seashellday");
 }
 
 TEST(HttpPasswordRequest, ATypedTextSplitsIntoACodeAndTheRestOfTheLine) {

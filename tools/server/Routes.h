@@ -62,7 +62,8 @@ void AddAccountRoutes(Routes& routes);
 /// The cross-promotion service under "/crosspromo": its GraphQL endpoint, pictures and impressions, with invented
 /// games.
 void AddCrossPromoRoutes(Routes& routes);
-/// The reward service's claim endpoint "/rewards/api/claimV2/", with invented promo codes.
+/// The reward service's claim endpoint "/rewards/api/claimV2/", and its older one "/older/api/claim-reward", with
+/// invented promo codes.
 void AddRewardRoutes(Routes& routes);
 /// The studio's older games list, "/api/game/", and its pictures under "/api/game/media/", with invented games.
 void AddGamesListRoutes(Routes& routes);

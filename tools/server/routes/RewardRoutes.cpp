@@ -1,6 +1,6 @@
-// A stand-in for the studio's reward service, which pays promo codes. The codes are invented. A claim names the device
-// and the code, which the game percent-encodes once more inside the form. This service pays a code as often as it is
-// claimed: keeping each device to one payment is the game's work.
+// Stand-ins for the studio's reward service, which pays promo codes, and for its older version under "/older". The
+// codes are invented. A claim names the device and the code, which the game percent-encodes once more inside the form.
+// This service pays a code as often as it is claimed: keeping each device to one payment is the game's work.
 
 #include <memory>
 #include <set>
@@ -11,6 +11,7 @@
 namespace {
 
 constexpr const char* kClaimPath = "/rewards/api/claimV2/";
+constexpr const char* kOlderClaimPath = "/older/api/claim-reward";
 
 struct Bundle {
     const char* type;
@@ -64,8 +65,30 @@ ServerReply Claim(const ServerRequest& request) {
     return ServerReply::OfJson(Json::Object({{"success", 0}, {"reply", ""}, {"message", "Unknown code"}}));
 }
 
+/// The older service answers a code it knows with its reward, and any other with a refusal.
+ServerReply OlderClaim(const ServerRequest& request) {
+    if (request.method != "POST") return {405, "Claims are posted"};
+    if (request.Parameter("uuid").empty() || request.Parameter("gameName").empty()) {
+        return {400, "A device and a game are needed"};
+    }
+    const std::string code = request.Parameter("reward");
+    const auto reward = [&](const char* game, const char* reply) {
+        return ServerReply::OfJson(Json::Object({{"slug", Strings::ToLower(code)},
+                                                 {"game", game},
+                                                 {"token", "t-" + code},
+                                                 {"status", "claimed"},
+                                                 {"created", "2025-06-11T12:00:00Z"},
+                                                 {"reply", reply},
+                                                 {"bundles", Json(Json::Array{})}}));
+    };
+    if (code == "oldpearl") return reward("Skulkpaw", "A pearl for your den!");
+    if (code == "tidemark") return reward("Kelpnook", "Not for this game");
+    return {404, "Unknown code"};
+}
+
 }  // namespace
 
 void AddRewardRoutes(Routes& routes) {
     routes.Add(kClaimPath, Claim);
+    routes.Add(kOlderClaimPath, OlderClaim);
 }
