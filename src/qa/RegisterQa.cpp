@@ -1,13 +1,11 @@
 #include "qa/RegisterQa.h"
 
-#include "cheats/framework/CheatSystemUtility.h"
 #include "engine/assets/Registry.h"
 #include "qa/debug/PointerInput.h"
 #include "qa/debug/TimeDebug.h"
 #include "qa/debug/TouchPoint.h"
 #include "qa/recorder/DragAndDropUI.h"
 #include "qa/recorder/RecordInputsView.h"
-#include "qa/recorder/ReplaySystemCheats.h"
 #include "qa/recorder/ReplaySystemView.h"
 #include "qa/recorder/SaveReplayInputs.h"
 #include "qa/recorder/WriteReplayInputs.h"
@@ -21,5 +19,4 @@ void RegisterQa(Registry& registry) {
     registry.Add<PointerInput, TimeDebug, TouchPoint>();
     registry.Add<WriteReplayInputs, SaveReplayInputs, RecordInputsView, DragAndDropUI>();
     registry.Add<ReplaySystemView, ReplayToolCheatView, ReplayFileControllerView>();
-    CheatSystemUtility::Register(ReplaySystemCheats::Define());
 }

@@ -4,6 +4,7 @@
 
 void ReplaySystemView::Describe(Schema<ReplaySystemView>& s) {
     s.Field("replaySystemGO", &ReplaySystemView::replaySystemGO).Required();
+    s.Action("ShowReplaySystemUI", &ReplaySystemView::ShowReplaySystemUI);
 }
 
 void ReplaySystemView::OnShown() {

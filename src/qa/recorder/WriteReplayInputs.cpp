@@ -111,16 +111,17 @@ bool WriteReplayInputs::IsRecorded(const PointerStep& step) {
 void WriteReplayInputs::Tick() {
     const Input& input = Service<Input>();
     // The panel's pointer is skipped up to its lift, which may come in the very frame that the panel let go.
+    const int skipped = ignoredPointer;
     for (const PointerStep& step : input.PointerSteps()) {
-        if (step.id != ignoredPointer) continue;
+        if (step.id != skipped) continue;
         if (step.kind == PointerStep::Kind::Up || step.kind == PointerStep::Kind::Cancel) ignoredPointer = kNoPointer;
     }
     if (!isWriting || !writeAllowed) return;
     timer += Time::Delta();
     actualTime += Time::Delta();
     for (const PointerStep& step : input.PointerSteps()) {
-        if (!IsRecorded(step) || step.id == ignoredPointer) continue;
-        if (buffer.empty()) {
+        if (!IsRecorded(step) || step.id == skipped) continue;
+        if (buffer.empty() && step.kind == PointerStep::Kind::Down) {
             const Screen& screen = Service<Screen>();
             WriteTxt(fmt::format("Resolution {} x {} @ {}Hz", screen.Width(), screen.Height(), screen.RefreshRate()));
         }

@@ -1,0 +1,181 @@
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TextField.h"
+#include "engine/widgets/Toggle.h"
+#include "qa/recorder/ReplaySystemCheats.h"
+#include "qa/recorder/SaveReplayInputs.h"
+#include "qa/recorder/TouchGestures.h"
+#include "qa/recorder/WriteReplayInputs.h"
+#include "qa/replay/ReadReplayInputs.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+using Kind = RecordedGesture::Kind;
+
+std::optional<RecordedGesture> OneFinger(TouchGestures& gestures, Vec2 from, Vec2 to) {
+    gestures.Feed({PointerStep::Kind::Down, 0, from});
+    gestures.Feed({PointerStep::Kind::Move, 0, to});
+    return gestures.Feed({PointerStep::Kind::Up, 0, to});
+}
+
+TEST(TouchGestures, AFingerTapsOrSwipesByHowFarItMovedFromItsStart) {
+    struct Case {
+        Vec2 from, to;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {{100, 100}, {130, 100}, Kind::Tap},
+        {{100, 100}, {200, 200}, Kind::Swipe},
+        // Both ends lie 600 pixels from the screen's corner; the finger still moved across the screen.
+        {{0, 600}, {600, 0}, Kind::Swipe},
+        {{500, 500}, {540, 520}, Kind::Tap},
+    };
+    for (const Case& c : cases) {
+        TouchGestures gestures;
+        const std::optional<RecordedGesture> gesture = OneFinger(gestures, c.from, c.to);
+        ASSERT_TRUE(gesture);
+        EXPECT_EQ(gesture->kind, c.kind) << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y;
+        EXPECT_EQ(gesture->points[c.kind == Kind::Tap ? 0 : 1], c.to) << "it ends where the finger lifts";
+    }
+}
+
+TEST(TouchGestures, APinchIsOneGestureWhateverOrderTheFingersLift) {
+    TouchGestures gestures;
+    gestures.Feed({PointerStep::Kind::Down, 0, {400, 300}});
+    gestures.Feed({PointerStep::Kind::Down, 1, {600, 300}});
+    gestures.Feed({PointerStep::Kind::Move, 0, {300, 300}});
+    gestures.Feed({PointerStep::Kind::Move, 1, {700, 300}});
+    const std::optional<RecordedGesture> pinch = gestures.Feed({PointerStep::Kind::Up, 1, {700, 300}});
+    ASSERT_TRUE(pinch);
+    EXPECT_EQ(pinch->kind, Kind::Pinch);
+    EXPECT_EQ(pinch->points, (std::array<Vec2, 4>{Vec2{400, 300}, Vec2{300, 300}, Vec2{600, 300}, Vec2{700, 300}}));
+    EXPECT_FALSE(gestures.Feed({PointerStep::Kind::Up, 0, {300, 300}})) << "the last finger's lift is no tap";
+    EXPECT_EQ(OneFinger(gestures, {10, 10}, {12, 10})->kind, Kind::Tap) << "the next touch is a gesture of its own";
+}
+
+TEST(WriteReplayInputs, TheTimerShowsMinutesAndSeconds) {
+    EXPECT_EQ(WriteReplayInputs::FormatTimer(0), "0:00");
+    EXPECT_EQ(WriteReplayInputs::FormatTimer(95.5f), "1:35");
+    EXPECT_EQ(WriteReplayInputs::FormatTimer(125), "2:05");
+}
+
+class RecorderPlay : public PlayTest {
+protected:
+    Ref<WriteReplayInputs> Recorder() { return WriteReplayInputs::Instance(); }
+
+    void StartRecording() {
+        ReplaySystemCheats::StartRecordingInputs();
+        game.Until([&] { return Recorder()->IsWriting(); }, 2s);
+    }
+
+    std::string Macro() { return SaveReplayInputs::Instance()->GetReplayAsString(); }
+};
+
+TEST_F(RecorderPlay, ARecordingReplaysToTheSameResultAtAnotherSize) {
+    game.options.size = {1280, 720};
+    Launch("ReplayLab");
+    StartRecording();
+    game.Tap("Canvas/Board/Name");
+    game.Type("Hello");
+    game.Wait(0.3);
+    game.Tap("Canvas/Board/Lamp");
+    game.Wait(0.2);
+    game.Drag({250, 390}, {510, 390});
+    game.Wait(0.2);
+    game.Drag({640, 150}, {640, 300});
+    game.Wait(0.5);
+    ReplaySystemCheats::StopRecordingAndUpload();
+    EXPECT_FALSE(Recorder()->IsWriting());
+
+    const std::string macro = Macro();
+    EXPECT_TRUE(macro.starts_with("Resolution 1280 x 720 @ ")) << macro;
+    EXPECT_THAT(macro, HasSubstr("\nTap 510 480\nField Hello\nWait ")) << macro;
+    EXPECT_THAT(macro, HasSubstr("\nSwipe 250 390 510 390\n")) << macro;
+    const float slider = FindObjectOfType<Slider>()->Value();
+    ASSERT_LT(FindObjectOfType<ScrollView>()->NormalizedPosition().y, 0.8f);
+    ASSERT_TRUE(FindObjectOfType<Toggle>()->IsOn());
+
+    game.Quit();
+    game.options.size = {1920, 1080};
+    Launch("ReplayLab");
+    ReadReplayInputs::Instance()->StartReadingFile(macro);
+    game.Until([] { return !ReadReplayInputs::Instance()->IsReading(); }, 30s);
+
+    EXPECT_EQ(FindObjectOfType<TextField>()->Value(), "Hello");
+    EXPECT_TRUE(FindObjectOfType<Toggle>()->IsOn());
+    EXPECT_NEAR(FindObjectOfType<Slider>()->Value(), slider, 0.02f);
+    // A fling's glide depends on the finger's speed, which the replay's steady swipe does not copy.
+    EXPECT_LT(FindObjectOfType<ScrollView>()->NormalizedPosition().y, 0.8f) << "the swipe scrolls the list";
+}
+
+TEST_F(RecorderPlay, ThePanelRecordsStopsAndOffersTheUploadWithoutRecordingItself) {
+    Launch("ReplayLab");
+    game.Tap("Canvas/Board/ShowRecorder");
+    game.Tap("Recorder/Panel/Rec/Record");
+    EXPECT_TRUE(game.Sees("Recorder/Panel/Rec/Stop"));
+    game.Wait(1.2);
+    ASSERT_TRUE(Recorder()->IsWriting());
+    EXPECT_TRUE(Macro().empty()) << "nothing is written before the first touch";
+
+    const Rect before = game.See("Recorder/Panel").rect;
+    game.Drag(before.Center() + Vec2{0, 150}, before.Center() + Vec2{-500, 150});
+    const Rect after = game.See("Recorder/Panel").rect;
+    EXPECT_NEAR(after.min.x, before.min.x - 500, 1) << "the panel follows the pointer";
+    EXPECT_TRUE(Macro().empty()) << "moving the panel is not recorded:\n" << Macro();
+    game.Drag(after.Center(), after.Center() + Vec2{-2000, -2000});
+    EXPECT_GE(game.See("Recorder/Panel").rect.min.x, -0.5f) << "it stays on the screen";
+    EXPECT_GE(game.See("Recorder/Panel").rect.min.y, -0.5f);
+
+    game.Tap("Canvas/Board/Lamp");
+    game.Tap("Recorder/Panel/Rec/Stop");
+    EXPECT_FALSE(Recorder()->IsWriting());
+    EXPECT_TRUE(game.Sees("Recorder/Panel/Save/Upload"));
+    EXPECT_TRUE(game.Sees("Recorder/Panel/Rec/Record"));
+    const std::string macro = Macro();
+    EXPECT_EQ(std::ranges::count(macro, '\n'), 3) << macro;
+    EXPECT_THAT(macro, HasSubstr("\nTap ")) << macro;
+    game.Tap("Recorder/Panel/Save/Cancel");
+    EXPECT_FALSE(game.Sees("Recorder/Panel/Save/Upload"));
+}
+
+TEST_F(RecorderPlay, AStopInTheLeadInCancelsTheRecording) {
+    Launch("ReplayLab");
+    ReplaySystemCheats::StartRecordingInputs();
+    game.Wait(0.5);
+    ReplaySystemCheats::CancelRecording();
+    game.Wait(1);
+    EXPECT_FALSE(Recorder()->IsWriting());
+    game.Tap("Canvas/Board/Lamp");
+    EXPECT_TRUE(Macro().empty());
+}
+
+TEST_F(RecorderPlay, TypedTextIsOneFieldLineAndPasswordsAreNeverWritten) {
+    AddAsset("scenes/Fields.json", R"({"children": [
+        {"name": "Camera", "components": {"Camera": {}, "EventSystem": {}}},
+        {"name": "Canvas", "components": {"Canvas": {}}, "children": [
+            {"name": "Plain", "extends": "Kit/TextField", "position": [0, 100]},
+            {"name": "Secret", "extends": "Kit/TextField", "position": [0, -100], "with": {"contentType": "Password"}}]},
+        {"name": "Recorder", "extends": "Qa/ReplaySystem"}]})");
+    Launch("Fields");
+    StartRecording();
+    game.Tap("Canvas/Plain");
+    game.Tap("Canvas/Plain");
+    game.Type("ab");
+    game.PressKey(Key::Enter);
+    game.Tap("Canvas/Secret");
+    game.Type("hunter2");
+    game.PressKey(Key::Enter);
+    game.Tap("Canvas/Plain");
+    game.Type("c");
+    game.PressKey(Key::Enter);
+    ReplaySystemCheats::CancelRecording();
+
+    const std::string macro = Macro();
+    EXPECT_EQ(std::ranges::count(macro, 'F'), 2) << "one Field line an edit:\n" << macro;
+    EXPECT_THAT(macro, HasSubstr("Field ab\n"));
+    EXPECT_EQ(macro.find("hunter2"), std::string::npos) << macro;
+}
+
+}  // namespace
