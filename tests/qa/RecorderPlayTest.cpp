@@ -1,3 +1,5 @@
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextField.h"
@@ -7,6 +9,7 @@
 #include "qa/recorder/TouchGestures.h"
 #include "qa/recorder/WriteReplayInputs.h"
 #include "qa/replay/ReadReplayInputs.h"
+#include "server/LocalServer.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -176,6 +179,68 @@ TEST_F(RecorderPlay, TypedTextIsOneFieldLineAndPasswordsAreNeverWritten) {
     EXPECT_EQ(std::ranges::count(macro, 'F'), 2) << "one Field line an edit:\n" << macro;
     EXPECT_THAT(macro, HasSubstr("Field ab\n"));
     EXPECT_EQ(macro.find("hunter2"), std::string::npos) << macro;
+}
+
+/// The lab against the real local cheats server.
+class RecorderServerPlay : public RecorderPlay {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(DataPath());
+        ASSERT_FALSE(WriteFileAtomically(DataPath() / "settings.json",
+                                         Json::Object({{"cheatsServer", server.Url("/api/v2/cheats")}}).Dump()));
+    }
+
+    void TypeInto(const std::string& path, const std::string& text) {
+        game.Tap(path);
+        game.Type(text);
+        game.PressKey(Key::Enter);
+    }
+
+    std::string NameText() { return game.See("Canvas/Board/Name/Viewport/Value").text.value_or(""); }
+
+    LocalServer server;
+};
+
+TEST_F(RecorderServerPlay, AnUploadedRecordingPlaysByItsNumber) {
+    Launch("ReplayLab");
+    game.Tap("Canvas/Board/ShowRecorder");
+    const std::string panel = "Recorder/Panel/";
+
+    game.Tap(panel + "Rec/Record");
+    game.Wait(1.2);
+    game.Tap(panel + "Rec/Stop");
+    game.Tap(panel + "Save/Upload");
+    EXPECT_TRUE(game.Logged("Macro is Empty"));
+    EXPECT_TRUE(server.Requests().empty()) << "nothing is sent";
+
+    game.Tap(panel + "Rec/Record");
+    game.Wait(1.2);
+    TypeInto("Canvas/Board/Name", "Hi");
+    game.Tap(panel + "Rec/Stop");
+    TypeInto(panel + "Save/Name", "ana");
+    TypeInto(panel + "Save/Description", "types a greeting");
+    game.Tap(panel + "Save/Upload");
+    game.Until([&] { return game.Logged("The Uploaded Macro ID is: 1"); }, 10s);
+    ASSERT_FALSE(server.Requests().empty());
+    EXPECT_THAT(server.Requests().back().Parameter("macro"), HasSubstr("Field Hi\n"));
+    EXPECT_EQ(server.Requests().back().Parameter("name"), "ana");
+    EXPECT_NE(server.Requests().back().Parameter("creationTime").substr(0, 4), "0001") << "it carries its moment";
+    game.UntilTappable("NativeDialog/Panel/Buttons/Accept");
+    game.Shot("/tmp/recorder-uploaded.png");
+    game.Tap("NativeDialog/Panel/Buttons/Accept");
+
+    game.Tap("Canvas/Board/Name");
+    game.PressKey(Key::Backspace);
+    game.PressKey(Key::Backspace);
+    game.PressKey(Key::Enter);
+    ASSERT_EQ(NameText(), "");
+    TypeInto(panel + "Macros/Id", "1");
+    game.Tap(panel + "Macros/Play");
+    game.Until([&] { return game.Logged("A replay starts"); }, 10s);
+    game.Until([] { return !ReadReplayInputs::Instance()->IsReading(); }, 10s);
+    EXPECT_TRUE(game.Logged("The Macro 1 is Playing..."));
+    EXPECT_EQ(NameText(), "Hi");
+    EXPECT_FALSE(game.Sees("Recorder/Panel")) << "the panel steps aside for the replay";
 }
 
 }  // namespace
