@@ -1,3 +1,7 @@
+#include "cheats/server/CheatsManager.h"
+#include "core/hub/Marrow.h"
+#include "device/DeviceFacts.h"
+#include "device/Preferences.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/widgets/ScrollView.h"
@@ -123,7 +127,7 @@ TEST_F(RecorderPlay, ThePanelRecordsStopsAndOffersTheUploadWithoutRecordingItsel
     EXPECT_TRUE(Macro().empty()) << "nothing is written before the first touch";
 
     const Rect before = game.See("Recorder/Panel").rect;
-    game.Drag(before.Center() + Vec2{0, 150}, before.Center() + Vec2{-500, 150});
+    game.Drag(before.Center() + Vec2{0, 80}, before.Center() + Vec2{-500, 80});
     const Rect after = game.See("Recorder/Panel").rect;
     EXPECT_NEAR(after.min.x, before.min.x - 500, 1) << "the panel follows the pointer";
     EXPECT_TRUE(Macro().empty()) << "moving the panel is not recorded:\n" << Macro();
@@ -135,6 +139,7 @@ TEST_F(RecorderPlay, ThePanelRecordsStopsAndOffersTheUploadWithoutRecordingItsel
     game.Tap("Recorder/Panel/Rec/Stop");
     EXPECT_FALSE(Recorder()->IsWriting());
     EXPECT_TRUE(game.Sees("Recorder/Panel/Save/Upload"));
+    EXPECT_GE(game.See("Recorder/Panel/Save").rect.min.y, -0.5f) << "the form below the panel comes on the screen";
     EXPECT_TRUE(game.Sees("Recorder/Panel/Rec/Record"));
     const std::string macro = Macro();
     EXPECT_EQ(std::ranges::count(macro, '\n'), 3) << macro;
@@ -241,6 +246,67 @@ TEST_F(RecorderServerPlay, AnUploadedRecordingPlaysByItsNumber) {
     EXPECT_TRUE(game.Logged("The Macro 1 is Playing..."));
     EXPECT_EQ(NameText(), "Hi");
     EXPECT_FALSE(game.Sees("Recorder/Panel")) << "the panel steps aside for the replay";
+}
+
+/// The real game, on the device chosen for the cheats button.
+class RecorderInGamePlay : public RecorderPlay {
+protected:
+    void SetUp() override {
+        LaunchIntoGame();
+        Prefs().SetString(std::string(CheatsManager::kMenuKey), Service<DeviceFacts>().uniqueIdentifier);
+        Marrow::CheatsManager()->Init();
+    }
+
+    /// Opens the cheats popup on its Replay page, and presses one of its buttons.
+    void PressInReplayPage(const std::string& button) {
+        // The menu may still be open from the last time.
+        if (!game.Sees("MenuButton(Clone)/Entry")) game.Tap("Hud/SafeArea/MainButton");
+        game.UntilTappable("MenuButton(Clone)/Entry");
+        game.Tap("MenuButton(Clone)/Entry");
+        game.UntilTappable("CheatsPopup(Clone)/Panel/Body/Picker");
+        game.Wait(0.5);
+        game.Tap("CheatsPopup(Clone)/Panel/Body/Picker");
+        game.Wait(0.3);
+        for (const SeenObject& seen : game.Look()) {
+            if (seen.text == "Replay" && seen.path.find("Picker/List") != std::string::npos) {
+                game.Tap(seen.path.substr(0, seen.path.rfind('/')));
+                break;
+            }
+        }
+        game.Wait(0.3);
+        game.Tap("Sections/Replay/" + button);
+    }
+
+    void ClosePopup() {
+        game.Tap("CheatsPopup(Clone)/Panel/Close");
+        game.Until([&] { return !game.Sees("CheatsPopup(Clone)"); }, 3s);
+    }
+
+    static constexpr std::string_view kPanel = "Hub/Recorder/Panel";
+};
+
+TEST_F(RecorderInGamePlay, TheCheatsPopupShowsTheRecorderWhichRecordsThePlay) {
+    EXPECT_FALSE(game.Sees(kPanel)) << "hidden until a tester asks";
+    PressInReplayPage("Show");
+    game.Shot("/tmp/recorder-section.png");
+    ClosePopup();
+    ASSERT_TRUE(game.Sees(kPanel));
+
+    game.Tap(std::string(kPanel) + "/Rec/Record");
+    game.Wait(1.2);
+    game.Tap({640, 300});
+    game.Wait(0.4);
+    game.Drag({300, 300}, {700, 320});
+    game.Wait(0.5);
+    game.Shot("/tmp/recorder-game.png");
+    game.Tap(std::string(kPanel) + "/Rec/Stop");
+    const std::string macro = Macro();
+    EXPECT_THAT(macro, HasSubstr("\nTap 640 300\n")) << macro;
+    EXPECT_THAT(macro, HasSubstr("\nSwipe 300 300 700 320\n")) << macro;
+
+    PressInReplayPage("Hide");
+    ClosePopup();
+    EXPECT_FALSE(game.Sees(kPanel));
 }
 
 }  // namespace

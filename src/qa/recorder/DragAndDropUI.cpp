@@ -1,5 +1,7 @@
 #include "qa/recorder/DragAndDropUI.h"
 
+#include <algorithm>
+
 #include "engine/render/Screen.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
@@ -55,11 +57,31 @@ void DragAndDropUI::OnDrag(const PointerEvent& event) {
     GameObject& self = Owner();
     const Vec2 before = event.position - event.delta;
     self.SetAnchoredPosition(self.AnchoredPosition() + ToParentSpace(self, before, event.delta));
+    KeepOnScreen();
+}
 
+Rect DragAndDropUI::WholeRect() const {
+    // Parts that hang outside the panel, such as a form below it, count too.
+    Rect whole = ScreenRect(*rectTransform);
+    for (const Ref<GameObject>& child : Owner().Children()) {
+        if (child->ActiveSelf() && child->Rectangle()) whole = whole.Union(ScreenRect(*child->Rectangle()));
+    }
+    return whole;
+}
+
+bool DragAndDropUI::AnyHolds(Vec2 screenPoint) {
+    return std::ranges::any_of(FindObjectsOfType<DragAndDropUI>(), [&](const Ref<DragAndDropUI>& panel) {
+        return panel->rectTransform && panel->WholeRect().Contains(screenPoint);
+    });
+}
+
+void DragAndDropUI::KeepOnScreen() {
+    if (!rectTransform) return;
     const Screen& screen = Service<Screen>();
     Rect bounds{{0, 0}, {static_cast<float>(screen.Width()), static_cast<float>(screen.Height())}};
     if (currentCanvas && currentCanvas->Owner().Rectangle()) bounds = ScreenRect(*currentCanvas->Owner().Rectangle());
-    const Rect mine = ScreenRect(*rectTransform);
-    const Vec2 shift = ShiftInside(mine, bounds);
-    if (shift != Vec2{}) self.SetAnchoredPosition(self.AnchoredPosition() + ToParentSpace(self, mine.min, shift));
+    const Rect whole = WholeRect();
+    const Vec2 shift = ShiftInside(whole, bounds);
+    GameObject& self = Owner();
+    if (shift != Vec2{}) self.SetAnchoredPosition(self.AnchoredPosition() + ToParentSpace(self, whole.min, shift));
 }

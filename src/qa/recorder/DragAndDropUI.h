@@ -22,7 +22,15 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
+    /// Whether a shown panel, or what it shows outside its rectangle, lies under a point of the screen.
+    static bool AnyHolds(Vec2 screenPoint);
+
+    /// Moves the panel, with whatever it shows outside its rectangle, back inside its canvas.
+    void KeepOnScreen();
+
 private:
+    Rect WholeRect() const;
+
     Ref<RectTransform> rectTransform;
     /// The nearest canvas above, when none is set.
     Ref<Canvas> currentCanvas;

@@ -9,6 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextField.h"
+#include "qa/recorder/DragAndDropUI.h"
 #include "qa/recorder/ReplaySystemCheats.h"
 #include "qa/recorder/SaveReplayInputs.h"
 #include "qa/recorder/WriteReplayInputs.h"
@@ -84,6 +85,7 @@ void RecordInputsView::StartRecording() {
 void RecordInputsView::StopRecording() {
     WriteReplayInputs::Instance()->StopRecording();
     SetShown(saveReplay, true);
+    if (const Ref<DragAndDropUI> drag = Owner().GetComponent<DragAndDropUI>()) drag->KeepOnScreen();
 }
 
 void RecordInputsView::SwitchButtons() {

@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/text/localization/Localization.h"
 #include "engine/widgets/TextField.h"
+#include "qa/recorder/DragAndDropUI.h"
 #include "qa/replay/VirtualKeyBoard.h"
 #include "qa/replay/VirtualTouch.h"
 
@@ -121,6 +122,12 @@ void WriteReplayInputs::Tick() {
     actualTime += Time::Delta();
     for (const PointerStep& step : input.PointerSteps()) {
         if (!IsRecorded(step) || step.id == skipped) continue;
+        // A press anywhere on the record panel, on its fields and buttons too, is the tester's business with it.
+        if (step.kind == PointerStep::Kind::Down && DragAndDropUI::AnyHolds(step.position)) {
+            ignoredPointer = step.id;
+            continue;
+        }
+        if (step.id == ignoredPointer) continue;
         if (buffer.empty() && step.kind == PointerStep::Kind::Down) {
             const Screen& screen = Service<Screen>();
             WriteTxt(fmt::format("Resolution {} x {} @ {}Hz", screen.Width(), screen.Height(), screen.RefreshRate()));
