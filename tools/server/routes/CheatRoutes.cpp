@@ -139,7 +139,12 @@ struct CheatServer {
     Json DeviceOf(const std::string& device) const {
         const auto found = devices.find(device);
         if (found != devices.end()) return found->second;
-        return Json::Object({{"email", ""}, {"description", device}, {"OS", ""}, {"resH", ""}, {"resW", ""}});
+        return Json::Object({{"email", ""},
+                             {"description", "unenrolled device"},
+                             {"OS", ""},
+                             {"resH", ""},
+                             {"resW", ""},
+                             {"framerate", 0}});
     }
 
     struct KeptSnapshot {
