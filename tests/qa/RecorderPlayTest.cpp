@@ -4,6 +4,7 @@
 #include "device/Preferences.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/Strings.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextField.h"
@@ -157,6 +158,44 @@ TEST_F(RecorderPlay, AStopInTheLeadInCancelsTheRecording) {
     EXPECT_FALSE(Recorder()->IsWriting());
     game.Tap("Canvas/Board/Lamp");
     EXPECT_TRUE(Macro().empty());
+}
+
+TEST_F(RecorderPlay, APinchsWaitCountsFromTheLastGestureAndItsLastLiftIsNoTap) {
+    Launch("ReplayLab");
+    StartRecording();
+    game.Tap({60, 60});
+    game.Wait(2);
+    Input& input = Service<Input>();
+    input.PressPointer({400, 60}, 0);
+    input.PressPointer({600, 60}, 1);
+    game.Step();
+    input.MovePointer({300, 60}, 0);
+    input.MovePointer({700, 60}, 1);
+    game.Step();
+    input.ReleasePointer({700, 60}, 1);
+    game.Step();
+    input.ReleasePointer({300, 60}, 0);
+    game.Wait(1);
+    game.Tap({60, 60});
+    ReplaySystemCheats::CancelRecording();
+
+    const std::vector<std::string> lines = Strings::Split(Macro(), '\n');
+    ASSERT_EQ(lines.size(), 8u) << Macro();
+    EXPECT_EQ(lines[3].substr(0, 5), "Wait ");
+    EXPECT_NEAR(std::stof(lines[3].substr(5)), 2, 0.1) << "the pinch waits from the first tap";
+    EXPECT_EQ(lines[4], "Pinch 400 60 300 60 600 60 700 60");
+    EXPECT_NEAR(std::stof(lines[5].substr(5)), 1, 0.1) << "the next tap waits from the pinch";
+    EXPECT_EQ(lines[6], "Tap 60 60");
+}
+
+TEST_F(RecorderPlay, StoppingToUploadEndsTheRecordingAndAReplayAlike) {
+    Launch("ReplayLab");
+    StartRecording();
+    ReadReplayInputs::Instance()->StartReadingFile("Resolution 1280 x 720 @ 60Hz\nWait 30\n");
+    ASSERT_TRUE(ReadReplayInputs::Instance()->IsReading());
+    ReplaySystemCheats::StopRecordingAndUpload();
+    EXPECT_FALSE(ReadReplayInputs::Instance()->IsReading());
+    EXPECT_FALSE(Recorder()->IsWriting());
 }
 
 TEST_F(RecorderPlay, TypedTextIsOneFieldLineAndPasswordsAreNeverWritten) {
