@@ -16,7 +16,8 @@ std::optional<RecordedGesture> TouchGestures::Feed(const PointerStep& step) {
                 isPinch = false;
             } else if (down.size() == 2) {
                 isPinch = false;
-                touchStartPos = {down[0].position, down[1].position};
+                touchZeroStartPos = down[0].position;
+                touchOneStartPos = down[1].position;
             }
             return std::nullopt;
         case PointerStep::Kind::Move:
@@ -36,20 +37,21 @@ std::optional<RecordedGesture> TouchGestures::Feed(const PointerStep& step) {
 std::optional<RecordedGesture> TouchGestures::Lift(std::vector<Finger>::iterator finger) {
     std::optional<RecordedGesture> gesture;
     if (down.size() == 2) {
-        const std::array<Vec2, 2> ends = {down[0].position, down[1].position};
-        const bool bothMoved = glm::distance(touchStartPos[0], ends[0]) > kPinchPixels &&
-                               glm::distance(touchStartPos[1], ends[1]) > kPinchPixels;
+        touchZeroEndPos = down[0].position;
+        touchOneEndPos = down[1].position;
+        const bool bothMoved = glm::distance(touchZeroStartPos, touchZeroEndPos) > kPinchPixels &&
+                               glm::distance(touchOneStartPos, touchOneEndPos) > kPinchPixels;
         if (bothMoved && !isPinch) {
             isPinch = true;
-            gesture =
-                RecordedGesture{RecordedGesture::Kind::Pinch, {touchStartPos[0], ends[0], touchStartPos[1], ends[1]}};
+            gesture = RecordedGesture{RecordedGesture::Kind::Pinch,
+                                      {touchZeroStartPos, touchZeroEndPos, touchOneStartPos, touchOneEndPos}};
         }
     } else if (down.size() == 1 && !isPinch) {
-        const Vec2 end = finger->position;
-        if (glm::distance(startTouchPosition, end) > kSwipePixels) {
-            gesture = RecordedGesture{RecordedGesture::Kind::Swipe, {startTouchPosition, end}};
+        endTouchPosition = finger->position;
+        if (glm::distance(startTouchPosition, endTouchPosition) > kSwipePixels) {
+            gesture = RecordedGesture{RecordedGesture::Kind::Swipe, {startTouchPosition, endTouchPosition}};
         } else {
-            gesture = RecordedGesture{RecordedGesture::Kind::Tap, {end}};
+            gesture = RecordedGesture{RecordedGesture::Kind::Tap, {endTouchPosition}};
         }
     }
     down.erase(finger);

@@ -41,6 +41,8 @@ private:
 
     std::vector<Finger> down;
     Vec2 startTouchPosition;
-    std::array<Vec2, 2> touchStartPos{};
+    Vec2 endTouchPosition;
+    Vec2 touchZeroStartPos, touchOneStartPos;
+    Vec2 touchZeroEndPos, touchOneEndPos;
     bool isPinch = false;
 };
