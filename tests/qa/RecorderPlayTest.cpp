@@ -149,6 +149,21 @@ TEST_F(RecorderPlay, ThePanelRecordsStopsAndOffersTheUploadWithoutRecordingItsel
     EXPECT_FALSE(game.Sees("Recorder/Panel/Save/Upload"));
 }
 
+TEST_F(RecorderPlay, TapsOnThePanelAndItsFieldsStayOutOfTheRecording) {
+    Launch("ReplayLab");
+    game.Tap("Canvas/Board/ShowRecorder");
+    StartRecording();
+    game.Tap("Recorder/Panel/Macros/Id");
+    game.Tap({60, 60});
+    game.Tap("Recorder/Panel/Top/Title");
+    game.Tap({70, 70});
+    ReplaySystemCheats::CancelRecording();
+    const std::string macro = Macro();
+    EXPECT_EQ(std::ranges::count(macro, '\n'), 5) << macro;
+    EXPECT_THAT(macro, HasSubstr("\nTap 60 60\nWait ")) << macro;
+    EXPECT_TRUE(macro.ends_with("\nTap 70 70\n")) << macro;
+}
+
 TEST_F(RecorderPlay, AStopInTheLeadInCancelsTheRecording) {
     Launch("ReplayLab");
     ReplaySystemCheats::StartRecordingInputs();

@@ -127,7 +127,11 @@ void WriteReplayInputs::Tick() {
             ignoredPointer = step.id;
             continue;
         }
-        if (step.id == ignoredPointer) continue;
+        if (step.id == ignoredPointer) {
+            if (step.kind == PointerStep::Kind::Up || step.kind == PointerStep::Kind::Cancel)
+                ignoredPointer = kNoPointer;
+            continue;
+        }
         if (buffer.empty() && step.kind == PointerStep::Kind::Down) {
             const Screen& screen = Service<Screen>();
             WriteTxt(fmt::format("Resolution {} x {} @ {}Hz", screen.Width(), screen.Height(), screen.RefreshRate()));
