@@ -17,6 +17,7 @@
 #include "cheats/snapshots/SnapshotCheatsUISection.h"
 #include "cheats/snapshots/SnapshotUIElement.h"
 #include "engine/assets/Registry.h"
+#include "qa/recorder/ReplaySystemCheats.h"
 
 void RegisterCheats(Registry& registry) {
     registry.Add<TestCheatComponent, CheatsManager>();
@@ -28,4 +29,5 @@ void RegisterCheats(Registry& registry) {
     CheatSystemUtility::Register(MarrowframeworkCheats::Define());
     CheatSystemUtility::Register(TestCheatsDefinition::Define());
     CheatSystemUtility::Register(KelpnookCheats::Define());
+    CheatSystemUtility::Register(ReplaySystemCheats::Define());
 }

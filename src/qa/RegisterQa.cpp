@@ -4,6 +4,11 @@
 #include "qa/debug/PointerInput.h"
 #include "qa/debug/TimeDebug.h"
 #include "qa/debug/TouchPoint.h"
+#include "qa/recorder/DragAndDropUI.h"
+#include "qa/recorder/RecordInputsView.h"
+#include "qa/recorder/ReplaySystemView.h"
+#include "qa/recorder/SaveReplayInputs.h"
+#include "qa/recorder/WriteReplayInputs.h"
 #include "qa/replay/PanZoom.h"
 #include "qa/replay/ReadReplayInputs.h"
 #include "qa/replay/VirtualKeyBoard.h"
@@ -12,4 +17,6 @@
 void RegisterQa(Registry& registry) {
     registry.Add<VirtualTouch, PanZoom, VirtualKeyBoard, KeyboardButtonKey, ReadReplayInputs>();
     registry.Add<PointerInput, TimeDebug, TouchPoint>();
+    registry.Add<WriteReplayInputs, SaveReplayInputs, RecordInputsView, DragAndDropUI>();
+    registry.Add<ReplaySystemView, ReplayToolCheatView, ReplayFileControllerView>();
 }

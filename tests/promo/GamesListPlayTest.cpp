@@ -6,6 +6,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
+#include "promo/crosspromo/InstalledApps.h"
 #include "promo/crosspromo/gameslist/CrossPromotionState.h"
 #include "promo/crosspromo/gameslist/MarrowCrossActions.h"
 #include "promo/crosspromo/gameslist/MarrowCrossInterstatial.h"
@@ -263,6 +264,40 @@ TEST_F(GamesListPlay, ABannerShowsItsGamesPictureAndKeepsItWhenTheNextOneFails) 
     game.Wait(2s);
     EXPECT_EQ(image->sprite, shown);
     EXPECT_THAT(RequestsTo(*server, "/api/game/media/"), SizeIs(2));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GamesListPlay, WithoutDownloadingAndWithNothingKeptTheWidgetsHearNoneAndTheNameIsEmpty) {
+    Serve(server->Url());
+    AddAsset("scenes/QuietList.json", R"({ "children": [
+        { "name": "Http", "components": { "HttpRequestCore": {} } },
+        { "name": "GamesList", "components": { "MarrowCrossActions": {} } } ] })");
+    Launch("QuietList");
+    int heard = 0;
+    bool none = false;
+    CrossPromotionState::SuccessGamesEvent().Add([&](const Marrowick::CrossPromotion::GameList& games) {
+        ++heard;
+        none = !games;
+    });
+    game.Wait(0.5s);
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(none);
+    EXPECT_THAT(server->Requests(), IsEmpty());
+
+    // The promo-code client asks for this name and sends nothing while it is empty.
+    EXPECT_EQ(MarrowCrossActions::instance()->GameName(), "");
+    EXPECT_TRUE(game.Logged("CrossInstertitial was not Assigned."));
+}
+
+TEST_F(GamesListPlay, TheAppTableKnowsThisGameByItsProductName) {
+    AddAsset("scenes/Blank.json", R"({ "children": [] })");
+    Launch("Blank");
+    const std::optional<InstalledAppData> current = InstalledApps::GetCurrentAppData();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->appEnumName, InstalledAppEnum::kelpnook);
 }
 
 }  // namespace
