@@ -4,6 +4,16 @@
 #include "device/Preferences.h"
 #include "engine/widgets/Button.h"
 #include "narrative/scenes/NSceneManager.h"
+#include "tutorial/blocks/CookingTutorialBlock.h"
+#include "tutorial/blocks/DecorationTutorialBlock.h"
+#include "tutorial/blocks/FirstWaveTutorialBlock.h"
+#include "tutorial/blocks/FixTutorialBlock.h"
+#include "tutorial/blocks/FreePlayTutorialBlock.h"
+#include "tutorial/blocks/GoodByeTutorialBlock.h"
+#include "tutorial/blocks/GrabCoinsTutorialBlock.h"
+#include "tutorial/blocks/IdleTutorialBlock.h"
+#include "tutorial/blocks/IntroTutorialBlock.h"
+#include "tutorial/blocks/StoryTutorialBlock.h"
 #include "tutorial/framework/TutorialManager.h"
 
 namespace {
@@ -69,3 +79,25 @@ Ref<GameObject> KNTutorialManager::Element(HudPart part) const {
 void KNTutorialManager::SetShown(HudPart part, bool shown) {
     if (const Ref<GameObject> element = Element(part)) element->SetActive(shown);
 }
+
+void KNTutorialManager::FinishIntro() {}
+
+void KNTutorialManager::FinishFirstWave() {}
+
+void KNTutorialManager::FinishCooking() {}
+
+void KNTutorialManager::FinishGrabCoins() {}
+
+void KNTutorialManager::FinishFix() {}
+
+void KNTutorialManager::FinishDecoration() {}
+
+void KNTutorialManager::FinishGoodBye() {}
+
+void KNTutorialManager::FinishStory() {}
+
+void KNTutorialManager::FinishFreePlay() {}
+
+void KNTutorialManager::FinishIdle() {}
+
+void KNTutorialManager::FreePlayWatchAd() {}

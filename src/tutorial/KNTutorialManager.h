@@ -3,6 +3,17 @@
 #include "engine/scene/Component.h"
 #include "save/PersistentVariable.h"
 
+class IntroTutorialBlock;
+class FirstWaveTutorialBlock;
+class CookingTutorialBlock;
+class GrabCoinsTutorialBlock;
+class FixTutorialBlock;
+class DecorationTutorialBlock;
+class GoodByeTutorialBlock;
+class StoryTutorialBlock;
+class FreePlayTutorialBlock;
+class IdleTutorialBlock;
+
 /// What the rest of the game asks of the first-run tutorial, and the parts of the HUD that it locks and unlocks.
 class KNTutorialManager : public Component {
 public:
@@ -43,6 +54,20 @@ public:
     void TooglePromoteButton(bool value);
     void ToggleAllUI(bool value);
 
+    /// Hand the chain on from one block to the next.
+    void FinishIntro();
+    void FinishFirstWave();
+    void FinishCooking();
+    void FinishGrabCoins();
+    void FinishFix();
+    void FinishDecoration();
+    void FinishGoodBye();
+    void FinishStory();
+    void FinishFreePlay();
+    void FinishIdle();
+    /// The AD button's tap during the tutorial, outside its last block.
+    void FreePlayWatchAd();
+
 private:
     /// The order of `UIElements`.
     enum class HudPart { MainUI, CurrencyBar, PromoteButton, DecorationMenu, RatingBar, AdButton };
@@ -52,5 +77,15 @@ private:
     void SetShown(HudPart part, bool shown);
 
     std::vector<Ref<GameObject>> UIElements;
+    Ref<IntroTutorialBlock> intro;
+    Ref<FirstWaveTutorialBlock> firstWave;
+    Ref<CookingTutorialBlock> cooking;
+    Ref<GrabCoinsTutorialBlock> grabCoins;
+    Ref<FixTutorialBlock> fix;
+    Ref<DecorationTutorialBlock> decoration;
+    Ref<GoodByeTutorialBlock> goodBye;
+    Ref<StoryTutorialBlock> story;
+    Ref<FreePlayTutorialBlock> freePlay;
+    Ref<IdleTutorialBlock> idle;
     PersistentVariable<bool> r2KitchenTutorial;
 };

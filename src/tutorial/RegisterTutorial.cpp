@@ -2,7 +2,20 @@
 
 #include "engine/assets/Registry.h"
 #include "tutorial/KNTutorialManager.h"
+#include "tutorial/blocks/CookingTutorialBlock.h"
+#include "tutorial/blocks/DecorationTutorialBlock.h"
+#include "tutorial/blocks/FirstWaveTutorialBlock.h"
+#include "tutorial/blocks/FixTutorialBlock.h"
+#include "tutorial/blocks/FreePlayTutorialBlock.h"
+#include "tutorial/blocks/GoodByeTutorialBlock.h"
+#include "tutorial/blocks/GrabCoinsTutorialBlock.h"
+#include "tutorial/blocks/IdleTutorialBlock.h"
+#include "tutorial/blocks/IntroTutorialBlock.h"
+#include "tutorial/blocks/StoryTutorialBlock.h"
 
 void RegisterTutorial(Registry& registry) {
     registry.Add<KNTutorialManager>();
+    registry.Add<IntroTutorialBlock, FirstWaveTutorialBlock, CookingTutorialBlock, GrabCoinsTutorialBlock,
+                 FixTutorialBlock, DecorationTutorialBlock, GoodByeTutorialBlock, StoryTutorialBlock,
+                 FreePlayTutorialBlock, IdleTutorialBlock>();
 }

@@ -1,0 +1,9 @@
+#include "tutorial/blocks/FixTutorialBlock.h"
+
+void FixTutorialBlock::Describe(Schema<FixTutorialBlock>& s) {
+    s.Extends<TutorialBlockBase>();
+}
+
+void FixTutorialBlock::StartBlock() {}
+
+void FixTutorialBlock::FinishBlock() {}
