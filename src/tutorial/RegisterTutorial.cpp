@@ -12,10 +12,12 @@
 #include "tutorial/blocks/IdleTutorialBlock.h"
 #include "tutorial/blocks/IntroTutorialBlock.h"
 #include "tutorial/blocks/StoryTutorialBlock.h"
+#include "tutorial/blocks/WaitForDiningRoom.h"
 
 void RegisterTutorial(Registry& registry) {
     registry.Add<KNTutorialManager>();
     registry.Add<IntroTutorialBlock, FirstWaveTutorialBlock, CookingTutorialBlock, GrabCoinsTutorialBlock,
                  FixTutorialBlock, DecorationTutorialBlock, GoodByeTutorialBlock, StoryTutorialBlock,
                  FreePlayTutorialBlock, IdleTutorialBlock>();
+    registry.Add<WaitForDiningRoom>();
 }
