@@ -14,6 +14,7 @@
 #include "tutorial/blocks/IdleTutorialBlock.h"
 #include "tutorial/blocks/IntroTutorialBlock.h"
 #include "tutorial/blocks/StoryTutorialBlock.h"
+#include "tutorial/blocks/WaitForDiningRoom.h"
 #include "tutorial/ui/HandMaskUI.h"
 #include "tutorial/ui/HandOnTarget.h"
 
@@ -23,4 +24,5 @@ void RegisterTutorial(Registry& registry) {
     registry.Add<IntroTutorialBlock, FirstWaveTutorialBlock, CookingTutorialBlock, GrabCoinsTutorialBlock,
                  FixTutorialBlock, DecorationTutorialBlock, GoodByeTutorialBlock, StoryTutorialBlock,
                  FreePlayTutorialBlock, IdleTutorialBlock>();
+    registry.Add<WaitForDiningRoom>();
 }

@@ -22,9 +22,8 @@ Ref<Flowchart> DialogueNamed(std::string_view key) {
 Ref<Flowchart> TasterChildFlowchart() {
     const Ref<Flowchart> main = DialogueNamed(kTasterFlowchart);
     if (!main) return nullptr;
-    const Ref<Flowchart> child = main->Owner().ChildCount() > 0
-                                     ? main->Owner().Child(0)->GetComponent<Flowchart>()
-                                     : nullptr;
+    const Ref<Flowchart> child =
+        main->Owner().ChildCount() > 0 ? main->Owner().Child(0)->GetComponent<Flowchart>() : nullptr;
     if (!child) Log::Fault("{} has no dialogue on its first child, for the free play", kTasterFlowchart);
     return child;
 }

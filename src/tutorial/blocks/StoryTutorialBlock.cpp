@@ -78,7 +78,8 @@ void StoryTutorialBlock::DeleteZoziziContent() {
     Log::Info("JSONVAR: {}", kTasterRecordText.Value());
     EmployeeData record;
     // An unreadable record has been reported, and is left as it is.
-    if (OutfitRecords::Read(OutfitRecords::kCollection, kTasterRecord, record) != OutfitRecords::ReadResult::Read) return;
+    if (OutfitRecords::Read(OutfitRecords::kCollection, kTasterRecord, record) != OutfitRecords::ReadResult::Read)
+        return;
     if (record.purchasedItems.size() < 2) return;
     kCoins.SetValue(kRefundCoins);
     kCash.SetValue(kRefundCash);
