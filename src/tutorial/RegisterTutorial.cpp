@@ -15,6 +15,7 @@
 #include "tutorial/blocks/IntroTutorialBlock.h"
 #include "tutorial/blocks/StoryTutorialBlock.h"
 #include "tutorial/blocks/WaitForDiningRoom.h"
+#include "tutorial/blocks/WaitForSeatedGuests.h"
 #include "tutorial/ui/HandMaskUI.h"
 #include "tutorial/ui/HandOnTarget.h"
 
@@ -24,5 +25,5 @@ void RegisterTutorial(Registry& registry) {
     registry.Add<IntroTutorialBlock, FirstWaveTutorialBlock, CookingTutorialBlock, GrabCoinsTutorialBlock,
                  FixTutorialBlock, DecorationTutorialBlock, GoodByeTutorialBlock, StoryTutorialBlock,
                  FreePlayTutorialBlock, IdleTutorialBlock>();
-    registry.Add<WaitForDiningRoom>();
+    registry.Add<WaitForDiningRoom, WaitForSeatedGuests>();
 }
