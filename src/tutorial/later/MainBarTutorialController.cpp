@@ -110,7 +110,7 @@ void MainBarTutorialController::OnFinishRepair() {
     if (const Ref<TutorialR2MainBar> lesson = Lesson()) lesson->SetHandActiveStatus(0, true);
     if (!Activity(kNewChefDialogue)) {
         if (const Ref<NSceneController> scene = NSceneManager::CurrentScene()) {
-            scene->LoadActivitiesWithoutReload({kNewChefDialogue});
+            scene->LoadAcitivitiesWithoutTransition({kNewChefDialogue});
         }
     }
     canCallFlowchart = true;
