@@ -30,7 +30,7 @@ public:
 private:
     Routine DelayToSearchCustomers();
     Routine DelayHand();
-    /// Any guest of the scene, or none.
+    /// A guest of the scene, one in a seat if there is one; or none.
     static Ref<CustomerController> AnyCustomer();
 
     Ref<GameObject> promote;
