@@ -73,8 +73,7 @@ void IdleTutorialBlock::ToggleTapHand(bool status) {
         return;
     }
     if (!firstCustomer || firstCustomer->State() != CustomerState::Sitting) firstCustomer = AnyCustomer();
-    if (!firstCustomer) return;
-    tapHand->SetPosition(PointOf(*firstCustomer));
+    if (firstCustomer) tapHand->SetPosition(PointOf(*firstCustomer));
     StartRoutine(DelayHand());
 }
 
@@ -100,17 +99,22 @@ Routine IdleTutorialBlock::DelayToSearchCustomers() {
 
 Routine IdleTutorialBlock::DelayHand() {
     co_await Seconds{kHandDelaySeconds};
-    if (!firstCustomer) firstCustomer = AnyCustomer();
-    if (!firstCustomer || !tapHand) co_return;
+    // The wave may still be walking in; the hand goes to a guest who can be served.
+    co_await Until{[this] { return SeatedCustomer() != nullptr; }};
+    if (!firstCustomer || firstCustomer->State() != CustomerState::Sitting) firstCustomer = SeatedCustomer();
+    if (!tapHand || !blockActive) co_return;
     tapHand->SetPosition(PointOf(*firstCustomer) + kHandOffset);
     tapHand->SetActive(true);
 }
 
-Ref<CustomerController> IdleTutorialBlock::AnyCustomer() {
+Ref<CustomerController> IdleTutorialBlock::SeatedCustomer() {
     const std::vector<Ref<CustomerController>> guests = FindObjectsOfType<CustomerController>();
-    // One who sits can be served at once; one who walks in would leave the hand behind.
     const auto seated = std::ranges::find_if(
         guests, [](const Ref<CustomerController>& guest) { return guest->State() == CustomerState::Sitting; });
-    if (seated != guests.end()) return *seated;
-    return guests.empty() ? nullptr : guests.front();
+    return seated != guests.end() ? *seated : nullptr;
+}
+
+Ref<CustomerController> IdleTutorialBlock::AnyCustomer() {
+    if (const Ref<CustomerController> seated = SeatedCustomer()) return seated;
+    return FindObjectOfType<CustomerController>();
 }

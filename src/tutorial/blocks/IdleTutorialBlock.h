@@ -32,6 +32,8 @@ private:
     Routine DelayHand();
     /// A guest of the scene, one in a seat if there is one; or none.
     static Ref<CustomerController> AnyCustomer();
+    /// A guest in a seat, or none.
+    static Ref<CustomerController> SeatedCustomer();
 
     Ref<GameObject> promote;
     Ref<GameObject> tapHand;
