@@ -41,6 +41,8 @@ protected:
     void LaunchIntoGame();
     /// Runs frames until the splash is gone, as after `game.Relaunch()`.
     void UntilInGame();
+    /// A test starts as a player who has played the first run through, unless it calls this before its first launch.
+    void PlayFirstRun() { playsFirstRun = true; }
 
     const std::filesystem::path& DataPath() const { return game.options.dataFolder; }
 
@@ -48,6 +50,8 @@ private:
     TemporaryFolder folder;
     Registry registry;
     std::vector<std::function<void()>> startSteps;
+    bool playsFirstRun = false;
+    bool launched = false;
 
 protected:
     Driver game;
