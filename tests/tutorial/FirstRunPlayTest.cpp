@@ -13,10 +13,11 @@ constexpr TutorialKeys kOrder[] = {Intro, FirstWave, Cooking, GrabCoins, Fix, De
 /// who taps only the dialogue and whatever a hand points at.
 class FirstRunPlay : public PlayTest {
 protected:
+    FirstRunPlay() { PlayFirstRun(); }
+
     /// The step `first` starts at the next launch, with `coins` to spend.
     void StartAt(TutorialKeys first, int coins = 0) {
         LaunchIntoGame();
-        game.SetVar("Tutorial:Finished_4070", "False");
         game.SetVar("Currency:Currency_0_coins", std::to_string(coins));
         bool repaired = false;
         for (const TutorialKeys key : kOrder) {
@@ -25,7 +26,8 @@ protected:
             repaired = repaired || key == Fix;
         }
         // The broken table at the front is the first run's repair.
-        if (!repaired) game.SetVar("BrokenItems:R1_Table_10", "");
+        game.SetVar("BrokenItems:R1_Table_10",
+                    repaired ? R"({"state":0,"waitTime":"0001-01-01 00:00:00.0000000"})" : "");
         game.Relaunch();
         UntilInGame();
     }
