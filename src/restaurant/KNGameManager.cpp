@@ -37,6 +37,7 @@
 #include "staff/employees/EmployeeEffects.h"
 #include "staff/repair/SideRoomController.h"
 #include "tutorial/KNTutorialManager.h"
+#include "tutorial/later/FirstStarTutorial.h"
 #include "ui/audio/Sounds.h"
 #include "ui/audio/ToolAudioManager.h"
 #include "ui/camera/CameraCulling.h"
@@ -81,6 +82,7 @@ void KNGameManager::Describe(Schema<KNGameManager>& s) {
     s.Field("mapManager", &KNGameManager::mapManager);
     s.Field("quest", &KNGameManager::quest);
     s.Field("dailyRewardsManager", &KNGameManager::dailyRewardsManager);
+    s.Field("firstStarTutorial", &KNGameManager::firstStarTutorial);
     s.Field("isCookingStationOn", &KNGameManager::isCookingStationOn).Required();
     s.Field("storyWavesPassed", &KNGameManager::storyWavesPassed).Required();
     s.Field("daysPlayed", &KNGameManager::daysPlayed).Required();

@@ -374,6 +374,8 @@ void KNTutorialManager::GiveFirstTables() const {
     std::size_t given = 0;
     for (const ProductObject* product : tablesStore->GetAllProducts()) {
         if (given == kFirstTables) break;
+        // A furniture store sells more than tables.
+        if (product->inventory != eInventoryType::Tables) continue;
         const InventoryItemBase* item = product->GetInventoryItem();
         if (!item || !item->HasCountVariable()) {
             Log::Fault("{}: the tables store sells a product with no count to give", Owner().Name());

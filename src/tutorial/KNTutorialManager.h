@@ -118,10 +118,11 @@ private:
     void ONTriggerIdle();
     void ONTriggerFinishTutorial();
 
+    /// Gives the first tables on sale in `tablesStore`.
+    void GiveFirstTables() const;
     /// Finishes `key` and starts `next` with its start action.
     void HandOver(TutorialKeys key, TutorialKeys next, void (KNTutorialManager::*onNext)());
     void LoadAllEmployees() const;
-    void GiveFirstTables() const;
     Routine ChangeActivities();
     Routine AskNotificationPermission();
 

@@ -16,6 +16,7 @@
 #include "tutorial/blocks/QuietTutorialBlocks.h"
 #include "tutorial/blocks/StoryTutorialBlock.h"
 #include "tutorial/blocks/WaitForDiningRoom.h"
+#include "tutorial/blocks/WaitForSeatedGuests.h"
 #include "tutorial/ui/HandMaskUI.h"
 #include "tutorial/ui/HandOnTarget.h"
 
@@ -27,5 +28,5 @@ void RegisterTutorial(Registry& registry) {
                  FreePlayTutorialBlock, IdleTutorialBlock>();
     registry.Add<FinishTutorialBlock, TaskTutorialBlock, RewardTutorialBlock, SecondDecorationTutorialBlock,
                  ActivityTutorialHand>();
-    registry.Add<WaitForDiningRoom>();
+    registry.Add<WaitForDiningRoom, WaitForSeatedGuests>();
 }

@@ -12,6 +12,7 @@
 #include "tutorial/blocks/IdleTutorialBlock.h"
 #include "tutorial/blocks/IntroTutorialBlock.h"
 #include "tutorial/blocks/StoryTutorialBlock.h"
+#include "tutorial/later/FirstStarTutorial.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ void TutorialActionsInFlowcharts::Describe(Schema<TutorialActionsInFlowcharts>& 
     s.Action("SendWaveForIdle", &Self::SendWaveForIdle);
     s.Action("ShowIdleTapHand", &Self::ShowIdleTapHand);
     s.Action("CloseMainMenuIfOpened", &Self::CloseMainMenuIfOpened);
+    s.Action("ShowZozizisTutorialMenuOption", &Self::ShowZozizisTutorialMenuOption);
+    s.Action("FinishFirstStarTutorial", &Self::FinishFirstStarTutorial);
     s.Action("StartGrampOutroAnimation", &Self::StartGrampOutroAnimation);
     s.Action("StartZoziziIntroAnimation", &Self::StartZoziziIntroAnimation);
 }
@@ -138,6 +141,14 @@ void TutorialActionsInFlowcharts::ShowIdleTapHand() const {
 
 void TutorialActionsInFlowcharts::CloseMainMenuIfOpened() const {
     if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->CloseMenuIfOpened();
+}
+
+void TutorialActionsInFlowcharts::ShowZozizisTutorialMenuOption() const {
+    if (const Ref<FirstStarTutorial> star = KNGameManager::FirstStarTut()) star->ShowMenuOption();
+}
+
+void TutorialActionsInFlowcharts::FinishFirstStarTutorial() const {
+    if (const Ref<FirstStarTutorial> star = KNGameManager::FirstStarTut()) star->FinishTutorialFlowchart();
 }
 
 void TutorialActionsInFlowcharts::StartGrampOutroAnimation() const {

@@ -30,6 +30,8 @@ public:
     void SendWaveForIdle() const;
     void ShowIdleTapHand() const;
     void CloseMainMenuIfOpened() const;
+    void ShowZozizisTutorialMenuOption() const;
+    void FinishFirstStarTutorial() const;
     void StartGrampOutroAnimation() const;
     void StartZoziziIntroAnimation() const;
 };

@@ -48,8 +48,9 @@ PlayTest::PlayTest() : registry(GameRegistry()) {
     game.options.assetOverlays = {folder.Path() / "assets"};
     game.options.registry = &registry;
     game.options.beforeStart = [this] {
-        if (!std::exchange(launched, true) && !playsFirstRun) FinishFirstRun();
         for (const auto& step : startSteps) step();
+        const bool startsInTheGame = game.options.scene.empty() || game.options.scene == "Game";
+        if (!std::exchange(launched, true) && !playsFirstRun && startsInTheGame) FinishFirstRun();
     };
 }
 

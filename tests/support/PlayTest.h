@@ -41,7 +41,8 @@ protected:
     void LaunchIntoGame();
     /// Runs frames until the splash is gone, as after `game.Relaunch()`.
     void UntilInGame();
-    /// A test starts as a player who has played the first run through, unless it calls this before its first launch.
+    /// A test that starts in the game scene does so as a player who has played the first run through, unless it calls
+    /// this before its first launch.
     void PlayFirstRun() { playsFirstRun = true; }
 
     const std::filesystem::path& DataPath() const { return game.options.dataFolder; }

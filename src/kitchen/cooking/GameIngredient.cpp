@@ -12,6 +12,8 @@
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "restaurant/KNGameManager.h"
 #include "tutorial/KNTutorialManager.h"
+#include "tutorial/later/ExtraRecipesTutorial.h"
+#include "tutorial/later/TutorialRecipeCheck.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
@@ -76,8 +78,13 @@ void GameIngredient::LockIngredient() {
 
 void GameIngredient::OnPointerClick(const PointerEvent& /*event*/) {
     if (!canStack) return Sounds::Play(Sounds::kNoIngredient);
+    if (const Ref<ExtraRecipesTutorial> lesson = kitchenManager->ExtraRecipes()) lesson->HideHand();
     const int stackedBefore = stackIngredients->Stacked();
-    stackIngredients->AddToStack(selectedIngredient);
+    if (kitchenManager->DictatesRecipes() && kitchenManager->RecipeCheck()) {
+        kitchenManager->RecipeCheck()->CheckIngredient(selectedIngredient);
+    } else {
+        stackIngredients->AddToStack(selectedIngredient);
+    }
     cookingFX->SetBasicTapParticles();
     onBounce.Raise();
     if (stackIngredients->Stacked() > stackedBefore) UseIngredient();

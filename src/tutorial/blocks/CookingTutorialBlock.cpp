@@ -1,5 +1,6 @@
 #include "tutorial/blocks/CookingTutorialBlock.h"
 
+#include "engine/assets/ContentName.h"
 #include "engine/base/Log.h"
 #include "engine/flowchart/Flowchart.h"
 #include "meta/hud/MainHudController.h"
@@ -11,6 +12,10 @@
 namespace {
 
 constexpr std::string_view kDialogueBlock = "InitCooking";
+const ContentName kFirstDishHint{"string", "Gramps_Tutorial_6"};
+const ContentName kBoardHint{"string", "Gramps_Tutorial_7"};
+const ContentName kServeHint{"string", "Gramps_Tutorial_8_ALT"};
+const ContentName kSecondDishHint{"string", "Gramps_Tutorial_9"};
 
 /// The hands that end one dish's lesson: the toast goes, where the others only lose their text.
 bool EndsALesson(int hand) {
@@ -53,7 +58,7 @@ void CookingTutorialBlock::StartBlock() {
     KNTutorialManager::HideTutorialHand->Add(this, &CookingTutorialBlock::HideTapHand);
     flowchart = FirstRunSteps::DialogueNamed(FirstRunSteps::kTutorialFlowchart);
     Execute(kDialogueBlock);
-    StartRoutine(ShowPopupInfo("Gramps_Tutorial_6", 0));
+    StartRoutine(ShowPopupInfo(kFirstDishHint.ToString(), 0));
     if (mainHud) mainHud->SetActive(true);
 }
 
@@ -100,15 +105,15 @@ Routine CookingTutorialBlock::ShowNextHand() {
     co_await RealSeconds{at < delays.size() ? delays[at] : 0};
     switch (index) {
         case 5:
-            StartRoutine(ChangeTextInPopup("Gramps_Tutorial_9", 0.8f));
+            StartRoutine(ChangeTextInPopup(kSecondDishHint.ToString(), 0.8f));
             Execute(kDialogueBlock);
             break;
         case 4:
-            StartRoutine(ChangeTextInPopup("Gramps_Tutorial_8_ALT", 0.5f));
+            StartRoutine(ChangeTextInPopup(kServeHint.ToString(), 0.5f));
             Execute(kDialogueBlock);
             break;
         case 3:
-            StartRoutine(ShowPopupInfo("Gramps_Tutorial_7", 0));
+            StartRoutine(ShowPopupInfo(kBoardHint.ToString(), 0));
             Execute(kDialogueBlock);
             break;
         default: ShowTapHand();
