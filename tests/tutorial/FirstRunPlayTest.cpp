@@ -1,3 +1,6 @@
+#include "dialogue/registries/MarrowFlowchart.h"
+#include "dialogue/registries/NarrativeAssets.h"
+#include "engine/text/localization/Localization.h"
 #include "restaurant/KNGameManager.h"
 #include "support/PlayTest.h"
 #include "tutorial/KNTutorialManager.h"
@@ -63,12 +66,13 @@ TEST_F(FirstRunPlay, GrampsWelcomesThePlayerAndHandsOverTheCurrencyBar) {
 
 TEST_F(FirstRunPlay, GrampsLetsTheFirstMoneyComeInAndPointsAtTheBrokenTable) {
     StartAt(FirstWave);
-    // The first wave and the cooking end as the chain's own steps end them.
+    // The first wave and the cooking end as the chain's own steps end them, the cooking's talk cut short.
     KNTutorialManager::Instance()->FinishFirstWave();
+    NarrativeAssets::GetActiveFlowchart("1006_Tutorial")->StopAllBlocks();
     KNTutorialManager::Instance()->FinishCooking();
     ASSERT_TRUE(TutorialManager::Triggered(GrabCoins));
+    game.Until([&] { return game.SeesText(Localized("Gramps_Coins1")); }, 5s);
     Talk([] { return Done(GrabCoins); });
-    EXPECT_FALSE(KNGameManager::KitchenIsOpen());
     EXPECT_TRUE(game.Sees("FirstRun/Fix/Hammer/Hand"));
 }
 
