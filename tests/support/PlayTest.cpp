@@ -50,7 +50,9 @@ PlayTest::PlayTest() : registry(GameRegistry()) {
     game.options.beforeStart = [this] {
         for (const auto& step : startSteps) step();
         const bool startsInTheGame = game.options.scene.empty() || game.options.scene == "Game";
-        if (!std::exchange(launched, true) && !playsFirstRun && startsInTheGame) FinishFirstRun();
+        // Once for each data folder, as a test may play on a second device: a relaunch keeps what the test changed.
+        const bool newFolder = foldersLaunched.insert(game.options.dataFolder).second;
+        if (newFolder && !playsFirstRun && startsInTheGame) FinishFirstRun();
     };
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "app/driver/Driver.h"
 #include "engine/assets/Registry.h"
 #include "support/TemporaryFolder.h"
@@ -52,7 +54,7 @@ private:
     Registry registry;
     std::vector<std::function<void()>> startSteps;
     bool playsFirstRun = false;
-    bool launched = false;
+    std::set<std::filesystem::path> foldersLaunched;
 
 protected:
     Driver game;

@@ -12,7 +12,7 @@
 namespace {
 
 /// The first run played as its player would: a tap on each line of dialogue, and on whatever a hand points at.
-class FirstRunPlay : public PlayTest {
+class FirstRunChainPlay : public PlayTest {
 protected:
     void SetUp() override { PlayFirstRun(); }
 
@@ -77,7 +77,7 @@ protected:
     std::vector<std::string> lines;
 };
 
-TEST_F(FirstRunPlay, ANewGameLeadsFromTheFirstGuestsThroughThreeDishesToTheCoins) {
+TEST_F(FirstRunChainPlay, ANewGameLeadsFromTheFirstGuestsThroughThreeDishesToTheCoins) {
     Start();
     EXPECT_TRUE(Running(TutorialKeys::Intro));
     EXPECT_FALSE(*PopupNavigationController::AllowBackButton);
@@ -88,7 +88,7 @@ TEST_F(FirstRunPlay, ANewGameLeadsFromTheFirstGuestsThroughThreeDishesToTheCoins
     EXPECT_EQ(game.Pref("TutorialFinished"), Json());
 }
 
-TEST_F(FirstRunPlay, ANewGameIsPlayedThroughByDialogueAndHandsAlone) {
+TEST_F(FirstRunChainPlay, ANewGameIsPlayedThroughByDialogueAndHandsAlone) {
     Start();
     FollowTheTutorial([] { return KNTutorialManager::isTutorialFinished(); });
     Record();
@@ -98,7 +98,7 @@ TEST_F(FirstRunPlay, ANewGameIsPlayedThroughByDialogueAndHandsAlone) {
     EXPECT_FALSE(TutorialManager::AnyTriggered());
 }
 
-TEST_F(FirstRunPlay, StrayTapsAndTheBackKeyLeaveTheCookingHandWhereItIs) {
+TEST_F(FirstRunChainPlay, StrayTapsAndTheBackKeyLeaveTheCookingHandWhereItIs) {
     Start();
     FollowTheTutorial([] { return Running(TutorialKeys::Cooking); });
     FollowTheTutorial([] {
@@ -138,9 +138,9 @@ int Order(TutorialKeys key) {
     return TutorialManager::Block(key).order;
 }
 
-class FirstRunResume : public FirstRunPlay, public testing::WithParamInterface<Resume> {};
+class FirstRunChainResume : public FirstRunChainPlay, public testing::WithParamInterface<Resume> {};
 
-TEST_P(FirstRunResume, AStoppedRunPicksUpWhereItsStepAllowsAndCanStillBePlayedOn) {
+TEST_P(FirstRunChainResume, AStoppedRunPicksUpWhereItsStepAllowsAndCanStillBePlayedOn) {
     const Resume resume = GetParam();
     Start();
     FollowTheTutorial([&] { return Running(resume.stoppedIn); });
@@ -163,7 +163,7 @@ TEST_P(FirstRunResume, AStoppedRunPicksUpWhereItsStepAllowsAndCanStillBePlayedOn
 }
 
 using enum TutorialKeys;
-INSTANTIATE_TEST_SUITE_P(, FirstRunResume,
+INSTANTIATE_TEST_SUITE_P(, FirstRunChainResume,
                          testing::Values(Resume{Intro, false, Intro}, Resume{FirstWave, false, FirstWave},
                                          Resume{Cooking, false, FirstWave}, Resume{GrabCoins, true, FirstWave},
                                          Resume{Fix, true, Fix}, Resume{Decoration, false, Decoration},
@@ -178,7 +178,7 @@ void FinishAllButIdle() {
     }
 }
 
-TEST_F(FirstRunPlay, TheFirstOrderTakenInTheDiningRoomEndsTheTutorial) {
+TEST_F(FirstRunChainPlay, TheFirstOrderTakenInTheDiningRoomEndsTheTutorial) {
     BeforeStart(FinishAllButIdle);
     Start();
     FollowTheTutorial([] { return KNTutorialManager::isTutorialFinished(); }, 60);
@@ -191,7 +191,7 @@ TEST_F(FirstRunPlay, TheFirstOrderTakenInTheDiningRoomEndsTheTutorial) {
     EXPECT_FALSE(game.Sees("FirstRunCooking/Idle/IdleHand/Finger"));
 }
 
-TEST_F(FirstRunPlay, GoingToCookInTheLastStepEndsTheTutorialAtOnce) {
+TEST_F(FirstRunChainPlay, GoingToCookInTheLastStepEndsTheTutorialAtOnce) {
     BeforeStart(FinishAllButIdle);
     Start();
     game.Until([] { return KNTutorialManager::IsIdleBlockActive(); });
@@ -199,7 +199,7 @@ TEST_F(FirstRunPlay, GoingToCookInTheLastStepEndsTheTutorialAtOnce) {
     EXPECT_TRUE(KNTutorialManager::isTutorialFinished());
 }
 
-TEST_F(FirstRunPlay, AnOrderTakenBeforeTheLastStepNeitherCountsNorEndsIt) {
+TEST_F(FirstRunChainPlay, AnOrderTakenBeforeTheLastStepNeitherCountsNorEndsIt) {
     Start();
     const Ref<IdleTutorialBlock> idle = FindObjectOfType<IdleTutorialBlock>();
     ASSERT_TRUE(idle);
@@ -209,7 +209,7 @@ TEST_F(FirstRunPlay, AnOrderTakenBeforeTheLastStepNeitherCountsNorEndsIt) {
     EXPECT_TRUE(Running(TutorialKeys::Intro));
 }
 
-TEST_F(FirstRunPlay, ARunFinishedMarksThePreferenceAndStartsNoStep) {
+TEST_F(FirstRunChainPlay, ARunFinishedMarksThePreferenceAndStartsNoStep) {
     BeforeStart([] {
         for (const auto& [key, block] : TutorialManager::Blocks())
             TutorialManager::SetState(key, TutorialBlockStateType::Finished, true);

@@ -12,6 +12,7 @@
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "restaurant/KNGameManager.h"
 #include "tutorial/KNTutorialManager.h"
+#include "tutorial/blocks/CookingTutorialBlock.h"
 #include "tutorial/later/ExtraRecipesTutorial.h"
 #include "tutorial/later/TutorialRecipeCheck.h"
 #include "ui/audio/Sounds.h"
@@ -49,6 +50,13 @@ void GameIngredient::OnCreate() {
     kitchenManager->OnResetPreparation.Add(this, &GameIngredient::EnableStacking);
     tapsToFinish->OnFirstTap.Add(this, &GameIngredient::DisableStacking);
     OrdersInKitchen::OnDisableKitchenFunctionality->Add(this, &GameIngredient::DisableStacking);
+}
+
+void GameIngredient::DisableStacking() {
+    canStack = false;
+    if (KNTutorialManager::isTutorialFinished()) return;
+    if (const Ref<KNTutorialManager> tutorial = KNTutorialManager::Instance(); tutorial && tutorial->Cooking())
+        tutorial->Cooking()->DisableSpriteHand();
 }
 
 void GameIngredient::OnStart() {
