@@ -168,7 +168,11 @@ INSTANTIATE_TEST_SUITE_P(, FirstRunChainResume,
                                          Resume{Cooking, false, FirstWave}, Resume{GrabCoins, true, FirstWave},
                                          Resume{Fix, true, Fix}, Resume{Decoration, false, Decoration},
                                          Resume{GoodBye, false, GoodBye}, Resume{Story, true, Story},
-                                         Resume{FreePlay, false, FreePlay}, Resume{Idle, true, Idle}));
+                                         Resume{FreePlay, false, FreePlay}, Resume{Idle, true, Idle}),
+                         [](const testing::TestParamInfo<Resume>& info) {
+                             return fmt::format("{}{}", info.param.killed ? "KilledIn" : "QuitIn",
+                                                TutorialKeyName(info.param.stoppedIn));
+                         });
 
 /// Every step up to the last one done, as the free play leaves them.
 void FinishAllButIdle() {
