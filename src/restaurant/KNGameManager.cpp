@@ -1,5 +1,6 @@
 #include "restaurant/KNGameManager.h"
 
+#include "cheats/game/KNCheats.h"
 #include "core/hub/Marrow.h"
 #include "core/hub/Singleton.h"
 #include "core/pooling/GOPooler.h"
@@ -25,6 +26,7 @@
 #include "meta/tasks/KNQuestManager.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
+#include "promo/crosspromo/gifts/CrossPromoManager.h"
 #include "promo/privacy/CCPA.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
@@ -78,10 +80,12 @@ void KNGameManager::Describe(Schema<KNGameManager>& s) {
     s.Field("currencyConverter", &KNGameManager::currencyConverter);
     s.Field("bfdsManager", &KNGameManager::bfdsManager);
     s.Field("sideRoomController", &KNGameManager::sideRoomController);
+    s.Field("cheats", &KNGameManager::cheats);
     s.Field("tradingUI", &KNGameManager::tradingUI);
     s.Field("mapManager", &KNGameManager::mapManager);
     s.Field("quest", &KNGameManager::quest);
     s.Field("dailyRewardsManager", &KNGameManager::dailyRewardsManager);
+    s.Field("crossPromoManager", &KNGameManager::crossPromoManager);
     s.Field("firstStarTutorial", &KNGameManager::firstStarTutorial);
     s.Field("isCookingStationOn", &KNGameManager::isCookingStationOn).Required();
     s.Field("storyWavesPassed", &KNGameManager::storyWavesPassed).Required();
