@@ -50,7 +50,7 @@ PlayTest::PlayTest() : registry(GameRegistry()) {
     game.options.beforeStart = [this] {
         for (const auto& step : startSteps) step();
         const bool startsInTheGame = game.options.scene.empty() || game.options.scene == "Game";
-        if (!std::exchange(launched, true) && !playsFirstRun && startsInTheGame) FinishFirstRun();
+        if (launchedIn.insert(DataPath()).second && !playsFirstRun && startsInTheGame) FinishFirstRun();
     };
 }
 
