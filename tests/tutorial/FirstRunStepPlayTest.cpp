@@ -143,4 +143,32 @@ TEST_F(FirstRunStepPlay, FreePlayFillsThePromoteBarAndEndsWithTheFreeWave) {
     EXPECT_FALSE(game.Sees("Activities/ZoziziFirstRun(Clone)"));
 }
 
+TEST_F(FirstRunStepPlay, FromTheRepairToTheFreeWaveEachStepHandsOnToTheNext) {
+    StartAt(Fix, 60);
+    TapAtHand("Fix/Hammer", "Decoration/Button");
+    TapAtHand("Fix/BrokenTable", "BrokenTable10(Clone)");
+    // The step that follows a repair starts at the mended table.
+    TapAtHand("Decoration/Table", "Table10(Clone)");
+    TapAtHand("Decoration/Variant", "Content/Cell-1");
+    TapAtHand("Decoration/Buy", "Content/Cell-1");
+    TapAtHand("Decoration/Close", "Menu_Furniture(Clone)/Panel/Close");
+    TapAtHand("Decoration/HammerOut", "Decoration/Button");
+    Talk([&] { return game.Sees("FirstRun/Story/Menu/Hand"); }, 16);
+    EXPECT_TRUE(Done(GoodBye));
+    EXPECT_EQ(game.Var("Currency:Currency_0_coins"), "150");
+    TapAtHand("Story/Menu", "SafeArea/MainButton");
+    TapAtHand("Story/Staff", "Menu/Staff");
+    TapAtHand("Story/Zozizi", "Content/Employee1");
+    TapAtHand("Story/Outfit", "Outfits/Template(Clone)[1]");
+    TapAtHand("Story/BuyOutfit", "Outfits/Template(Clone)[1]");
+    TapAtHand("Story/Close", "Menu_EmployeeFull(Clone)/Panel/Close");
+    Talk([&] { return game.Sees("FirstRun/FreePlay/Promote/Hand"); });
+    EXPECT_TRUE(Done(Story));
+    while (game.Sees("FirstRun/FreePlay/Promote/Hand")) TapAtHand("FreePlay/Promote", "SafeArea/Promote");
+    Talk([&] { return game.Sees("FirstRun/FreePlay/Ad/Hand"); });
+    TapAtHand("FreePlay/Ad", "SafeArea/WaveAd");
+    game.Until([] { return Done(FreePlay); }, 3s);
+    EXPECT_TRUE(TutorialManager::Triggered(Idle));
+}
+
 }  // namespace
