@@ -1,5 +1,6 @@
 #include "cheats/popup/MethodUIElement.h"
 
+#include "cheats/server/CheatsManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 #include "engine/scene/GameObject.h"
@@ -86,6 +87,7 @@ void MethodUIElement::Describe(Schema<MethodUIElement>& s) {
     s.Field("MethodsContainer", &MethodUIElement::MethodsContainer).Required();
     s.Action("OnClickOption", &MethodUIElement::OnClickOption);
     s.Action("OnSave", &MethodUIElement::OnSave);
+    s.Action("OnImportantChanged", &MethodUIElement::OnImportantChanged);
 }
 
 void MethodUIElement::OnCreate() {
@@ -125,6 +127,10 @@ void MethodUIElement::OpenOption() {
 void MethodUIElement::CloseOption() {
     *LastPressed = {};
     ExtraPanel->SetActive(false);
+}
+
+void MethodUIElement::OnImportantChanged(bool) {
+    CheatsManager::SaveDB();
 }
 
 void MethodUIElement::OnCancel() {

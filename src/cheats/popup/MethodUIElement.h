@@ -54,6 +54,8 @@ public:
     /// Runs the cheat with the typed arguments, unless one of them does not read as its type.
     void OnSave();
     void OnCancel();
+    /// A star set or cleared keeps the snapshot index on disk in step; which way it went does not matter.
+    void OnImportantChanged(bool value);
 
     const CheatMethodInfo& Cheat() const { return cheat; }
 
