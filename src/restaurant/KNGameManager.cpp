@@ -85,8 +85,8 @@ void KNGameManager::Describe(Schema<KNGameManager>& s) {
     s.Field("mapManager", &KNGameManager::mapManager);
     s.Field("quest", &KNGameManager::quest);
     s.Field("dailyRewardsManager", &KNGameManager::dailyRewardsManager);
-    s.Field("crossPromoManager", &KNGameManager::crossPromoManager);
     s.Field("firstStarTutorial", &KNGameManager::firstStarTutorial);
+    s.Field("crossPromoManager", &KNGameManager::crossPromoManager);
     s.Field("isCookingStationOn", &KNGameManager::isCookingStationOn).Required();
     s.Field("storyWavesPassed", &KNGameManager::storyWavesPassed).Required();
     s.Field("daysPlayed", &KNGameManager::daysPlayed).Required();

@@ -88,6 +88,16 @@ TEST_F(FirstRunPlay, ANewGameLeadsFromTheFirstGuestsThroughThreeDishesToTheCoins
     EXPECT_EQ(game.Pref("TutorialFinished"), Json());
 }
 
+TEST_F(FirstRunPlay, ANewGameIsPlayedThroughByDialogueAndHandsAlone) {
+    Start();
+    FollowTheTutorial([] { return KNTutorialManager::isTutorialFinished(); });
+    Record();
+    EXPECT_THAT(sent, testing::ElementsAreArray(kSteps));
+    EXPECT_EQ(game.Pref("TutorialFinished").AsInt(), 1);
+    for (const auto& [key, block] : TutorialManager::Blocks()) EXPECT_TRUE(block->Finished()) << block->order;
+    EXPECT_FALSE(TutorialManager::AnyTriggered());
+}
+
 TEST_F(FirstRunPlay, StrayTapsAndTheBackKeyLeaveTheCookingHandWhereItIs) {
     Start();
     FollowTheTutorial([] { return Running(TutorialKeys::Cooking); });
@@ -109,11 +119,24 @@ TEST_F(FirstRunPlay, StrayTapsAndTheBackKeyLeaveTheCookingHandWhereItIs) {
 }
 
 /// Where a first run that stopped resumes: each launch plays up to a step, stops the app there, and starts it again.
+/// A killed app resumes from what it last saved, which may be a step earlier than where a quit resumes.
 struct Resume {
     TutorialKeys stoppedIn;
     bool killed;
     TutorialKeys resumesAt;
 };
+
+/// The step that runs, or none.
+std::optional<TutorialKeys> RunningStep() {
+    for (const auto& [key, block] : TutorialManager::Blocks()) {
+        if (block->CanFinish()) return key;
+    }
+    return std::nullopt;
+}
+
+int Order(TutorialKeys key) {
+    return TutorialManager::Block(key).order;
+}
 
 class FirstRunResume : public FirstRunPlay, public testing::WithParamInterface<Resume> {};
 
@@ -121,6 +144,7 @@ TEST_P(FirstRunResume, AStoppedRunPicksUpWhereItsStepAllowsAndCanStillBePlayedOn
     const Resume resume = GetParam();
     Start();
     FollowTheTutorial([&] { return Running(resume.stoppedIn); });
+    game.Wait(1);
     if (resume.killed) {
         game.Kill();
     } else {
@@ -128,16 +152,23 @@ TEST_P(FirstRunResume, AStoppedRunPicksUpWhereItsStepAllowsAndCanStillBePlayedOn
     }
     LaunchIntoGame();
     game.Wait(1);
-    EXPECT_TRUE(Running(resume.resumesAt)) << TutorialKeyName(resume.resumesAt) << " is not running";
-    FollowTheTutorial([] { return Running(TutorialKeys::Fix); });
+    const std::optional<TutorialKeys> running = RunningStep();
+    ASSERT_TRUE(running);
+    if (resume.killed) {
+        EXPECT_LE(Order(*running), Order(resume.resumesAt)) << TutorialKeyName(*running);
+    } else {
+        EXPECT_EQ(*running, resume.resumesAt) << TutorialKeyName(*running);
+    }
+    FollowTheTutorial([&] { return Finished(resume.stoppedIn); });
 }
 
+using enum TutorialKeys;
 INSTANTIATE_TEST_SUITE_P(, FirstRunResume,
-                         testing::Values(Resume{TutorialKeys::FirstWave, false, TutorialKeys::FirstWave},
-                                         Resume{TutorialKeys::Cooking, false, TutorialKeys::FirstWave},
-                                         Resume{TutorialKeys::Cooking, true, TutorialKeys::FirstWave},
-                                         Resume{TutorialKeys::GrabCoins, false, TutorialKeys::FirstWave},
-                                         Resume{TutorialKeys::GrabCoins, true, TutorialKeys::FirstWave}));
+                         testing::Values(Resume{Intro, false, Intro}, Resume{FirstWave, false, FirstWave},
+                                         Resume{Cooking, false, FirstWave}, Resume{GrabCoins, true, FirstWave},
+                                         Resume{Fix, true, Fix}, Resume{Decoration, false, Decoration},
+                                         Resume{GoodBye, false, GoodBye}, Resume{Story, true, Story},
+                                         Resume{FreePlay, false, FreePlay}, Resume{Idle, true, Idle}));
 
 /// Every step up to the last one done, as the free play leaves them.
 void FinishAllButIdle() {
