@@ -50,9 +50,7 @@ PlayTest::PlayTest() : registry(GameRegistry()) {
     game.options.beforeStart = [this] {
         for (const auto& step : startSteps) step();
         const bool startsInTheGame = game.options.scene.empty() || game.options.scene == "Game";
-        // Once for each data folder, as a test may play on a second device: a relaunch keeps what the test changed.
-        const bool newFolder = foldersLaunched.insert(game.options.dataFolder).second;
-        if (newFolder && !playsFirstRun && startsInTheGame) FinishFirstRun();
+        if (launchedIn.insert(DataPath()).second && !playsFirstRun && startsInTheGame) FinishFirstRun();
     };
 }
 

@@ -43,8 +43,8 @@ protected:
     void LaunchIntoGame();
     /// Runs frames until the splash is gone, as after `game.Relaunch()`.
     void UntilInGame();
-    /// A test that starts in the game scene does so as a player who has played the first run through, unless it calls
-    /// this before its first launch.
+    /// A test that starts in the game scene does so as a player who has played the first run through, in each data
+    /// folder that it launches in, unless it calls this before its first launch.
     void PlayFirstRun() { playsFirstRun = true; }
 
     const std::filesystem::path& DataPath() const { return game.options.dataFolder; }
@@ -54,7 +54,8 @@ private:
     Registry registry;
     std::vector<std::function<void()>> startSteps;
     bool playsFirstRun = false;
-    std::set<std::filesystem::path> foldersLaunched;
+    /// The data folders launched in so far; each starts past the first run at its first launch.
+    std::set<std::filesystem::path> launchedIn;
 
 protected:
     Driver game;

@@ -14,9 +14,9 @@ constexpr TutorialKeys kOrder[] = {Intro, FirstWave, Cooking, GrabCoins, Fix, De
 
 /// Plays one step of the first run in the real game, from a save in which the steps before it are done, as a player
 /// who taps only the dialogue and whatever a hand points at.
-class FirstRunPlay : public PlayTest {
+class FirstRunStepPlay : public PlayTest {
 protected:
-    FirstRunPlay() { PlayFirstRun(); }
+    FirstRunStepPlay() { PlayFirstRun(); }
 
     /// The step `first` starts at the next launch, with `coins` to spend.
     void StartAt(TutorialKeys first, int coins = 0) {
@@ -55,7 +55,7 @@ protected:
     }
 };
 
-TEST_F(FirstRunPlay, GrampsWelcomesThePlayerAndHandsOverTheCurrencyBar) {
+TEST_F(FirstRunStepPlay, GrampsWelcomesThePlayerAndHandsOverTheCurrencyBar) {
     StartAt(Intro);
     EXPECT_FALSE(game.Sees("Hud/CurrencyBar/Coins"));
     game.Wait(2.5s);
@@ -64,7 +64,7 @@ TEST_F(FirstRunPlay, GrampsWelcomesThePlayerAndHandsOverTheCurrencyBar) {
     EXPECT_TRUE(TutorialManager::Triggered(FirstWave));
 }
 
-TEST_F(FirstRunPlay, GrampsLetsTheFirstMoneyComeInAndPointsAtTheBrokenTable) {
+TEST_F(FirstRunStepPlay, GrampsLetsTheFirstMoneyComeInAndPointsAtTheBrokenTable) {
     StartAt(FirstWave);
     // The first wave and the cooking end as the chain's own steps end them, the cooking's talk cut short.
     KNTutorialManager::Instance()->FinishFirstWave();
@@ -76,7 +76,7 @@ TEST_F(FirstRunPlay, GrampsLetsTheFirstMoneyComeInAndPointsAtTheBrokenTable) {
     EXPECT_TRUE(game.Sees("FirstRun/Fix/Hammer/Hand"));
 }
 
-TEST_F(FirstRunPlay, FixMendsTheBrokenTableWithTheHammer) {
+TEST_F(FirstRunStepPlay, FixMendsTheBrokenTableWithTheHammer) {
     StartAt(Fix);
     TapAtHand("Fix/Hammer", "Decoration/Button");
     EXPECT_EQ(game.Pref("FTUE").AsInt(), -14);
@@ -86,7 +86,7 @@ TEST_F(FirstRunPlay, FixMendsTheBrokenTableWithTheHammer) {
     EXPECT_FALSE(game.Sees("FirstRun/Fix/BrokenTable/Hand"));
 }
 
-TEST_F(FirstRunPlay, DecorationBuysTheSecondTableAndLeavesTheMode) {
+TEST_F(FirstRunStepPlay, DecorationBuysTheSecondTableAndLeavesTheMode) {
     StartAt(Decoration, 150);
     // A step that starts anew after a relaunch begins at the hammer.
     TapAtHand("Decoration/HammerIn", "Decoration/Button");
@@ -101,7 +101,7 @@ TEST_F(FirstRunPlay, DecorationBuysTheSecondTableAndLeavesTheMode) {
     EXPECT_THAT(game.Var("TablesGameplay:R1_Table_10"), testing::HasSubstr(R"("purchasedSprites":[0,1])"));
 }
 
-TEST_F(FirstRunPlay, GrampsSaysGoodbyeAndZoziziWalksIn) {
+TEST_F(FirstRunStepPlay, GrampsSaysGoodbyeAndZoziziWalksIn) {
     StartAt(GoodBye, 35);
     Talk([] { return Done(GoodBye); });
     EXPECT_TRUE(TutorialManager::Triggered(Story));
@@ -110,7 +110,7 @@ TEST_F(FirstRunPlay, GrampsSaysGoodbyeAndZoziziWalksIn) {
     EXPECT_EQ(game.Var("Currency:Currency_0_coins"), "150");
 }
 
-TEST_F(FirstRunPlay, ZoziziJoinsTheStaffAndGetsHerNewOutfit) {
+TEST_F(FirstRunStepPlay, ZoziziJoinsTheStaffAndGetsHerNewOutfit) {
     StartAt(Story, 150);
     Talk([&] { return game.Sees("FirstRun/Story/Menu/Hand"); });
     EXPECT_EQ(game.Var("Employees:Employees_100_R1_Taster"), "1");
@@ -128,7 +128,7 @@ TEST_F(FirstRunPlay, ZoziziJoinsTheStaffAndGetsHerNewOutfit) {
     EXPECT_TRUE(TutorialManager::Triggered(FreePlay));
 }
 
-TEST_F(FirstRunPlay, FreePlayFillsThePromoteBarAndEndsWithTheFreeWave) {
+TEST_F(FirstRunStepPlay, FreePlayFillsThePromoteBarAndEndsWithTheFreeWave) {
     StartAt(FreePlay, 50);
     game.SetVar("Employees:Employees_100_R1_Taster", "1");
     game.SetVar("Staff:R1_Taster_FriendshipLevel", "1");
@@ -141,6 +141,34 @@ TEST_F(FirstRunPlay, FreePlayFillsThePromoteBarAndEndsWithTheFreeWave) {
     EXPECT_EQ(game.Pref("FTUE").AsInt(), -28);
     game.Until([&] { return game.Sees("Activities/1104_Employee_Taster_Flowchart(Clone)"); }, 3s);
     EXPECT_FALSE(game.Sees("Activities/ZoziziFirstRun(Clone)"));
+}
+
+TEST_F(FirstRunStepPlay, FromTheRepairToTheFreeWaveEachStepHandsOnToTheNext) {
+    StartAt(Fix, 60);
+    TapAtHand("Fix/Hammer", "Decoration/Button");
+    TapAtHand("Fix/BrokenTable", "BrokenTable10(Clone)");
+    // The step that follows a repair starts at the mended table.
+    TapAtHand("Decoration/Table", "Table10(Clone)");
+    TapAtHand("Decoration/Variant", "Content/Cell-1");
+    TapAtHand("Decoration/Buy", "Content/Cell-1");
+    TapAtHand("Decoration/Close", "Menu_Furniture(Clone)/Panel/Close");
+    TapAtHand("Decoration/HammerOut", "Decoration/Button");
+    Talk([&] { return game.Sees("FirstRun/Story/Menu/Hand"); }, 16);
+    EXPECT_TRUE(Done(GoodBye));
+    EXPECT_EQ(game.Var("Currency:Currency_0_coins"), "150");
+    TapAtHand("Story/Menu", "SafeArea/MainButton");
+    TapAtHand("Story/Staff", "Menu/Staff");
+    TapAtHand("Story/Zozizi", "Content/Employee1");
+    TapAtHand("Story/Outfit", "Outfits/Template(Clone)[1]");
+    TapAtHand("Story/BuyOutfit", "Outfits/Template(Clone)[1]");
+    TapAtHand("Story/Close", "Menu_EmployeeFull(Clone)/Panel/Close");
+    Talk([&] { return game.Sees("FirstRun/FreePlay/Promote/Hand"); });
+    EXPECT_TRUE(Done(Story));
+    while (game.Sees("FirstRun/FreePlay/Promote/Hand")) TapAtHand("FreePlay/Promote", "SafeArea/Promote");
+    Talk([&] { return game.Sees("FirstRun/FreePlay/Ad/Hand"); });
+    TapAtHand("FreePlay/Ad", "SafeArea/WaveAd");
+    game.Until([] { return Done(FreePlay); }, 3s);
+    EXPECT_TRUE(TutorialManager::Triggered(Idle));
 }
 
 }  // namespace
