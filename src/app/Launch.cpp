@@ -13,7 +13,10 @@
 namespace fs = std::filesystem;
 
 std::vector<fs::path> AssetRoots(const std::vector<fs::path>& overlays) {
-    std::vector<fs::path> roots{FindAssetsFolder(), ExecutableFolder() / "generated"};
+    // The derived assets lie beside the program in a build, and beside the assets once installed.
+    const fs::path assets = FindAssetsFolder();
+    const fs::path generated = ExecutableFolder() / "generated";
+    std::vector<fs::path> roots{assets, fs::is_directory(generated) ? generated : assets.parent_path() / "generated"};
     roots.insert(roots.end(), overlays.begin(), overlays.end());
     return roots;
 }

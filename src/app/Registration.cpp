@@ -25,6 +25,7 @@
 #include "restaurant/RegisterRestaurant.h"
 #include "save/RegisterSave.h"
 #include "services/RegisterServices.h"
+#include "services/auth/RegisterAuth.h"
 #include "staff/RegisterStaff.h"
 #include "tutorial/RegisterTutorial.h"
 #include "tutorial/framework/RegisterTutorialFramework.h"
@@ -65,6 +66,7 @@ Registry RegisterEveryFolder() {
     RegisterPass(registry);
     RegisterTutorialFramework(registry);
     RegisterServices(registry);
+    RegisterAuth(registry);
     RegisterNarrative(registry);
     RegisterStory(registry);
     RegisterRestaurant(registry);

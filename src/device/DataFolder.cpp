@@ -33,8 +33,11 @@ fs::path ExecutableFolder() {
 
 fs::path FindAssetsFolder() {
     const fs::path start = ExecutableFolder();
+    // A build finds the source tree's assets above itself; an installed game finds its share folder beside bin/.
     for (fs::path folder = start; folder.has_relative_path(); folder = folder.parent_path()) {
-        if (fs::is_directory(folder / "assets")) return folder / "assets";
+        for (const fs::path& assets : {folder / "assets", folder / "share/kelpnook/assets"}) {
+            if (fs::is_directory(assets)) return assets;
+        }
     }
     throw std::runtime_error(fmt::format("There is no assets folder in or above {}.", start.string()));
 }

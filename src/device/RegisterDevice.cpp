@@ -7,6 +7,7 @@
 #include "device/Links.h"
 #include "device/LocalConsentSdk.h"
 #include "device/LocalDialogs.h"
+#include "device/LocalSavedGames.h"
 #include "device/Preferences.h"
 #include "device/Settings.h"
 #include "device/StandIns.h"
@@ -14,6 +15,7 @@
 #include "device/ads/LocalOfferwallSdk.h"
 #include "device/ads/PlaceholderAd.h"
 #include "device/backend/LocalBackendSdk.h"
+#include "device/games/LocalGamesService.h"
 #include "device/notifications/LocalNotifications.h"
 #include "engine/App.h"
 #include "engine/Time.h"
@@ -36,10 +38,12 @@ void StartDevice() {
     ProvideIfMissing<BackendSdk, LocalBackendSdk>();
     ProvideIfMissing<Clipboard, LocalClipboard>();
     ProvideIfMissing<ConsentSdk, LocalConsentSdk>();
+    ProvideIfMissing<GamesService, LocalGamesService>();
     ProvideIfMissing<Links, LocalLinks>();
     ProvideIfMissing<MediationSdk, LocalMediationSdk>();
     ProvideIfMissing<NativeDialogs, LocalDialogs>();
     ProvideIfMissing<OfferwallSdk, LocalOfferwallSdk>();
+    ProvideIfMissing<SavedGames, LocalSavedGames>();
     ProvideIfMissing<SystemNotifications, LocalNotifications>();
 
     Prefs().onFlushFailed = [](const std::string& why) { Service<NativeDialogs>().ShowToast(why, ToastLength::Long); };
@@ -51,6 +55,7 @@ void StartDevice() {
 
 void RegisterDevice(Registry& registry) {
     registry.Add<DialogView>();
+    registry.Add<GamesSignInSheet>();
     registry.Add<LocalConsentForm>();
     registry.Add<PlaceholderVideo, PlaceholderBanner, PlaceholderOfferwall>();
     registry.AtStartup(StartDevice);

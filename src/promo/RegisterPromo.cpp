@@ -2,6 +2,10 @@
 
 #include "engine/assets/Registry.h"
 #include "engine/scene/Scenes.h"
+#include "promo/crosspromo/CrossPromoItem.h"
+#include "promo/crosspromo/CrossPromoManager.h"
+#include "promo/crosspromo/gifts/CrossPromoManager.h"
+#include "promo/crosspromo/gifts/PopupCrossPromoManager.h"
 #include "promo/links/GoToWebsite.h"
 #include "promo/links/OutAppMessage.h"
 #include "promo/links/OutOfGamePopup.h"
@@ -32,5 +36,8 @@ void RegisterPromo(Registry& registry) {
     registry.Add<GoToWebsite, GoToWebsiteWithCCPA, GoToWebWithCCPA, OutOfGamePopup, OutAppMessage, OutOfAppPopup,
                  ContactHelp>();
     registry.Add<RateMeManager, RateMeUI>();
+    registry.Add<Marrowick::CrossPromo::CrossPromoManager, Marrowick::CrossPromo::CrossPromoItem,
+                 Marrowick::CrossPromo::CrossPromoScaler, Marrowick::CrossPromo::CrossPromoID>();
+    registry.Add<CrossPromoManager, CrossPromoDates, CrossPromoItem, PopupCrossPromoManager>();
     registry.AtStartup([] { Scenes::Get().OnSceneLoaded.Add(OnFirstSceneLoaded); });
 }

@@ -25,6 +25,7 @@
 #include "meta/tasks/KNQuestManager.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
+#include "promo/crosspromo/gifts/CrossPromoManager.h"
 #include "promo/privacy/CCPA.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
@@ -83,6 +84,7 @@ void KNGameManager::Describe(Schema<KNGameManager>& s) {
     s.Field("quest", &KNGameManager::quest);
     s.Field("dailyRewardsManager", &KNGameManager::dailyRewardsManager);
     s.Field("firstStarTutorial", &KNGameManager::firstStarTutorial);
+    s.Field("crossPromoManager", &KNGameManager::crossPromoManager);
     s.Field("isCookingStationOn", &KNGameManager::isCookingStationOn).Required();
     s.Field("storyWavesPassed", &KNGameManager::storyWavesPassed).Required();
     s.Field("daysPlayed", &KNGameManager::daysPlayed).Required();

@@ -10,6 +10,10 @@
 #include "services/attribution/PennantSessionTracking.h"
 #include "services/attribution/SorrelManager.h"
 #include "services/backend/GraphqlServices.h"
+#include "services/cloud/CloudAvatarData.h"
+#include "services/cloud/CloudData.h"
+#include "services/cloud/CloudManager.h"
+#include "services/cloud/LocalData.h"
 #include "services/http/HttpRequestCore.h"
 #include "services/notifications/KNNotifications.h"
 #include "services/notifications/NotificationManager.h"
@@ -23,4 +27,5 @@ void RegisterServices(Registry& registry) {
     registry.Add<NotificationManager, KNNotifications, ToggleNotifications>();
     registry.Add<HttpRequestCore>();
     registry.Add<GraphqlServices, GraphqlConfig>();
+    registry.Add<CloudManager, CloudData, CloudAvatarData, LocalData>();
 }

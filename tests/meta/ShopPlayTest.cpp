@@ -66,7 +66,7 @@ TEST_F(ShopPlay, OffersPayPerVideoCountDownTogetherAndRefillAfterTheHour) {
     EXPECT_NEAR((DateTime::Parse(game.Var("Shop:AdsReloadTime")).value() - opened).TotalMinutes(), 60, 0.1)
         << "the first opening starts the hour";
     EXPECT_EQ(Shown("Coins", "Left/Tries"), "3/3");
-    EXPECT_FALSE(game.Sees("Content/Season")) << "no month's tokens buy anything yet";
+    EXPECT_FALSE(game.Sees("Content/Season")) << "a month without tokens offers none";
 
     const int coins = Coins();
     Watch("Coins");

@@ -14,6 +14,7 @@
 #include "ui/popups/PopupNavigationController.h"
 
 void RestaurantPlay::Open() {
+    if (!keepSeasonTokens) UseFixture("notokens");
     LaunchIntoGame();
 }
 

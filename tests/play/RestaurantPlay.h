@@ -43,6 +43,9 @@ protected:
     /// Waits for the overlay that introduces a customer at its first visit, and welcomes it.
     void MeetNewcomer();
 
+    /// Left false, customers pay in coins and cash alone, as in a month without tokens, so that what they pay is exact.
+    bool keepSeasonTokens = false;
+
     static CustomerManager& Customers() { return *KNGameManager::CustomerManager(); }
     static CustomersPathManager& SeatList() { return *Customers().PathManager(); }
     static bool InKitchen() { return KNGameManager::Instance()->IsCookingStationOn(); }

@@ -7,9 +7,11 @@
 #include "device/EngineAnalytics.h"
 #include "device/Preferences.h"
 #include "device/StandIns.h"
+#include "engine/base/Files.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Image.h"
+#include "server/LocalServer.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -122,6 +124,10 @@ TEST_F(StartupPlay, TheConsentFormComesBackUntilItIsAnswered) {
 }
 
 TEST_F(StartupPlay, EveryThirdLaunchAfterTheTutorialWaitsForItsAdvert) {
+    const LocalServer promotions;
+    std::filesystem::create_directories(DataPath());
+    const Json settings = Json::Object({{"crossPromoServer", promotions.Url("/crosspromo/graphql")}});
+    ASSERT_FALSE(WriteFileAtomically(DataPath() / "settings.json", settings.Dump()));
     BeforeStart([] {
         Prefs().SetInt("TutorialFinished", 1);
         Prefs().SetInt("PlayerAge", 12);
@@ -129,11 +135,21 @@ TEST_F(StartupPlay, EveryThirdLaunchAfterTheTutorialWaitsForItsAdvert) {
     });
     game.options.utcOffset = TimeSpan(9, 0, 0);
     Launch();
-    const Ref<GameObject> advert = GameObject::Create("Advert", FindObjectNamed("Splash")->Find("CrossPromo"));
+    game.UntilTappable("CrossPromo/FullscreenLandscape(Clone)/Card/Close");
     game.Wait(10s);
     EXPECT_TRUE(StartupRules::IsCrossPromoSession());
-    advert->SetActive(false);
+    game.Tap("CrossPromo/FullscreenLandscape(Clone)/Card/Close");
     UntilInGame();
+    EXPECT_FALSE(StartupRules::IsCrossPromoSession());
+}
+
+TEST_F(StartupPlay, WithNoPromotionToShowTheThirdLaunchGoesOn) {
+    BeforeStart([] {
+        Prefs().SetInt("TutorialFinished", 1);
+        Prefs().SetInt("MySessions", 3);
+    });
+    LaunchIntoGame();
+    EXPECT_TRUE(game.Logged("[CrossPromo] Exception: no configuration is active"));
     EXPECT_FALSE(StartupRules::IsCrossPromoSession());
 }
 

@@ -1,5 +1,7 @@
 #include "core/hub/Marrow.h"
 #include "device/Preferences.h"
+#include "economy/currency/CurrencyController.h"
+#include "economy/currency/SeasonCurrency.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
@@ -343,4 +345,35 @@ TEST_F(DecorationPlay, AVariantGrantedAsARewardShowsAsNewUntilItsFirstTap) {
     game.Tap("Cell-2");
     EXPECT_FALSE(isNew(2));
     EXPECT_EQ(game.Var("Unlocks:RewardedFurniture"), "lantern_3,");
+}
+
+TEST_F(DecorationPlay, ASeasonalPieceIsBoughtWithTheMonthsTokensAndShortOfThemOffersTheShop) {
+    keepSeasonTokens = true;
+    OpenEmpty();
+    SetCoins(1000);
+    game.SetVar("User:SeasonCurrency", "44");
+    ToggleMode();
+    game.Tap("LeftLantern(Clone)");
+    game.UntilTappable("Cell-3", 2s);
+    game.Wait(0.5);
+    EXPECT_EQ(game.See("Cell-3/Price/Amount").text, "45");
+    EXPECT_EQ(game.See("Cell-3/Price/Coin").sprite,
+              KNGameManager::MainHud()->Currency()->Season()->currentSeasonSprite()->AssetPath());
+    EXPECT_NE(game.See("Cell-1/Price/Coin").sprite, game.See("Cell-3/Price/Coin").sprite)
+        << "a piece sold for coins shows the coin";
+
+    game.Tap("Cell-3");
+    game.Tap("Cell-3");
+    game.Wait(1s);
+    EXPECT_EQ(game.Var("User:SeasonCurrency"), "44") << "one token short";
+    EXPECT_TRUE(game.Sees("Menu_Shop(Clone)/Panel/Close")) << "tokens come from the shop, not the exchange";
+    game.Tap("Menu_Shop(Clone)/Panel/Close");
+    game.UntilTappable("Menu_Furniture(Clone)/Panel/Close", 2s);
+
+    game.SetVar("User:SeasonCurrency", "50");
+    game.Tap("Cell-3");
+    game.Tap("Cell-3");
+    EXPECT_EQ(game.Var("User:SeasonCurrency"), "5");
+    EXPECT_EQ(Coins(), 1000) << "the coins are untouched";
+    EXPECT_TRUE(game.Sees("Cell-3/Marks/Check"));
 }

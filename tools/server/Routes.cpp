@@ -18,5 +18,6 @@ Routes AllRoutes() {
     AddDiagnosticRoutes(routes);
     AddCheatRoutes(routes, DefaultCheatCodes());
     AddAccountRoutes(routes);
+    AddCrossPromoRoutes(routes);
     return routes;
 }

@@ -59,5 +59,8 @@ void AddDiagnosticRoutes(Routes& routes);
 void AddCheatRoutes(Routes& routes, const Json& codes);
 /// The account service's GraphQL endpoint "/graphql", with invented accounts (routes/AccountRoutes.cpp).
 void AddAccountRoutes(Routes& routes);
+/// The cross-promotion service under "/crosspromo": its GraphQL endpoint, pictures and impressions, with invented
+/// games.
+void AddCrossPromoRoutes(Routes& routes);
 /// tools/server/cheats.json, found above the running program; null, after a line on the error stream, without it.
 Json DefaultCheatCodes();

@@ -4,9 +4,11 @@
 #include "core/startup/SplashScreenController.h"
 #include "core/startup/StartupRules.h"
 #include "engine/base/NumberText.h"
+#include "promo/crosspromo/CrossPromoItem.h"
 
 void LoadSplashPopupsController::Init(Ref<SplashScreenController> splash) {
     splashScreenController = splash;
+    Marrowick::CrossPromo::CrossPromoItem::OnCloseCrossPromo->Add(this, &LoadSplashPopupsController::OnStartLoading);
     SplashScreenController::OnStartLoading->Add(this, &LoadSplashPopupsController::OnStartLoading);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
+#include "promo/crosspromo/gifts/CrossPromoManager.h"
 #include "promo/privacy/CCPA.h"
 
 namespace {
@@ -43,6 +44,7 @@ void SplashScreenController::Describe(Schema<SplashScreenController>& s) {
 void SplashScreenController::OnCreate() {
     data = BasicSetupData::LoadOrWarn();
     if (!data) data = Assets().Keep(MakeObject<BasicSetupData>());
+    fullscreenpopupDates = CrossPromoDates::Load();
     firstTime = data->isGlobalAudience && StartupRules::AgeIsUnasked();
     if (firstTime) Prefs().SetInt(CCPA::kPlayerAgeKey, kGeneralAudienceAge);
     SetAudioMixer();

@@ -6,6 +6,7 @@
 class AnimationEnd;
 class AudioSource;
 class BasicSetupData;
+class CrossPromoDates;
 class CanvasGroup;
 class EventSystem;
 class Image;
@@ -63,6 +64,8 @@ private:
 
     std::shared_ptr<SceneLoad> asynOperation;
     Ref<BasicSetupData> data;
+    /// Loaded with the setup; the cross-promotion goes by the session count, not by these days.
+    Ref<CrossPromoDates> fullscreenpopupDates;
     Ref<GameObject> splashPicture;
     /// Whether this launch is asking a first-run question.
     bool firstTime = false;

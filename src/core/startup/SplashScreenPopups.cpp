@@ -5,6 +5,7 @@
 #include "core/startup/StartupRules.h"
 #include "device/AttributionSdk.h"
 #include "device/ConsentSdk.h"
+#include "promo/crosspromo/CrossPromoManager.h"
 #include "promo/privacy/CCPA.h"
 #include "promo/privacy/GDPRPopUp.h"
 
@@ -77,8 +78,12 @@ Routine SplashScreenController::CrossPromo() {
     StartupRules::NoteFirstSessionDate();
     if (!StartupRules::TesterAsksForCrossPromo() && !StartupRules::IsCrossPromoSession()) co_return;
     co_await Seconds{kPauseBeforePopupSeconds};
+    // Without the client, or with nothing to show, the launch goes on as if no ad was due.
+    const Ref<Marrowick::CrossPromo::CrossPromoManager> promotion =
+        Marrowick::CrossPromo::CrossPromoManager::Instance();
+    const bool shown = promotion && promotion->ShowFullscreen(fullscreenpopup);
     OnStartLoading->Raise();
-    if (fullscreenpopup->ChildCount() > 0) {
+    if (shown && fullscreenpopup->ChildCount() > 0) {
         co_await WhileActive(fullscreenpopup->Child(0), 0.6f, 1);
         splashTimeEnd = Time::Elapsed() - kAdCloseSeconds;
     }

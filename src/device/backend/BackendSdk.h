@@ -13,6 +13,29 @@ struct DatabaseChange {
     Json value;
 };
 
+/// The backend's identifiers of its sign-in providers.
+namespace BackendProvider {
+inline constexpr std::string_view kEmail = "password";
+inline constexpr std::string_view kMoxley = "moxley.games";
+inline constexpr std::string_view kPippin = "pippin.id";
+}  // namespace BackendProvider
+
+/// Proof of an account of one provider, for signing in to the backend. A secret: never log it.
+struct BackendCredential {
+    std::string provider;
+    std::string secret;
+};
+
+/// How a sign-in to the backend ended, and as whom.
+struct BackendSignIn {
+    enum class Status { Completed, Canceled, Faulted };
+
+    Status status = Status::Faulted;
+    std::string error;
+    std::string uid;
+    std::string displayName;
+};
+
 /// The backend's analytics, remote configuration and realtime database: `Service<BackendSdk>()`. It answers on the main
 /// thread. Game code goes through `CorbelManager`, which keeps minors out.
 class BackendSdk {
@@ -32,4 +55,8 @@ public:
     /// The listener hears the present value, and then every change. A path has one listener.
     virtual void Listen(const std::string& path, Callback<const DatabaseChange&> listener) = 0;
     virtual void StopListening(const std::string& path) = 0;
+
+    /// Turns the one-use code of the platform's game account into a credential.
+    virtual BackendCredential MoxleyCredential(std::string_view serverAuthCode) = 0;
+    virtual void SignInWithCredential(const BackendCredential& credential, Callback<const BackendSignIn&> done) = 0;
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "device/StandIns.h"
+#include "engine/base/Digest.h"
 #include "engine/object/AppState.h"
 
 void LocalBackendSdk::CheckAndFixDependencies(Callback<DependencyStatus> done) {
@@ -58,5 +59,26 @@ void LocalBackendSdk::Deliver(const std::string& path) {
         if (found == listeners.end()) return;
         const bool read = outcome == Outcome::Succeed;
         found->second(read ? DatabaseChange{{}, database[path]} : DatabaseChange{"The database cannot be reached"});
+    });
+}
+
+BackendCredential LocalBackendSdk::MoxleyCredential(std::string_view serverAuthCode) {
+    return {std::string(BackendProvider::kMoxley), std::string(serverAuthCode)};
+}
+
+void LocalBackendSdk::SignInWithCredential(const BackendCredential& credential, Callback<const BackendSignIn&> done) {
+    // The secret stays out of the log: only its provider is told.
+    Service<StandIns>().Ask("Backend.SignIn", credential.provider, [credential, done](Outcome outcome) {
+        BackendSignIn result;
+        if (outcome == Outcome::Cancel) {
+            result.status = BackendSignIn::Status::Canceled;
+        } else if (outcome != Outcome::Succeed || credential.secret.empty()) {
+            result.error = "The credential was refused";
+        } else {
+            result.status = BackendSignIn::Status::Completed;
+            result.uid = "b" + Sha256Hex(credential.provider + ":" + credential.secret).substr(0, 20);
+            result.displayName = "Player";
+        }
+        done(result);
     });
 }

@@ -16,6 +16,9 @@ public:
     void SetConfigDefaults(const Json& defaults, Callback<> stored) override;
     void Listen(const std::string& path, Callback<const DatabaseChange&> listener) override;
     void StopListening(const std::string& path) override;
+    BackendCredential MoxleyCredential(std::string_view serverAuthCode) override;
+    /// Any credential with a secret signs in, as a user named by the secret's digest.
+    void SignInWithCredential(const BackendCredential& credential, Callback<const BackendSignIn&> done) override;
 
     /// Changes the database, as someone at the service's console would.
     void SetDatabaseValue(const std::string& path, Json value);

@@ -70,9 +70,15 @@ Json DeriveInventories() {
     return Json::Object({{"type", "InventoryRecordBase"}, {"assets", assets}});
 }
 
-/// An item's name, or an `NCurrency` spelled out.
+/// An item's name, a saved number's "Collection:Name", or an `NCurrency` spelled out.
 Json DeriveCurrency(const Json& currency) {
     if (currency.IsObject()) return currency;
+    if (const std::string& text = currency.AsString(); text.find(':') != std::string::npos) {
+        // A number whose definition gives no GUID; the content check finds one that it names wrongly.
+        const std::size_t colon = text.find(':');
+        const Guid id = VariableBase::DeriveId(text.substr(0, colon), text.substr(colon + 1));
+        return Json::Object({{"variableSelected", true}, {"guid", id.ToString()}});
+    }
     if (const ItemRow* row = Tables().FindItem(currency.AsString())) return ToJson(NCurrency(row->item));
     ReportProblem(currency.place, "there is no item " + currency.Dump());
     return ToJson(NCurrency());

@@ -3,6 +3,7 @@
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/SeasonCurrency.h"
 #include "engine/assets/Registry.h"
+#include "meta/account/CloudViews.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
@@ -20,4 +21,5 @@ void RegisterHud(Registry& registry) {
     registry.Add<PromoteReminder, WaveTimerUI, ToggleInDecor, RateMEButtonSelector, KN_Option_Blocker,
                  ChangeTextIfMinor, CurrencySprites, KelpParticles>();
     registry.Add<CurrencyController, SeasonCurrency>();
+    registry.Add<CloudDataView, CloudDifferenceManager, ItemDifferenceView>();
 }

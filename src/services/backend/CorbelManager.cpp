@@ -4,6 +4,7 @@
 #include "device/Preferences.h"
 #include "promo/privacy/CCPA.h"
 #include "save/PersistentVariable.h"
+#include "services/auth/AuthProvidersManager.h"
 #include "tutorial/framework/TutorialManager.h"
 
 namespace {
@@ -33,7 +34,11 @@ bool CorbelManager::IsEnabled() {
     return !CCPA::isMinor();
 }
 
+CorbelManager::CorbelManager() = default;
+CorbelManager::~CorbelManager() = default;
+
 void CorbelManager::OnStart() {
+    authProvidersManager = std::make_unique<::AuthProvidersManager>();
     *sysDeviceId = Service<DeviceFacts>().uniqueIdentifier;
     startingAppTime = Time::DeviceNow();
     corbelAnalyticsManager.SendStagekitAnalitics("AppStart");

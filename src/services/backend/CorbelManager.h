@@ -5,9 +5,16 @@
 #include "services/backend/CorbelAnalyticsManager.h"
 #include "services/backend/CorbelErrorHandler.h"
 
+class AuthProvidersManager;
+
 /// What an account event tells, beside who sent it.
 struct AccountEventArgs {
-    std::string message;
+    std::int32_t value = 0;
+    std::string msg;
+    /// The key of a text to show.
+    std::string msgLabel;
+    /// Never logged.
+    BackendCredential credential;
 };
 using AccountEvent = Event<const void*, const AccountEventArgs&>;
 
@@ -44,6 +51,8 @@ public:
     void GetCMToken(bool showToast) const;
     bool UsesMessaging() const { return usesMessaging; }
     const ::CorbelErrorHandler& CorbelErrorHandler() const { return corbelErrorHandler; }
+    /// Made when the manager starts; empty before.
+    const ::AuthProvidersManager* AuthProvidersManager() const { return authProvidersManager.get(); }
 
     /// Logs the text, and keeps the last lines in `LogText`.
     void DebugLog(std::string_view text);
@@ -56,6 +65,9 @@ public:
     void RaiseAuthOnSignInCancel(const void* sender, const AccountEventArgs& data) const;
     void RaiseAuthOnSignInFailure(const void* sender, const AccountEventArgs& data) const;
     void RaiseOnOnFailedMSG(const void* sender, const AccountEventArgs& data) const;
+
+    CorbelManager();
+    ~CorbelManager() override;
 
     void OnStart() override;
     void OnDestroyed() override;
@@ -106,6 +118,7 @@ private:
     bool usesRemoteConfig = false;
 
     ::CorbelErrorHandler corbelErrorHandler;
+    std::unique_ptr<::AuthProvidersManager> authProvidersManager;
     CorbelAnalyticsManager corbelAnalyticsManager;
     DependencyStatus dependencyStatus = DependencyStatus::UnavailableOther;
     DateTime startingAppTime;

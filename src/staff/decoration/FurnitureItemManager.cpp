@@ -1,6 +1,8 @@
 #include "staff/decoration/FurnitureItemManager.h"
 
 #include "economy/catalogue/NStoreObject.h"
+#include "economy/currency/CurrencyController.h"
+#include "economy/currency/SeasonCurrency.h"
 #include "economy/rating/RatingManager.h"
 #include "economy/rating/RatingUI.h"
 #include "engine/animation/Animator.h"
@@ -36,10 +38,27 @@ void Show(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-/// Short of money: the exchange where there is cash to change, else the shop.
-void OfferTheMissingMoney() {
+/// The month's tokens, when they are what the product costs.
+Ref<SeasonCurrency> SeasonalPrice(const ProductObject* product) {
+    const Ref<MainHudController> hud = KNGameManager::MainHud();
+    const Ref<CurrencyController> money = hud ? hud->Currency() : nullptr;
+    const Ref<SeasonCurrency> season = money ? money->Season() : nullptr;
+    if (!product || !season || !season->currencyBase()) return nullptr;
+    const NCurrency& currency = product->Currencies().at(0);
+    return currency.isVariable() && currency.GetGuid() == season->currencyBase()->IdVariable() ? season : nullptr;
+}
+
+/// Short of money: the exchange where there is cash to change, else the shop. Tokens are only had from customers
+/// and the shop's offers, so a seasonal piece goes straight to the shop.
+void OfferTheMissingMoney(bool tokens) {
     Sounds::Play(Sounds::kPromoteBad);
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->OfferMissingCoins();
+    const Ref<MainHudController> hud = KNGameManager::MainHud();
+    if (!hud) return;
+    if (tokens) {
+        hud->ShowShopPopupWhenMissingCurrency();
+    } else {
+        hud->OfferMissingCoins();
+    }
 }
 
 }  // namespace
@@ -117,11 +136,20 @@ void FurnitureItemManager::StartItemManager() {
         ShowSelectedMarks(spriteIndex == record.currentSprite);
     } else {
         purchased = false;
-        Show(coin, true);
+        ShowPriceCurrency();
         priceText->text = NumberText::Grouped(Cost());
     }
     if (animator) animator->Play(kAppear);
     if (Cost() == 0) OnClickPurchaseProduct(false);
+}
+
+void FurnitureItemManager::ShowPriceCurrency() {
+    Show(coin, true);
+    const Ref<Image> image = coin ? coin->GetComponent<Image>() : nullptr;
+    if (!image) return;
+    if (!coinSprite) coinSprite = image->sprite;
+    const Ref<SeasonCurrency> season = SeasonalPrice(product);
+    image->sprite = season && season->currentSeasonSprite() ? season->currentSeasonSprite() : coinSprite;
 }
 
 int FurnitureItemManager::Cost() const {
@@ -165,7 +193,7 @@ void FurnitureItemManager::OnClickPurchaseProduct(bool skinFurniture) {
         return;
     }
     Log::Info("{}: not enough money for {}", Owner().Name(), GetProductName());
-    OfferTheMissingMoney();
+    OfferTheMissingMoney(SeasonalPrice(product) != nullptr);
 }
 
 void FurnitureItemManager::PurchaseLastSelectedItem(bool comesFromAd) {

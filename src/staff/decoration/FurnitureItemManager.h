@@ -6,6 +6,7 @@ class Animator;
 class Image;
 class PopupFurnitureManager;
 class RatingUI;
+class Sprite;
 struct ProductObject;
 class Text;
 
@@ -48,6 +49,8 @@ public:
 
 private:
     int Cost() const;
+    /// The price's coin, or this month's token for a seasonal piece.
+    void ShowPriceCurrency();
     void ShowSelectedMarks(bool shown);
     /// The stars' points of a purchase, flying to the counter while stars remain to be earned.
     void AddRatingPoints(int cost);
@@ -68,6 +71,8 @@ private:
     Ref<GameObject> purchaseText;
     Ref<GameObject> newText;
     Ref<GameObject> coin;
+    /// The coin that the cell shows, kept while it shows this month's token for a seasonal piece.
+    Ref<Sprite> coinSprite;
     Ref<GameObject> patternGO;
     Ref<GameObject> lockGO;
     Ref<Text> priceText;

@@ -6,6 +6,7 @@
 #include "meta/hud/MainHudController.h"
 #include "meta/shop/AdCounterInPopups.h"
 #include "meta/shop/RewardedOffer.h"
+#include "promo/crosspromo/gifts/CrossPromoManager.h"
 #include "restaurant/KNGameManager.h"
 #include "save/VariableBase.h"
 #include "services/analytics/KNAnalytics.h"
@@ -18,7 +19,9 @@ void PopupFurnitureManager::Describe(Schema<PopupFurnitureManager>& s) {
     s.Field("refencenItemManager", &PopupFurnitureManager::refencenItemManager).Required();
     s.Field("scrollRect", &PopupFurnitureManager::scrollRect);
     s.Field("AdButton", &PopupFurnitureManager::adButton);
+    s.Field("CrossPromoButton", &PopupFurnitureManager::crossPromoButton);
     s.Action("OnClickAdButton", &PopupFurnitureManager::OnClickAdButton);
+    s.Action("OnClickCrossPromoPopup", &PopupFurnitureManager::OnClickCrossPromoPopup);
 }
 
 namespace {
@@ -59,6 +62,23 @@ void PopupFurnitureManager::InitPopup(Ref<ItemContent> content, DecorationJsonCl
     LoadItems();
     ReorderItems();
     EnableAdButton();
+    EnableCrossPromoButton();
+}
+
+void PopupFurnitureManager::ReOpen() {
+    ModalWithClosePopup::ReOpen();
+    EnableCrossPromoButton();
+}
+
+void PopupFurnitureManager::EnableCrossPromoButton() {
+    if (!crossPromoButton) return;
+    const Ref<CrossPromoManager> promotion = KNGameManager::CrossPromoManager();
+    crossPromoButton->SetActive(promotion && promotion->AvailableCrossPromo() &&
+                                KNTutorialManager::isTutorialFinished());
+}
+
+void PopupFurnitureManager::OnClickCrossPromoPopup() {
+    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->OnClickCrossPromoButton();
 }
 
 void PopupFurnitureManager::ClearItems() {

@@ -48,6 +48,9 @@ public:
     /// The video button: a random piece of furniture, or coins when none is left to give.
     void OnClickAdButton();
     void WatchAd(const PlacementReward& placement, bool value);
+    /// The button to the games popup, shown while one of its gifts is still to be had, after the first run.
+    void OnClickCrossPromoPopup();
+    void ReOpen() override;
     Ref<AdCounterInPopups> AdCounter() const { return adCounter; }
 
 private:
@@ -57,6 +60,7 @@ private:
     void ReorderItems();
     /// Shows the video button while furniture rewards remain, after the first run.
     void EnableAdButton();
+    void EnableCrossPromoButton();
     Routine LoadItemsAfterBfd();
 
     Ref<ItemContent> itemContent;
@@ -70,5 +74,6 @@ private:
     std::vector<std::string> rewardedItems;
     Ref<ScrollView> scrollRect;
     Ref<GameObject> adButton;
+    Ref<GameObject> crossPromoButton;
     Ref<AdCounterInPopups> adCounter;
 };

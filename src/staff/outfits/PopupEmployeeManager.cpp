@@ -16,6 +16,7 @@
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
 #include "narrative/scenes/NSceneManager.h"
+#include "promo/crosspromo/gifts/CrossPromoManager.h"
 #include "restaurant/KNGameManager.h"
 #include "services/ads/ToolAdsManager.h"
 #include "services/analytics/KNAnalytics.h"
@@ -151,8 +152,10 @@ void PopupEmployeeManager::EnableAdButton() {
 }
 
 void PopupEmployeeManager::EnableCrossPromoButton() {
-    // No cross-promotion is offered yet, so its button stays out of sight.
-    if (CrossPromoButton) CrossPromoButton->SetActive(false);
+    if (!CrossPromoButton) return;
+    const Ref<CrossPromoManager> promotion = KNGameManager::CrossPromoManager();
+    CrossPromoButton->SetActive(promotion && promotion->AvailableCrossPromo() &&
+                                KNTutorialManager::isTutorialFinished());
 }
 
 void PopupEmployeeManager::OnClickAdButton() {

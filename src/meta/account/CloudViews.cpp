@@ -1,0 +1,239 @@
+#include "meta/account/CloudViews.h"
+
+#include <fmt/format.h>
+
+#include "device/games/GamesService.h"
+#include "engine/Time.h"
+#include "engine/assets/ContentName.h"
+#include "engine/base/Log.h"
+#include "engine/text/localization/LocalizedText.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "services/auth/AuthViews.h"
+#include "services/backend/CorbelManager.h"
+#include "services/cloud/CloudData.h"
+#include "services/cloud/CloudManager.h"
+#include "services/cloud/LocalData.h"
+
+namespace {
+
+constexpr std::string_view kDatePattern = "MM/dd/yyyy HH:mm:ss";
+const ContentName kSignedInAs{"string", "Cloud_SignedInAs"};
+const ContentName kUnauthorized{"string", "Cloud_Unauthorized"};
+const ContentName kCheckedAt{"string", "Cloud_CheckedAt"};
+const ContentName kUploaded{"string", "Cloud_Uploaded"};
+const ContentName kUploadFailed{"string", "Cloud_UploadFailed"};
+const ContentName kDownloadFailed{"string", "Cloud_DownloadFailed"};
+const ContentName kDeleted{"string", "Cloud_Deleted"};
+const ContentName kDeleteFailed{"string", "Cloud_DeleteFailed"};
+
+std::vector<std::string> ValuesOf(const std::vector<CloudItemsData>& items) {
+    std::vector<std::string> values;
+    for (const CloudItemsData& item : items) values.push_back(item.value);
+    return values;
+}
+
+}  // namespace
+
+void ItemDifferenceView::Describe(Schema<ItemDifferenceView>& s) {
+    s.Field("icon", &ItemDifferenceView::icon).Required();
+    s.Field("differenceValue", &ItemDifferenceView::differenceValue).Required();
+}
+
+std::string ItemDifferenceView::RowText(std::string_view value, std::string_view labelKey) {
+    return fmt::format("x{} {}", value, Localized(labelKey));
+}
+
+void ItemDifferenceView::Show(const CloudItemsData& look, std::string_view value) {
+    icon->sprite = look.icon;
+    differenceValue->SetText(RowText(value, look.lingovaID));
+}
+
+void ShowItemRows(const Ref<ItemDifferenceView>& row, const Ref<GameObject>& parent,
+                  const std::vector<CloudItemsData>& looks, const std::vector<std::string>& values) {
+    for (const Ref<GameObject>& child : parent->Children()) {
+        if (child->ActiveSelf()) child->Destroy();
+    }
+    for (std::size_t i = 0; i < values.size() && i < looks.size(); ++i) {
+        const Ref<ItemDifferenceView> made = Instantiate(row, parent);
+        made->Owner().SetName(fmt::format("Item{}", i));
+        made->Owner().SetActive(true);
+        made->Show(looks[i], values[i]);
+    }
+}
+
+void CloudDataView::Describe(Schema<CloudDataView>& s) {
+    s.Field("authViewController", &CloudDataView::authViewController);
+    s.Field("cloudDifferenceManager", &CloudDataView::cloudDifferenceManager);
+    s.Field("userID", &CloudDataView::userID).Required();
+    s.Field("date", &CloudDataView::date).Required();
+    s.Field("status", &CloudDataView::status).Required();
+    s.Field("logoutButton", &CloudDataView::logoutButton).Required();
+    s.Field("uploadSave", &CloudDataView::uploadSave).Required();
+    s.Field("deleteAccount", &CloudDataView::deleteAccount).Required();
+    s.Field("itemTemplate", &CloudDataView::itemTemplate).Required();
+    s.Field("content", &CloudDataView::content).Required();
+    s.Action("OnSignOut", &CloudDataView::OnSignOut);
+}
+
+void CloudDataView::OnShown() {
+    if (CorbelManager::IsEnabled()) CorbelManager::Instance()->OnLoginSuccess.Add(this, &CloudDataView::OnSignIn);
+    CloudManager::OnUploadStatusChanged->Add(this, [this](CloudUploadStatus uploaded) { UpdateInfo(uploaded); });
+    CloudManager::OnDownloadStatusChanged->Add(this, &CloudDataView::OnDownloaded);
+    CloudManager::OnDownloadCloudInfo->Add(this, [this] { UpdateInfo(); });
+    CloudDifferenceManager::OnUpdateSave->Add(this, &CloudDataView::ShowCurrentItems);
+    CloudManager::OnCloudManagerSignIn->Add(this, &CloudDataView::ShowCurrentItems);
+    CloudManager::OnConflictResolver->Add(this, &CloudDataView::ShowDifferenceManager);
+    logoutButton->onClick.Add(this, &CloudDataView::OnLogoutButton);
+    uploadSave->onClick.Add(this, &CloudDataView::UploadSave);
+    deleteAccount->onClick.Add(this, &CloudDataView::RemoveAccount);
+    ShowStatus({});
+    ShowAccount();
+    // A player who opens the page signed in has not seen the cloud's copy in this run, and may not upload until then.
+    Fetch();
+}
+
+void CloudDataView::OnHidden() {
+    if (const Ref<CorbelManager> backend = CorbelManager::Instance())
+        backend->OnLoginSuccess.Remove(this, &CloudDataView::OnSignIn);
+    CloudManager::OnUploadStatusChanged->RemoveAll(this);
+    CloudManager::OnDownloadStatusChanged->RemoveAll(this);
+    CloudManager::OnDownloadCloudInfo->RemoveAll(this);
+    CloudDifferenceManager::OnUpdateSave->RemoveAll(this);
+    CloudManager::OnCloudManagerSignIn->RemoveAll(this);
+    CloudManager::OnConflictResolver->RemoveAll(this);
+    logoutButton->onClick.RemoveAll(this);
+    uploadSave->onClick.RemoveAll(this);
+    deleteAccount->onClick.RemoveAll(this);
+}
+
+void CloudDataView::OnSignIn() {
+    authViewController->SwitchToCloudDataView();
+    Fetch();
+}
+
+void CloudDataView::Fetch() {
+    if (!CorbelManager::IsEnabled()) return;
+    CloudManager::Instance()->DownloadDataFromCloud();
+    UpdateInfo();
+}
+
+void CloudDataView::UpdateInfo() {
+    date->Show(kCheckedAt, Time::DeviceNow().ToString(kDatePattern));
+    ShowAccount();
+    ShowCurrentItems();
+}
+
+void CloudDataView::UpdateInfo(CloudUploadStatus uploaded) {
+    if (uploaded == CloudUploadStatus::UploadFailed) ShowStatus(kUploadFailed);
+    if (uploaded != CloudUploadStatus::UploadSuccess) return;
+    ShowStatus(kUploaded);
+    UpdateInfo();
+}
+
+void CloudDataView::OnDownloaded(CloudDownloadStatus downloaded) {
+    ShowAccount();
+    if (downloaded == CloudDownloadStatus::DownloadFailed) ShowStatus(kDownloadFailed);
+}
+
+void CloudDataView::ShowCurrentItems() {
+    const Ref<LocalData> local = LocalData::Instance();
+    local->ReloadData();
+    ShowItemRows(itemTemplate, content, local->localDatas, ValuesOf(local->localDatas));
+}
+
+void CloudDataView::ShowDifferenceManager(CloudData* cloudData) {
+    cloudDifferenceManager->Owner().SetActive(true);
+    cloudDifferenceManager->cloudData = cloudData;
+    cloudDifferenceManager->ShowConflictsResolver();
+}
+
+void CloudDataView::UploadSave() {
+    ShowStatus({});
+    CloudManager::Instance()->UploadLocalSave();
+}
+
+void CloudDataView::RemoveAccount() {
+    ShowStatus({});
+    CloudManager::Instance()->DeleteSaves({this, [this] { ShowStatus(kDeleted); }},
+                                          {this, [this] { ShowStatus(kDeleteFailed); }});
+}
+
+void CloudDataView::OnLogoutButton() {
+    CloudManager::Instance()->SetSaveChecked(false);
+    authViewController->SwitchToSignUpScreen();
+}
+
+void CloudDataView::OnSignOut() {
+    userID->Show(kUnauthorized);
+}
+
+void CloudDataView::ShowStatus(std::string_view key) {
+    status->SetKey(std::string(key));
+    if (!key.empty()) return;
+    if (const Ref<Text> text = status->GetComponent<Text>()) text->SetText({});
+}
+
+void CloudDataView::ShowAccount() {
+    const User& user = CloudManager::Instance()->currentUser;
+    std::string shown = user.name.empty() ? user.uid : user.name;
+    // Until the first download answers, the games account tells who is signed in.
+    if (const std::optional<GamesPlayer> player = Service<GamesService>().LocalPlayer(); shown.empty() && player)
+        shown = player->displayName.empty() ? player->id : player->displayName;
+    if (!shown.empty()) userID->Show(kSignedInAs, shown);
+}
+
+void CloudDifferenceManager::Describe(Schema<CloudDifferenceManager>& s) {
+    s.Field("cloudData", &CloudDifferenceManager::cloudData);
+    s.Field("itemTemplate", &CloudDifferenceManager::itemTemplate).Required();
+    s.Field("localDifferenceParent", &CloudDifferenceManager::localDifferenceParent).Required();
+    s.Field("cloudDifferenceParent", &CloudDifferenceManager::cloudDifferenceParent).Required();
+    s.Field("keepCloudSaveButton", &CloudDifferenceManager::keepCloudSaveButton).Required();
+    s.Field("keepLocalDataButton", &CloudDifferenceManager::keepLocalDataButton).Required();
+}
+
+void CloudDifferenceManager::OnShown() {
+    keepCloudSaveButton->onClick.Add(this, &CloudDifferenceManager::KeepCloudSave);
+    keepLocalDataButton->onClick.Add(this, &CloudDifferenceManager::KeepLocalSave);
+}
+
+void CloudDifferenceManager::OnHidden() {
+    keepCloudSaveButton->onClick.RemoveAll(this);
+    keepLocalDataButton->onClick.RemoveAll(this);
+}
+
+void CloudDifferenceManager::ShowConflictsResolver() {
+    Owner().SetActive(true);
+    const Ref<LocalData> local = LocalData::Instance();
+    local->ReloadData();
+    ClearContents();
+    if (!cloudData) return Log::Error("CloudDifferenceManager: there is no cloud copy to show");
+    // The cloud's rows wear the local icons and labels: the downloaded ones are never trusted for looks.
+    ShowItemRows(itemTemplate, cloudDifferenceParent, local->localDatas, ValuesOf(cloudData->cloudDatas));
+    ShowItemRows(itemTemplate, localDifferenceParent, local->localDatas, ValuesOf(local->localDatas));
+}
+
+void CloudDifferenceManager::ClearContents() {
+    for (const Ref<GameObject>& parent : {localDifferenceParent, cloudDifferenceParent}) {
+        for (const Ref<GameObject>& child : parent->Children()) {
+            if (child->ActiveSelf()) child->Destroy();
+        }
+    }
+}
+
+void CloudDifferenceManager::KeepCloudSave() {
+    CloudManager::Instance()->KeepCloudData();
+    OnUpdateSave->Raise();
+    Close();
+}
+
+void CloudDifferenceManager::KeepLocalSave() {
+    CloudManager::Instance()->KeepLocalData();
+    OnUpdateSave->Raise();
+    Close();
+}
+
+void CloudDifferenceManager::Close() {
+    Owner().SetActive(false);
+}
