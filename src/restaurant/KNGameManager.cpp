@@ -278,6 +278,10 @@ void KNGameManager::GoToKitchen() {
     ShowRatingUI(false);
     mainHudController->InfoPopup()->HidePopup();
     OnGoToKitchen.Raise();
+    // The last step of the first run is about the dining room; going to cook instead ends it, and the tutorial.
+    if (KNTutorialManager::IsIdleBlockActive()) {
+        if (const Ref<KNTutorialManager> tutorial = KNTutorialManager::Instance()) tutorial->FinishIdle();
+    }
 }
 
 void KNGameManager::BackToRestaurant() {

@@ -2,6 +2,8 @@
 
 #include "engine/assets/Registry.h"
 #include "tutorial/KNTutorialManager.h"
+#include "tutorial/TutorialActionsInFlowcharts.h"
+#include "tutorial/TutorialBlocksPatch.h"
 #include "tutorial/blocks/CookingTutorialBlock.h"
 #include "tutorial/blocks/DecorationTutorialBlock.h"
 #include "tutorial/blocks/FirstWaveTutorialBlock.h"
@@ -12,10 +14,16 @@
 #include "tutorial/blocks/IdleTutorialBlock.h"
 #include "tutorial/blocks/IntroTutorialBlock.h"
 #include "tutorial/blocks/StoryTutorialBlock.h"
+#include "tutorial/blocks/WaitForDiningRoom.h"
+#include "tutorial/blocks/WaitForSeatedGuests.h"
+#include "tutorial/ui/HandMaskUI.h"
+#include "tutorial/ui/HandOnTarget.h"
 
 void RegisterTutorial(Registry& registry) {
-    registry.Add<KNTutorialManager>();
+    registry.Add<KNTutorialManager, TutorialBlocksPatch, TutorialActionsInFlowcharts>();
+    registry.Add<HandMaskUI, SetBeginningAnimation, DisableObjectInTutorial, HandOnTarget>();
     registry.Add<IntroTutorialBlock, FirstWaveTutorialBlock, CookingTutorialBlock, GrabCoinsTutorialBlock,
                  FixTutorialBlock, DecorationTutorialBlock, GoodByeTutorialBlock, StoryTutorialBlock,
                  FreePlayTutorialBlock, IdleTutorialBlock>();
+    registry.Add<WaitForDiningRoom, WaitForSeatedGuests>();
 }

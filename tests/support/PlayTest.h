@@ -41,6 +41,9 @@ protected:
     void LaunchIntoGame();
     /// Runs frames until the splash is gone, as after `game.Relaunch()`.
     void UntilInGame();
+    /// A test that starts in the game scene does so as a player who has played the first run through, unless it calls
+    /// this before its first launch.
+    void PlayFirstRun() { playsFirstRun = true; }
 
     const std::filesystem::path& DataPath() const { return game.options.dataFolder; }
 
@@ -48,6 +51,8 @@ private:
     TemporaryFolder folder;
     Registry registry;
     std::vector<std::function<void()>> startSteps;
+    bool playsFirstRun = false;
+    bool launched = false;
 
 protected:
     Driver game;

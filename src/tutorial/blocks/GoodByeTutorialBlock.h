@@ -2,7 +2,7 @@
 
 #include "tutorial/framework/TutorialBlockBase.h"
 
-/// The first run's GoodBye step. The chain starts it and finishes it.
+/// Gramps says goodbye and leaves the sushi bar to the player. His dialogue ends the step.
 class GoodByeTutorialBlock : public TutorialBlockBase {
 public:
     static void Describe(Schema<GoodByeTutorialBlock>& s);

@@ -1,9 +1,104 @@
 #include "tutorial/blocks/IdleTutorialBlock.h"
 
+#include "core/time/NTimeManager.h"
+#include "engine/flowchart/Flowchart.h"
+#include "meta/hud/MainHudController.h"
+#include "restaurant/KNGameManager.h"
+#include "restaurant/customers/CustomerController.h"
+#include "restaurant/ordering/IdleManager.h"
+#include "restaurant/promote/Promote.h"
+#include "restaurant/waves/SessionManager.h"
+#include "staff/decoration/DecorationMenu.h"
+#include "tutorial/KNTutorialManager.h"
+#include "tutorial/blocks/FirstRunSteps.h"
+
+namespace {
+
+/// The taster's talk that brings the last wave of the tutorial.
+constexpr int kIdleTalk = 4;
+constexpr std::string_view kTalkBlock = "Init";
+constexpr std::string_view kStoryFlag = "hasStoryAvailable";
+constexpr int kTapIdleStep = 29;
+constexpr double kHandDelaySeconds = 0.5;
+/// From the guest's feet to where the finger touches the guest.
+constexpr Vec2 kHandOffset{1.8f, -1.8f};
+
+}  // namespace
+
 void IdleTutorialBlock::Describe(Schema<IdleTutorialBlock>& s) {
     s.Extends<TutorialBlockBase>();
+    s.Field("promote", &IdleTutorialBlock::promote);
+    s.Field("tapHand", &IdleTutorialBlock::tapHand);
 }
 
-void IdleTutorialBlock::StartBlock() {}
+void IdleTutorialBlock::StartBlock() {
+    if (promote) promote->SetActive(false);
+    blockActive = true;
+    if (const Ref<SessionManager> sessions = KNGameManager::SessionManager())
+        sessions->SetTimeOfStart(NTimeManager::CurrentTime());
+    OnIdleBlockStarted->Raise();
+    flowchart = FirstRunSteps::TasterChildFlowchart();
+    if (flowchart) {
+        flowchart->SetIntegerVariable("index", kIdleTalk);
+        flowchart->ExecuteBlock(kTalkBlock);
+    }
+    if (const Ref<Flowchart> taster = FirstRunSteps::DialogueNamed(FirstRunSteps::kTasterFlowchart))
+        taster->SetBooleanVariable(kStoryFlag, false);
+    StartRoutine(DelayToSearchCustomers());
+}
 
-void IdleTutorialBlock::FinishBlock() {}
+void IdleTutorialBlock::FinishBlock() {
+    blockActive = false;
+    if (promote) promote->SetActive(true);
+    if (const Ref<KNTutorialManager> manager = KNTutorialManager::Instance()) {
+        manager->ToggleAllUI(true);
+        manager->HideAd();
+    }
+    if (const Ref<MainHudController> hud = KNGameManager::MainHud(); hud && hud->Decoration())
+        hud->Decoration()->RunAnimation(true);
+    if (const Ref<IdleManager> serving = KNGameManager::IdleManager()) serving->SetValuesAfterTutorial();
+}
+
+void IdleTutorialBlock::ToggleTapHand(bool status) {
+    if (!tapHand) return;
+    if (!status) {
+        tapHand->SetActive(false);
+        return;
+    }
+    if (!firstCustomer) firstCustomer = AnyCustomer();
+    if (!firstCustomer) return;
+    tapHand->SetPosition(firstCustomer->Owner().Position());
+    StartRoutine(DelayHand());
+}
+
+void IdleTutorialBlock::AddToCustomerCount() {
+    // An order taken before the step, as the free play allows, neither counts nor ends it.
+    if (!blockActive) return;
+    if (++customersServed != 1) return;
+    ToggleTapHand(false);
+    const Ref<KNTutorialManager> manager = KNTutorialManager::Instance();
+    if (manager) manager->HideAd();
+    if (flowchart) flowchart->SetBooleanVariable(kStoryFlag, false);
+    FirstRunSteps::RecordStep("29_TapIdle", kTapIdleStep);
+    if (manager) manager->FinishIdle();
+}
+
+Routine IdleTutorialBlock::DelayToSearchCustomers() {
+    co_await EndOfFrame{};
+    firstCustomer = AnyCustomer();
+    if (firstCustomer) co_return;
+    if (const Ref<MainHudController> hud = KNGameManager::MainHud(); hud && hud->Promote())
+        hud->Promote()->SpawnCustomerAtRandom();
+}
+
+Routine IdleTutorialBlock::DelayHand() {
+    co_await Seconds{kHandDelaySeconds};
+    if (!firstCustomer) firstCustomer = AnyCustomer();
+    if (!firstCustomer || !tapHand) co_return;
+    tapHand->SetPosition(firstCustomer->Owner().Position() + kHandOffset);
+    tapHand->SetActive(true);
+}
+
+Ref<CustomerController> IdleTutorialBlock::AnyCustomer() {
+    return FindObjectOfType<CustomerController>();
+}
