@@ -199,6 +199,23 @@ protected:
     }
 };
 
+TEST_F(RamenHouseLessons, TheBackKeyOutOfDecorationModeBeforeTheRepairStartsTheLessonOver) {
+    EnterRamenHouse(kRamenBarRepair);
+    ToggleDecorationMode();
+    ASSERT_FALSE(game.Sees("Decoration/Button"));
+    game.PressKey(Key::Escape);
+    game.Until([] { return !InDecorationMode(); }, 3s);
+    game.Wait(1s);
+    EXPECT_TRUE(game.Sees("Decoration/Button")) << "the way back to the repair";
+    EXPECT_TRUE(game.Sees("Screen/SafeArea/Decorate"));
+    EXPECT_FALSE(game.Sees("MainBarLesson(Clone)/BarTag"));
+
+    ToggleDecorationMode();
+    EXPECT_TRUE(game.Sees("MainBarLesson(Clone)/BarTag"));
+    game.Tap("BrokenMainBar(Clone)");
+    game.Until([&] { return game.Var(kRamenBarRepaired) == "True"; }, 8s);
+}
+
 TEST_P(RamenHouseLessonsOnScreen, HandsSitOnTheirTargets) {
     EnterRamenHouse(kRamenBarRepair - 1);
     ExpectOn("Screen/SafeArea/Decorate", "Decoration/Button");
