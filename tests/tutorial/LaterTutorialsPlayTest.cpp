@@ -169,6 +169,9 @@ TEST_F(RamenHouseLessons, TheBrokenBarLeadsThroughItsRepairToTheNewChefAndHisKit
     EXPECT_EQ(hands.size(), 14u);
     EXPECT_EQ(game.Var(kRamenKitchenTaught), "True");
     EXPECT_FALSE(KNTutorialManager::AwaitsR2KitchenTutorial());
+    game.Tap("MainButton");
+    game.Wait(1s);
+    EXPECT_TRUE(KNGameManager::MainHud()->IsMainButtonOpen()) << "the HUD answers again after the kitchen";
 
     game.Relaunch();
     UntilInGame();
