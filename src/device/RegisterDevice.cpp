@@ -3,6 +3,7 @@
 #include "device/AttributionSdk.h"
 #include "device/Clipboard.h"
 #include "device/DataFolder.h"
+#include "device/DateTimePickers.h"
 #include "device/DeviceFacts.h"
 #include "device/Links.h"
 #include "device/LocalConsentSdk.h"
@@ -38,6 +39,7 @@ void StartDevice() {
     ProvideIfMissing<BackendSdk, LocalBackendSdk>();
     ProvideIfMissing<Clipboard, LocalClipboard>();
     ProvideIfMissing<ConsentSdk, LocalConsentSdk>();
+    ProvideIfMissing<DateTimePickers, LocalDateTimePickers>();
     ProvideIfMissing<GamesService, LocalGamesService>();
     ProvideIfMissing<Links, LocalLinks>();
     ProvideIfMissing<MediationSdk, LocalMediationSdk>();

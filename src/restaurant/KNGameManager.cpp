@@ -1,5 +1,6 @@
 #include "restaurant/KNGameManager.h"
 
+#include "cheats/game/KNCheats.h"
 #include "core/hub/Marrow.h"
 #include "core/hub/Singleton.h"
 #include "core/pooling/GOPooler.h"
@@ -79,6 +80,7 @@ void KNGameManager::Describe(Schema<KNGameManager>& s) {
     s.Field("currencyConverter", &KNGameManager::currencyConverter);
     s.Field("bfdsManager", &KNGameManager::bfdsManager);
     s.Field("sideRoomController", &KNGameManager::sideRoomController);
+    s.Field("cheats", &KNGameManager::cheats);
     s.Field("tradingUI", &KNGameManager::tradingUI);
     s.Field("mapManager", &KNGameManager::mapManager);
     s.Field("quest", &KNGameManager::quest);

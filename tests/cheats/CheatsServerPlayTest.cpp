@@ -57,8 +57,9 @@ TEST_F(CheatsServerPlay, TheUnlockCodeIsCountedOpensTheToolsAndRunsItsCheat) {
     EXPECT_TRUE(CheatsManager::SnapshotToolsOpen());
     EXPECT_TRUE(std::filesystem::is_directory(DataPath() / "SnapShots"));
     EXPECT_TRUE(std::filesystem::is_directory(DataPath() / "SnapShotsToAdd"));
-    // Its cheat opens the cheats popup, which this build does not have yet.
-    EXPECT_TRUE(game.Logged("there is no popup CheatsPopup"));
+    // Its cheat opens the cheats popup on its first section.
+    game.UntilTappable("CheatsPopup(Clone)/Panel/Body/Sections/Game/Grid/Currency");
+    EXPECT_EQ(game.See("CheatsPopup(Clone)/Panel/Body/Result").text, "Cheat Result: ");
 
     EXPECT_FALSE(Redeem(std::string(kUnlock)));
     EXPECT_EQ(Uses()[kUnlock].AsInt(), 2);
@@ -164,7 +165,7 @@ TEST_F(CheatsServerPlay, TheChosenDeviceGetsOneCheatsButtonHoweverOftenTheToolSt
         game.Look(), [](const SeenObject& seen) { return seen.path.ends_with("MenuButton(Clone)"); });
     EXPECT_EQ(buttons, 1);
     game.Tap(button);
-    EXPECT_TRUE(game.Logged("there is no popup CheatsPopup"));
+    game.UntilTappable("CheatsPopup(Clone)/Panel/Body/Picker");
     Marrow::CheatsManager()->HideButtonMenu();
     game.Step();
     EXPECT_FALSE(game.Sees(button));

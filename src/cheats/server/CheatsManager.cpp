@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "cheats/framework/CheatMethodInfo.h"
+#include "cheats/snapshots/SnapShot.h"
 #include "core/hub/Marrow.h"
 #include "core/utils/CsvReader.h"
 #include "core/utils/GameVersion.h"
@@ -102,18 +103,24 @@ void CheatsManager::Init() {
 }
 
 void CheatsManager::OpenSnapshotTools() {
-    if (*snapshotToolsOpen) return;
-    const std::filesystem::path& data = Service<DataFolder>().path;
-    for (const std::string_view folder : kSnapshotFolders) {
-        std::error_code error;
-        std::filesystem::create_directories(data / folder, error);
-        if (error) return Log::Fault("The snapshot folder {} cannot be made: {}", folder, error.message());
+    if (!*snapshotToolsOpen) {
+        const std::filesystem::path& data = Service<DataFolder>().path;
+        for (const std::string_view folder : kSnapshotFolders) {
+            std::error_code error;
+            std::filesystem::create_directories(data / folder, error);
+            if (error) return Log::Fault("The snapshot folder {} cannot be made: {}", folder, error.message());
+        }
+        *snapshotToolsOpen = OpenDatabase();
     }
-    *snapshotToolsOpen = true;
+    // The routine lives with this object, so a new game after a restore starts its own.
+    if (*snapshotToolsOpen && !snapshotRoutine.IsRunning()) {
+        snapshotRoutine = StartRoutine(SaveSnapshot(SnapShotType::time));
+    }
 }
 
 void CheatsManager::RemoveSnapshotFiles() {
     *snapshotToolsOpen = false;
+    CloseDatabase();
     const std::filesystem::path& data = Service<DataFolder>().path;
     std::error_code error;
     for (const std::string_view folder : kSnapshotFolders) {

@@ -87,7 +87,7 @@ void MarrowframeworkCheats::VerifyUser(std::string key) {
 
 void MarrowframeworkCheats::DownloadSnapshot(std::string key) {
     if (!IsKey(key)) return Refuse("DownloadSnapshot - Invalid key: " + key);
-    Log::Warning("DownloadSnapshot: snapshots cannot be downloaded in this build ({})", key);
+    CheatsManager::DownloadSnapshot(key);
 }
 
 void MarrowframeworkCheats::ToggleTouchOverlay(bool withCross) {

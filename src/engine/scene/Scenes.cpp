@@ -58,8 +58,8 @@ void Scenes::Advance(Pending& request) {
 }
 
 void Scenes::Activate(Pending& request) {
-    if (request.mode == LoadMode::Single) {
-        UnloadAll();
+    if (request.mode != LoadMode::Additive) {
+        UnloadAll(request.mode == LoadMode::Restart);
         Engine::Current().Clock().MarkSceneLoad();
     }
     const LoadedScene scene = loaded.emplace_back(LoadedScene{++lastHandle, request.name, IndexOf(request.name)});
@@ -74,10 +74,10 @@ void Scenes::Activate(Pending& request) {
     OnSceneLoaded.Raise(scene);
 }
 
-void Scenes::UnloadAll() {
+void Scenes::UnloadAll(bool lastingToo) {
     std::vector<GameObject*> doomed;
     for (const auto& object : WorldRoot().children) {
-        if (object->scene != kLastingScene) doomed.push_back(object.get());
+        if (lastingToo || object->scene != kLastingScene) doomed.push_back(object.get());
     }
     GameObject::DestroyTogether(doomed);
     loaded.clear();

@@ -7,7 +7,9 @@
 #include "engine/object/Event.h"
 #include "engine/scene/GameObject.h"
 
-enum class LoadMode { Single, Additive };
+/// `Single` replaces every scene but the objects that survive scene loads; `Restart` replaces those too, as a fresh
+/// start of the game does; `Additive` adds to what is loaded.
+enum class LoadMode { Single, Additive, Restart };
 
 /// A scene load under way.
 struct SceneLoad {
@@ -60,7 +62,7 @@ private:
 
     void Advance(Pending& request);
     void Activate(Pending& request);
-    void UnloadAll();
+    void UnloadAll(bool lastingToo);
 
     std::vector<LoadedScene> loaded;
     std::vector<Pending> pending;

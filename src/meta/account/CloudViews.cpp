@@ -15,6 +15,7 @@
 #include "services/cloud/CloudData.h"
 #include "services/cloud/CloudManager.h"
 #include "services/cloud/LocalData.h"
+#include "ui/popups/PopupNavigationController.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ const ContentName kCheckedAt{"string", "Cloud_CheckedAt"};
 const ContentName kUploaded{"string", "Cloud_Uploaded"};
 const ContentName kUploadFailed{"string", "Cloud_UploadFailed"};
 const ContentName kDownloadFailed{"string", "Cloud_DownloadFailed"};
+const ContentName kNotSignedIn{"string", "Cloud_NotSignedIn"};
 const ContentName kDeleted{"string", "Cloud_Deleted"};
 const ContentName kDeleteFailed{"string", "Cloud_DeleteFailed"};
 
@@ -135,6 +137,7 @@ void CloudDataView::UpdateInfo(CloudUploadStatus uploaded) {
 void CloudDataView::OnDownloaded(CloudDownloadStatus downloaded) {
     ShowAccount();
     if (downloaded == CloudDownloadStatus::DownloadFailed) ShowStatus(kDownloadFailed);
+    if (downloaded == CloudDownloadStatus::DownloadUserNotAuthenticated) ShowStatus(kNotSignedIn);
 }
 
 void CloudDataView::ShowCurrentItems() {
@@ -150,7 +153,7 @@ void CloudDataView::ShowDifferenceManager(CloudData* cloudData) {
 }
 
 void CloudDataView::UploadSave() {
-    ShowStatus({});
+    // A refused upload says nothing of its own, so the page keeps telling why the copy was not read.
     CloudManager::Instance()->UploadLocalSave();
 }
 
@@ -196,11 +199,14 @@ void CloudDifferenceManager::Describe(Schema<CloudDifferenceManager>& s) {
 void CloudDifferenceManager::OnShown() {
     keepCloudSaveButton->onClick.Add(this, &CloudDifferenceManager::KeepCloudSave);
     keepLocalDataButton->onClick.Add(this, &CloudDifferenceManager::KeepLocalSave);
+    // Until the player chooses, uploads stay refused, and this run would not ask again: the back key must not leave.
+    backKeyWasAllowed = std::exchange(*PopupNavigationController::AllowBackButton, false);
 }
 
 void CloudDifferenceManager::OnHidden() {
     keepCloudSaveButton->onClick.RemoveAll(this);
     keepLocalDataButton->onClick.RemoveAll(this);
+    *PopupNavigationController::AllowBackButton = backKeyWasAllowed;
 }
 
 void CloudDifferenceManager::ShowConflictsResolver() {

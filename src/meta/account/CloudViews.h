@@ -95,4 +95,5 @@ private:
     Ref<GameObject> cloudDifferenceParent;
     Ref<Button> keepCloudSaveButton;
     Ref<Button> keepLocalDataButton;
+    bool backKeyWasAllowed = true;
 };

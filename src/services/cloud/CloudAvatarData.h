@@ -6,7 +6,7 @@
 #include "services/cloud/CloudRecords.h"
 #include "services/cloud/CloudSave.h"
 
-/// The cloud part that carries what the player's avatar is made of.
+/// The cloud part that carries a few more saved values beside the save, read afresh before each upload.
 class CloudAvatarData : public Singleton<CloudAvatarData>, public IDataCloud {
 public:
     static void Describe(Schema<CloudAvatarData>& s);

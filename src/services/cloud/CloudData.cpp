@@ -160,7 +160,7 @@ void CloudData::OnUploadSucess(CloudDownloadStatus status) {
 }
 
 void CloudData::OnDownloadCloudInfo() {
-    Log::Info("CloudData: the cloud copy was uploaded by another account");
+    Log::Info("CloudData: this save was last uploaded by another account, or never");
 }
 
 std::string CloudData::ToString() const {

@@ -1,11 +1,11 @@
 #include "services/cloud/CloudManager.h"
 
-#include "device/DeviceFacts.h"
 #include "device/Preferences.h"
 #include "engine/base/Log.h"
 #include "save/SaveController.h"
 #include "save/SaveManager.h"
 #include "save/VariableBase.h"
+#include "services/auth/CloudUtils.h"
 #include "services/backend/CorbelManager.h"
 #include "services/cloud/CloudAvatarData.h"
 #include "services/cloud/CloudData.h"
@@ -87,7 +87,7 @@ ICloudSave* CloudManager::AuthClass() {
 }
 
 void CloudManager::WriteData() {
-    if (canUpload && Service<DeviceFacts>().networkReachable) UploadLocalSave();
+    if (canUpload && CloudUtils::InternetAvailable()) UploadLocalSave();
 }
 
 void CloudManager::UploadLocalSave() {

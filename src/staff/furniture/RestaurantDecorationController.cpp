@@ -1,5 +1,6 @@
 #include "staff/furniture/RestaurantDecorationController.h"
 
+#include "cheats/game/KNCheats.h"
 #include "core/hub/Marrow.h"
 #include "core/utils/TesterTools.h"
 #include "economy/catalogue/GenericObject.h"
@@ -116,11 +117,15 @@ void RestaurantDecorationController::OnShown() {
     NInteractionController::OnShown();
     TradingManagerUI::ToggleActivities->Remove(this, &RestaurantDecorationController::ToogleActivities);
     TradingManagerUI::ToggleActivities->Add(this, &RestaurantDecorationController::ToogleActivities);
+    const Callback<> skin(this, &RestaurantDecorationController::SkinFirstProduct);
+    KNCheats::SkinFurniture->Remove(skin);
+    KNCheats::SkinFurniture->Add(skin);
 }
 
 void RestaurantDecorationController::OnHidden() {
     NInteractionController::OnHidden();
     TradingManagerUI::ToggleActivities->Remove(this, &RestaurantDecorationController::ToogleActivities);
+    KNCheats::SkinFurniture->Remove({this, &RestaurantDecorationController::SkinFirstProduct});
 }
 
 void RestaurantDecorationController::Tick() {

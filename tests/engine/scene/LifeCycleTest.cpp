@@ -175,6 +175,12 @@ TEST_F(LifeCycle, ScenesAreHeldMergedAndSurvived) {
     EXPECT_TRUE(old);
     Frames();
     EXPECT_TRUE(!old && At("C") && At("A/B") && !At("Out"));
+
+    // A restart replaces what survives scene loads as well.
+    const Ref<GameObject> lasting = At("A");
+    Scenes::Get().Load(1, LoadMode::Restart);
+    Frames();
+    EXPECT_TRUE(!lasting && !At("A") && At("C"));
 }
 
 TEST_F(LifeCycle, RectanglesFollowTheirAnchorsAndReparentingKeepsThePlace) {

@@ -264,6 +264,21 @@ TEST_F(CloudSavePlay, DeletingRemovesTheCopy) {
     EXPECT_FALSE(std::filesystem::exists(CloudFile()));
 }
 
+TEST_F(CloudSavePlay, ASavedGameStaysInItsPlayersFolderWhateverTheNames) {
+    StartDevice(0);
+    for (const auto& [player, name] : std::vector<std::pair<std::string, std::string>>{
+             {"../../x", "save"}, {"reef", "../../../etc/x"}, {"a/b", "c\\d"}, {"..", "."}, {"%2e%2e", "%2F"}}) {
+        SCOPED_TRACE(player + " " + name);
+        const std::filesystem::path file = LocalSavedGames::FileOf(player, name);
+        EXPECT_EQ(file.parent_path().parent_path(), cloud.Path());
+        for (const auto& part : file.lexically_relative(cloud.Path())) {
+            EXPECT_NE(part, "..");
+            EXPECT_NE(part, ".");
+        }
+        EXPECT_NE(LocalSavedGames::FileOf(player, name), LocalSavedGames::FileOf(player + "x", name));
+    }
+}
+
 TEST_F(CloudSavePlay, NothingRunsForAMinor) {
     BeforeStart([] { Prefs().SetInt("PlayerAge", 12); });
     StartDevice(0);

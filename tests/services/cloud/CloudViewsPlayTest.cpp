@@ -30,7 +30,8 @@ protected:
         game.options.dataFolder = data;
         CloudDevices::Prepare(data, cloud.Path());
         LaunchIntoGame();
-        if (!CCPA::isMinor()) game.Until([] { return Service<GamesService>().IsAuthenticated(); }, 5s);
+        if (!CCPA::isMinor() && Service<StandIns>().OutcomeOf("Games.SignIn") == Outcome::Succeed)
+            game.Until([] { return Service<GamesService>().IsAuthenticated(); }, 5s);
     }
 
     void OpenAccountPage() {
@@ -113,6 +114,9 @@ TEST_F(CloudViewsPlay, AConflictShowsBothSavesAndEitherChoiceLeavesOneSaveOnBoth
         EXPECT_EQ(game.See(std::string(kConflict) + "/Panel/Body/Local/Items/Item0/Value").text.value_or(""),
                   "x80 coins");
 
+        game.PressKey(Key::Escape);
+        game.Wait(1s);
+        EXPECT_TRUE(game.Sees(kConflict)) << "the back key does not leave a choice that this run would not offer again";
         std::string restored;
         SaveManager::OnSaveRestoreBackUp->Add([&] { restored = SaveManager::MakeBackup(); });
         game.Tap(std::string(kConflict) + (keepCloud ? "/Panel/Body/Cloud/Keep" : "/Panel/Body/Local/Keep"));
@@ -136,6 +140,31 @@ TEST_F(CloudViewsPlay, AConflictShowsBothSavesAndEitherChoiceLeavesOneSaveOnBoth
         EXPECT_TRUE(CloudManager::Instance()->CanUpload());
         game.Quit();
     }
+}
+
+TEST_F(CloudViewsPlay, ADamagedCopySaysSoAndIsNeitherReadNorOverwritten) {
+    const std::string damaged = R"({"keyValueList":[{"Key":"CloudData","Value":"{\"date\":\"soon\"}"}]})";
+    StartDevice(DataPath());
+    ASSERT_FALSE(WriteFileAtomically(CloudDevices::SaveFile(), damaged));
+    game.SetVar(kCoins, "77");
+    OpenAccountPage();
+    EXPECT_TRUE(game.SeesText("couldn't be read"));
+    game.Tap(std::string(kPage) + "/Buttons/Upload");
+    game.Wait(1s);
+    EXPECT_TRUE(game.SeesText("couldn't be read"));
+    EXPECT_TRUE(Calls("SavedGames.Commit").empty());
+    EXPECT_EQ(ReadFile(CloudDevices::SaveFile()), damaged);
+    EXPECT_EQ(game.Var(kCoins), "77");
+}
+
+TEST_F(CloudViewsPlay, WhileTheGamesAccountIsNotSignedInThePageSaysSo) {
+    BeforeStart([] { Service<StandIns>().Tell("Games.SignIn", Outcome::Fail); });
+    StartDevice(DataPath());
+    OpenAccountPage();
+    EXPECT_TRUE(game.SeesText("isn't signed in yet"));
+    game.Tap(std::string(kPage) + "/Buttons/Upload");
+    game.Wait(1s);
+    EXPECT_TRUE(Calls("SavedGames.Commit").empty());
 }
 
 TEST_F(CloudViewsPlay, ShowingTheListAgainLeavesOneRowEachAndAMinorNeverGetsThere) {
