@@ -13,6 +13,7 @@
 #include "tutorial/blocks/GrabCoinsTutorialBlock.h"
 #include "tutorial/blocks/IdleTutorialBlock.h"
 #include "tutorial/blocks/IntroTutorialBlock.h"
+#include "tutorial/blocks/QuietTutorialBlocks.h"
 #include "tutorial/blocks/StoryTutorialBlock.h"
 #include "tutorial/blocks/WaitForDiningRoom.h"
 #include "tutorial/blocks/WaitForSeatedGuests.h"
@@ -25,5 +26,7 @@ void RegisterTutorial(Registry& registry) {
     registry.Add<IntroTutorialBlock, FirstWaveTutorialBlock, CookingTutorialBlock, GrabCoinsTutorialBlock,
                  FixTutorialBlock, DecorationTutorialBlock, GoodByeTutorialBlock, StoryTutorialBlock,
                  FreePlayTutorialBlock, IdleTutorialBlock>();
+    registry.Add<FinishTutorialBlock, TaskTutorialBlock, RewardTutorialBlock, SecondDecorationTutorialBlock,
+                 ActivityTutorialHand>();
     registry.Add<WaitForDiningRoom, WaitForSeatedGuests>();
 }

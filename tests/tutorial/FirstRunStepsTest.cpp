@@ -51,8 +51,8 @@ protected:
                           {{"name": "UiDecoration", "active": false}}, {{"name": "UiRating", "active": false}},
                           {{"name": "UiAd", "active": false}}]}}]}})",
                                                   objects));
+        PlayFirstRun();
         Launch("Steps");
-        game.SetVar("Tutorial:Finished_4070", "False");
     }
 
     static std::string Hands() {
@@ -114,7 +114,6 @@ TEST_F(FirstRunStepsPlay, DecorationLeadsHandByHandFromWhereItStarts) {
     };
     for (const Case& c : {Case{false, {-15, -16, -17, -17, -18}}, Case{true, {-14, -15, -16, -17, -17, -18}}}) {
         game.Relaunch();
-        game.SetVar("Tutorial:Finished_4070", "False");
         Prefs().SetInt("FTUE", 0);
         DecorationTutorialBlock& step = Step<DecorationTutorialBlock>();
         if (c.resumed) step.StartIndexInZero();

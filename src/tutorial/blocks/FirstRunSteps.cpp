@@ -50,7 +50,7 @@ bool LoadActivityIfAbsent(int activityId) {
     if (!scene) return false;
     if (scene->GetGeneratedActivityControllerById(activityId)) return true;
     if (!NActivityDatabase::GetActivityById(activityId)) {
-        Log::Fault("the first run asks for activity {}, which the content lacks", activityId);
+        Log::Warning("the first run asks for activity {}, which the content lacks", activityId);
         return false;
     }
     scene->LoadAcitivitiesWithoutTransition({activityId});

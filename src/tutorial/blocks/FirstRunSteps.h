@@ -30,8 +30,8 @@ bool SetHandShown(const std::vector<Ref<GameObject>>& hands, int index, bool sho
 /// The analytics event of a tutorial step, and its number in the preference "FTUE", kept until it is reported.
 void RecordStep(std::string_view event, int step);
 
-/// Brings an activity of the current scene in without a transition, unless it is there already. False when the scene
-/// or the activity is missing.
+/// Brings an activity of the current scene in without a transition, unless it is there already. False, with a warning
+/// for an id that the content lacks, when the scene or the activity is missing.
 bool LoadActivityIfAbsent(int activityId);
 /// Takes out the activity of the current scene with that id, when there is one.
 void DestroyActivity(int activityId);

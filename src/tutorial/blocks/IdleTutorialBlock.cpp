@@ -2,6 +2,7 @@
 
 #include "core/time/NTimeManager.h"
 #include "engine/flowchart/Flowchart.h"
+#include "engine/input/Collider.h"
 #include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerController.h"
@@ -20,8 +21,14 @@ constexpr std::string_view kTalkBlock = "Init";
 constexpr std::string_view kStoryFlag = "hasStoryAvailable";
 constexpr int kTapIdleStep = 29;
 constexpr double kHandDelaySeconds = 0.5;
-/// From the guest's feet to where the finger touches the guest.
-constexpr Vec2 kHandOffset{1.8f, -1.8f};
+/// From the middle of what takes the guest's taps to where the finger touches the guest.
+constexpr Vec2 kHandOffset{-0.35f, 0.5f};
+
+/// The middle of what takes the guest's taps, in the world.
+Vec2 PointOf(const CustomerController& guest) {
+    if (const Ref<Collider> collider = guest.GetComponent<Collider>()) return collider->WorldBounds().Center();
+    return guest.Owner().Position();
+}
 
 }  // namespace
 
@@ -65,9 +72,8 @@ void IdleTutorialBlock::ToggleTapHand(bool status) {
         tapHand->SetActive(false);
         return;
     }
-    if (!firstCustomer) firstCustomer = AnyCustomer();
-    if (!firstCustomer) return;
-    tapHand->SetPosition(firstCustomer->Owner().Position());
+    if (!firstCustomer || firstCustomer->State() != CustomerState::Sitting) firstCustomer = AnyCustomer();
+    if (firstCustomer) tapHand->SetPosition(PointOf(*firstCustomer));
     StartRoutine(DelayHand());
 }
 
@@ -93,12 +99,22 @@ Routine IdleTutorialBlock::DelayToSearchCustomers() {
 
 Routine IdleTutorialBlock::DelayHand() {
     co_await Seconds{kHandDelaySeconds};
-    if (!firstCustomer) firstCustomer = AnyCustomer();
-    if (!firstCustomer || !tapHand) co_return;
-    tapHand->SetPosition(firstCustomer->Owner().Position() + kHandOffset);
+    // The wave may still be walking in; the hand goes to a guest who can be served.
+    co_await Until{[this] { return SeatedCustomer() != nullptr; }};
+    if (!firstCustomer || firstCustomer->State() != CustomerState::Sitting) firstCustomer = SeatedCustomer();
+    if (!tapHand || !blockActive) co_return;
+    tapHand->SetPosition(PointOf(*firstCustomer) + kHandOffset);
     tapHand->SetActive(true);
 }
 
+Ref<CustomerController> IdleTutorialBlock::SeatedCustomer() {
+    const std::vector<Ref<CustomerController>> guests = FindObjectsOfType<CustomerController>();
+    const auto seated = std::ranges::find_if(
+        guests, [](const Ref<CustomerController>& guest) { return guest->State() == CustomerState::Sitting; });
+    return seated != guests.end() ? *seated : nullptr;
+}
+
 Ref<CustomerController> IdleTutorialBlock::AnyCustomer() {
+    if (const Ref<CustomerController> seated = SeatedCustomer()) return seated;
     return FindObjectOfType<CustomerController>();
 }

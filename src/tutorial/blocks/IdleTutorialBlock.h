@@ -30,8 +30,10 @@ public:
 private:
     Routine DelayToSearchCustomers();
     Routine DelayHand();
-    /// Any guest of the scene, or none.
+    /// A guest of the scene, one in a seat if there is one; or none.
     static Ref<CustomerController> AnyCustomer();
+    /// A guest in a seat, or none.
+    static Ref<CustomerController> SeatedCustomer();
 
     Ref<GameObject> promote;
     Ref<GameObject> tapHand;

@@ -1,5 +1,7 @@
 #include "tutorial/ui/HandOnTarget.h"
 
+#include <charconv>
+
 #include "engine/base/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -13,9 +15,22 @@ Ref<GameObject> FindByPath(std::string_view path) {
     if (names.empty()) return nullptr;
     Ref<GameObject> found = FindObjectNamed(names.front());
     for (std::size_t at = 1; found && at < names.size(); ++at) {
+        // "Cell[1]" is the second active child of that name, as copies of one template are named alike.
+        std::string_view name = names[at];
+        int skip = 0;
+        if (const std::size_t open = name.rfind('['); open != std::string_view::npos && name.ends_with(']')) {
+            const std::string_view digits = name.substr(open + 1, name.size() - open - 2);
+            int index = 0;
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+            if (error == std::errc() && end == digits.data() + digits.size() && index >= 0) {
+                skip = index;
+                name = name.substr(0, open);
+            }
+        }
         Ref<GameObject> next;
         for (const Ref<GameObject>& child : found->Children()) {
-            if (child->Name() == names[at] && child->ActiveInHierarchy()) {
+            if (child->Name() != name || !child->ActiveInHierarchy()) continue;
+            if (skip-- == 0) {
                 next = child;
                 break;
             }

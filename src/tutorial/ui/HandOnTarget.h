@@ -23,7 +23,7 @@ private:
 
     Ref<GameObject> target;
     /// Names from the top of the scene down, "Sushi(Clone)/Buttons/nori", for a target that comes later; the first
-    /// name may be that of any object.
+    /// name may be that of any object, and "Name[1]" is the second active child of that name.
     std::string targetPath;
     /// In the units of the hand's canvas.
     Vec2 padding{0, 0};
