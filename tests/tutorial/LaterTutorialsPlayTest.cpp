@@ -169,6 +169,9 @@ TEST_F(RamenHouseLessons, TheBrokenBarLeadsThroughItsRepairToTheNewChefAndHisKit
     EXPECT_EQ(hands.size(), 14u);
     EXPECT_EQ(game.Var(kRamenKitchenTaught), "True");
     EXPECT_FALSE(KNTutorialManager::AwaitsR2KitchenTutorial());
+    game.Tap("MainButton");
+    game.Wait(1s);
+    EXPECT_TRUE(KNGameManager::MainHud()->IsMainButtonOpen()) << "the HUD answers again after the kitchen";
 
     game.Relaunch();
     UntilInGame();
@@ -198,6 +201,23 @@ protected:
         EXPECT_FALSE(on.IsEmpty()) << hand << " is not on " << target;
     }
 };
+
+TEST_F(RamenHouseLessons, TheBackKeyOutOfDecorationModeBeforeTheRepairStartsTheLessonOver) {
+    EnterRamenHouse(kRamenBarRepair);
+    ToggleDecorationMode();
+    ASSERT_FALSE(game.Sees("Decoration/Button"));
+    game.PressKey(Key::Escape);
+    game.Until([] { return !InDecorationMode(); }, 3s);
+    game.Wait(1s);
+    EXPECT_TRUE(game.Sees("Decoration/Button")) << "the way back to the repair";
+    EXPECT_TRUE(game.Sees("Screen/SafeArea/Decorate"));
+    EXPECT_FALSE(game.Sees("MainBarLesson(Clone)/BarTag"));
+
+    ToggleDecorationMode();
+    EXPECT_TRUE(game.Sees("MainBarLesson(Clone)/BarTag"));
+    game.Tap("BrokenMainBar(Clone)");
+    game.Until([&] { return game.Var(kRamenBarRepaired) == "True"; }, 8s);
+}
 
 TEST_P(RamenHouseLessonsOnScreen, HandsSitOnTheirTargets) {
     EnterRamenHouse(kRamenBarRepair - 1);

@@ -190,6 +190,15 @@ void FlowchartFunctions::Describe(Schema<FlowchartFunctions>& s) {
     s.Action("CallNewWave", &FlowchartFunctions::CallNewWave);
 }
 
+void FlowchartFunctions::OnHidden() {
+    if (const Ref<KNGameManager> game = KNGameManager::Instance()) game->OnGoToKitchen.RemoveAll(this);
+}
+
+void FlowchartFunctions::GiveBackHud() {
+    if (const Ref<KNGameManager> game = KNGameManager::Instance()) game->OnGoToKitchen.RemoveAll(this);
+    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->EnableInteraction(true);
+}
+
 void FlowchartFunctions::FinishR2TutorialFlowchart() {
     const Ref<MainHudController> hud = KNGameManager::MainHud();
     if (!hud) return;
@@ -224,6 +233,10 @@ void FlowchartFunctions::CallNewWave() {
     if (const Ref<MainHudController> hud = KNGameManager::MainHud()) {
         hud->EnableInteraction(false);
         hud->HideArrows(CameraPoints::All);
+    }
+    if (const Ref<KNGameManager> game = KNGameManager::Instance()) {
+        game->OnGoToKitchen.RemoveAll(this);
+        game->OnGoToKitchen.Add(this, &FlowchartFunctions::GiveBackHud);
     }
     const Ref<SessionManager> sessions = KNGameManager::SessionManager();
     if (sessions && sessions->CurrentSessionData())

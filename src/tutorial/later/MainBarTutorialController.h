@@ -55,11 +55,16 @@ class FlowchartFunctions : public Component {
 public:
     static void Describe(Schema<FlowchartFunctions>& s);
 
+    void OnHidden() override;
+
     void FinishR2TutorialFlowchart();
     void FinishAnimation();
     void CallNewWave();
 
 private:
+    /// The HUD waits while the first guests come in, until the player has gone to the kitchen.
+    void GiveBackHud();
+
     static constexpr int kFirstWaveGuests = 3;
 
     Ref<Animator> curtain;
