@@ -4,6 +4,12 @@
 #include "engine/scene/Scenes.h"
 #include "promo/crosspromo/CrossPromoItem.h"
 #include "promo/crosspromo/CrossPromoManager.h"
+#include "promo/crosspromo/gameslist/HideShowGO.h"
+#include "promo/crosspromo/gameslist/MarrowCrossActions.h"
+#include "promo/crosspromo/gameslist/MarrowCrossInterstatial.h"
+#include "promo/crosspromo/gameslist/MarrowCrossList.h"
+#include "promo/crosspromo/gameslist/MarrowCrossPromo.h"
+#include "promo/crosspromo/gameslist/MarrowCrossViews.h"
 #include "promo/crosspromo/gifts/CrossPromoManager.h"
 #include "promo/crosspromo/gifts/PopupCrossPromoManager.h"
 #include "promo/links/GoToWebsite.h"
@@ -39,5 +45,8 @@ void RegisterPromo(Registry& registry) {
     registry.Add<Marrowick::CrossPromo::CrossPromoManager, Marrowick::CrossPromo::CrossPromoItem,
                  Marrowick::CrossPromo::CrossPromoScaler, Marrowick::CrossPromo::CrossPromoID>();
     registry.Add<CrossPromoManager, CrossPromoDates, CrossPromoItem, PopupCrossPromoManager>();
+    registry.Add<MarrowCrossActions, MarrowCrossGameBanner, MarrowCrossGameIcon, MarrowCrossGameName,
+                 MarrowCrossInstallButton, MarrowCrossGameObject, MarrowCrossGameTMName, MarrowCrossList,
+                 MarrowCrossPromo, MarrowCrossInterstatial, HideShowGO>();
     registry.AtStartup([] { Scenes::Get().OnSceneLoaded.Add(OnFirstSceneLoaded); });
 }

@@ -19,5 +19,6 @@ Routes AllRoutes() {
     AddCheatRoutes(routes, DefaultCheatCodes());
     AddAccountRoutes(routes);
     AddCrossPromoRoutes(routes);
+    AddGamesListRoutes(routes);
     return routes;
 }

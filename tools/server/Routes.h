@@ -62,5 +62,7 @@ void AddAccountRoutes(Routes& routes);
 /// The cross-promotion service under "/crosspromo": its GraphQL endpoint, pictures and impressions, with invented
 /// games.
 void AddCrossPromoRoutes(Routes& routes);
+/// The studio's older games list, "/api/game/", and its pictures under "/api/game/media/", with invented games.
+void AddGamesListRoutes(Routes& routes);
 /// tools/server/cheats.json, found above the running program; null, after a line on the error stream, without it.
 Json DefaultCheatCodes();

@@ -3,26 +3,11 @@
 #include "device/Preferences.h"
 #include "engine/App.h"
 #include "engine/Time.h"
+#include "engine/base/Base64.h"
 #include "engine/base/Guid.h"
 #include "engine/net/HttpClient.h"
 
 namespace {
-
-constexpr std::string_view kBase64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-/// Standard Base64, padded with "=".
-std::string Base64(const std::vector<unsigned char>& bytes) {
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t count = std::min<std::size_t>(3, bytes.size() - i);
-        std::uint32_t group = 0;
-        for (std::size_t k = 0; k < 3; ++k) group = group << 8 | (k < count ? bytes[i + k] : 0);
-        for (std::size_t k = 0; k < 4; ++k) {
-            out.push_back(k <= count ? kBase64Digits[group >> (18 - 6 * k) & 63] : '=');
-        }
-    }
-    return out;
-}
 
 std::vector<unsigned char> BytesOf(const Guid& guid) {
     std::string hex = guid.ToString();
@@ -51,7 +36,8 @@ void GraphqlServices::OnDestroyed() {
 std::string GraphqlServices::GetCloudDeviceId() {
     std::string id = Prefs().GetString(kDeviceIdKey);
     if (!id.empty()) return id;
-    id = Base64(BytesOf(Guid::Generate(Chance())));
+    const std::vector<unsigned char> bytes = BytesOf(Guid::Generate(Chance()));
+    id = Base64::Encode({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     std::erase_if(id, [](char c) { return c == '=' || c == '+'; });
     Prefs().SetString(kDeviceIdKey, id);
     return id;
