@@ -13,10 +13,13 @@
 #include "qa/replay/ReadReplayInputs.h"
 #include "qa/replay/VirtualKeyBoard.h"
 #include "qa/replay/VirtualTouch.h"
+#include "qa/scenes/ManagersTest.h"
+#include "qa/scenes/TimeTest.h"
 
 void RegisterQa(Registry& registry) {
     registry.Add<VirtualTouch, PanZoom, VirtualKeyBoard, KeyboardButtonKey, ReadReplayInputs>();
     registry.Add<PointerInput, TimeDebug, TouchPoint>();
     registry.Add<WriteReplayInputs, SaveReplayInputs, RecordInputsView, DragAndDropUI>();
     registry.Add<ReplaySystemView, ReplayToolCheatView, ReplayFileControllerView>();
+    registry.Add<ManagersTest, TimeTest>();
 }
