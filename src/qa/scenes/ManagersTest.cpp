@@ -26,7 +26,9 @@ constexpr std::string_view kLorem =
     "Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut labore et dolore "
     "magna aliqua. ";
 
-std::string_view Flag(bool value) { return value ? "True" : "False"; }
+std::string_view Flag(bool value) {
+    return value ? "True" : "False";
+}
 
 void SetText(const Ref<Text>& label, std::string_view text) {
     if (label) label->SetText(std::string(text));
@@ -83,7 +85,8 @@ void ManagersTest::OnStart() {
 }
 
 void ManagersTest::OnHidden() {
-    if (const Ref<ToolAdsManager> ads = Marrow::Ads()) ads->onVideoAdAvaible.Remove(this, &ManagersTest::OnVideoAdAvaible);
+    if (const Ref<ToolAdsManager> ads = Marrow::Ads())
+        ads->onVideoAdAvaible.Remove(this, &ManagersTest::OnVideoAdAvaible);
 }
 
 void ManagersTest::OnVideoAdAvaible(bool available) {
@@ -132,7 +135,8 @@ void ManagersTest::PlayAdaptiveTwo() {
 }
 
 void ManagersTest::ShowVideoAd(const std::string& placementName) {
-    if (const Ref<ToolAdsManager> ads = Marrow::Ads()) ads->ShowVideoAd({this, &ManagersTest::OnVideoEnded}, placementName);
+    if (const Ref<ToolAdsManager> ads = Marrow::Ads())
+        ads->ShowVideoAd({this, &ManagersTest::OnVideoEnded}, placementName);
 }
 
 void ManagersTest::OnVideoEnded(const PlacementReward&, bool completed) {
@@ -162,7 +166,9 @@ void ManagersTest::OpenSimpleAlert() {
     popups->PushNavigationItem(popup);
 }
 
-void ManagersTest::TestPointers(bool status) { PointerInput::SetActive(status, false); }
+void ManagersTest::TestPointers(bool status) {
+    PointerInput::SetActive(status, false);
+}
 
 void ManagersTest::OpenAlertByName(const std::string& name) {
     const Ref<PopupNavigationController> popups = Marrow::PopUp();
@@ -190,9 +196,13 @@ void ManagersTest::AskConfirmation(const std::string& title, const std::string& 
     popups->PushNavigationItem(popup);
 }
 
-void ManagersTest::OpenConfirmAlert() { AskConfirmation("Anuncio", "¿Quieres ver un anuncio?"); }
+void ManagersTest::OpenConfirmAlert() {
+    AskConfirmation("Anuncio", "¿Quieres ver un anuncio?");
+}
 
-void ManagersTest::GetCountry() { AskConfirmation("Pais", std::string(StoreContryDetection::GetISOStoreCountry())); }
+void ManagersTest::GetCountry() {
+    AskConfirmation("Pais", std::string(StoreContryDetection::GetISOStoreCountry()));
+}
 
 void ManagersTest::ShowModalDialog() {
     const Ref<PopupNavigationController> popups = Marrow::PopUp();
@@ -241,7 +251,9 @@ void ManagersTest::OnPasswordSuccess(const RewardResponse& res) {
     Log::Info("Message : {}", first.reply);
 }
 
-void ManagersTest::OnPasswordError() { Log::Info("Password Error"); }
+void ManagersTest::OnPasswordError() {
+    Log::Info("Password Error");
+}
 
 void ManagersTest::LogLoginEvent() {
     if (!CorbelManager::AnalyticsInitialized()) return;

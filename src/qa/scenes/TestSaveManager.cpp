@@ -23,7 +23,9 @@ std::int32_t genericClass::Hash() const {
     return static_cast<std::int32_t>(text - kHashOffset);
 }
 
-void TestSaveManager::Describe(Schema<TestSaveManager>& s) { s.Field("test", &TestSaveManager::test); }
+void TestSaveManager::Describe(Schema<TestSaveManager>& s) {
+    s.Field("test", &TestSaveManager::test);
+}
 
 void TestSaveManager::OnStart() {
     if (VariableBase* name = kName.Body()) {
@@ -47,8 +49,11 @@ void TestSaveManager::Tick() {
 }
 
 void TestSaveManager::OnDestroyed() {
-    if (VariableBase* variable = test.Body()) variable->ChangeVariableEvent.Remove(this, &TestSaveManager::OnNameChanged);
+    if (VariableBase* variable = test.Body())
+        variable->ChangeVariableEvent.Remove(this, &TestSaveManager::OnNameChanged);
     if (VariableBase* name = kName.Body()) name->ChangeVariableEvent.Remove(this, &TestSaveManager::OnNameChanged);
 }
 
-void TestSaveManager::OnNameChanged() { Log::Info("Remaking File"); }
+void TestSaveManager::OnNameChanged() {
+    Log::Info("Remaking File");
+}

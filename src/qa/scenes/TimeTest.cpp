@@ -62,7 +62,8 @@ void TimeTest::TimeUp() {
 
 void TimeTest::GetPeriodNameByBlock(int index) {
     const Ref<TimeConfiguration> config = NTimeManager::Config();
-    if (feedback) feedback->SetText(std::string(PeriodName(config ? config->GetPeriobByBlockIndex(index) : eDayPeriods::none)));
+    if (feedback)
+        feedback->SetText(std::string(PeriodName(config ? config->GetPeriobByBlockIndex(index) : eDayPeriods::none)));
 }
 
 void TimeTest::GetTotalDays() {
