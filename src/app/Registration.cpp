@@ -29,6 +29,7 @@
 #include "staff/RegisterStaff.h"
 #include "tutorial/RegisterTutorial.h"
 #include "tutorial/framework/RegisterTutorialFramework.h"
+#include "tutorial/later/RegisterLaterTutorials.h"
 #include "ui/audio/RegisterGameAudio.h"
 #include "ui/camera/RegisterCamera.h"
 #include "ui/components/RegisterUiComponents.h"
@@ -72,6 +73,7 @@ Registry RegisterEveryFolder() {
     RegisterRecipes(registry);
     RegisterKitchen(registry);
     RegisterTutorial(registry);
+    RegisterLaterTutorials(registry);
     RegisterPromo(registry);
     RegisterQa(registry);
     RegisterCheats(registry);

@@ -22,3 +22,7 @@ void LocalAttributionSdk::TrackAdRevenue(const AdRevenue& record) {
         fmt::format("{} {} {} {}", record.adType, record.placementName, record.revenue, record.currency);
     Service<StandIns>().Call("Attribution.TrackAdRevenue", details);
 }
+
+void LocalAttributionSdk::TrackEvent(std::string_view name) {
+    Service<StandIns>().Call("Attribution.TrackEvent", name);
+}

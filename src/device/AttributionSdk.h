@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 /// What one shown ad has earned.
 struct AdRevenue {
@@ -24,6 +25,8 @@ public:
     virtual void StopAllTracking() = 0;
     virtual void ResumeAllTracking() = 0;
     virtual void TrackAdRevenue(const AdRevenue& record) = 0;
+    /// A milestone of the player's, by name, for the advertisers' reports.
+    virtual void TrackEvent(std::string_view name) = 0;
 };
 
 /// Logs the calls as "Attribution.Init" and so on, and tracks nothing.
@@ -33,4 +36,5 @@ public:
     void StopAllTracking() override;
     void ResumeAllTracking() override;
     void TrackAdRevenue(const AdRevenue& record) override;
+    void TrackEvent(std::string_view name) override;
 };

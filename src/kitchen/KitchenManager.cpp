@@ -6,10 +6,15 @@
 #include "engine/widgets/Canvas.h"
 #include "kitchen/ScreenShape.h"
 #include "kitchen/cooking/TapsToFinish.h"
+#include "kitchen/orders/OrdersManager.h"
+#include "kitchen/recipes/RecipeManager.h"
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "meta/catalogue/PopupCookbook.h"
 #include "restaurant/KNGameManager.h"
 #include "tutorial/KNTutorialManager.h"
+#include "tutorial/later/ExtraRecipesTutorial.h"
+#include "tutorial/later/KitchenTutorial.h"
+#include "tutorial/later/TutorialRecipeCheck.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {
@@ -36,6 +41,9 @@ void KitchenManager::Describe(Schema<KitchenManager>& s) {
 void KitchenManager::OnCreate() {
     canvas = GetComponentInChildren<Canvas>();
     if (canvas) canvas->worldCamera = Camera::Main();
+    tutorial = GetComponent<KitchenTutorial>();
+    extraRecipes = GetComponent<ExtraRecipesTutorial>();
+    recipeCheck = GetComponent<TutorialRecipeCheck>();
     SetCookingTablePosition();
 }
 
@@ -46,7 +54,7 @@ void KitchenManager::OnHidden() {
 }
 
 void KitchenManager::OpenCookBook() {
-    if (DictatesRecipes()) return;
+    if (DictatesRecipes() || ExtraRecipesTutorialActive()) return;
     const Ref<PopupNavigationController> popups = Marrow::PopUp();
     cachedPopup = popups->GetPopup<PopupCookbook>(kCookBook);
     if (!cachedPopup) return;
@@ -61,7 +69,21 @@ void KitchenManager::SetCookingTablePosition() {
 }
 
 bool KitchenManager::DictatesRecipes() const {
-    return !KNTutorialManager::isTutorialFinished();
+    return !KNTutorialManager::isTutorialFinished() || IsTutorialActive();
+}
+
+const RecipeList& KitchenManager::DictatedRecipes() const {
+    static const RecipeList none;
+    if (!KNTutorialManager::isTutorialFinished()) return KNGameManager::OrdersManager()->Recipes()->TutorialRecipes();
+    return IsTutorialActive() ? tutorial->Recipes() : none;
+}
+
+bool KitchenManager::IsTutorialActive() const {
+    return tutorial && !tutorial->HasCompletedTutorial();
+}
+
+bool KitchenManager::ExtraRecipesTutorialActive() const {
+    return extraRecipes && extraRecipes->ExtraRecipesTutorialActive();
 }
 
 void KitchenManager::PointHandAt(Vec2 position) {
@@ -72,6 +94,7 @@ void KitchenManager::PointHandAt(Vec2 position) {
 void KitchenManager::DestroyKitchen() {
     Log::Info("{} - DestroyKitchen", Owner().Name());
     KNGameManager::Instance()->BackToRestaurant();
+    if (IsTutorialActive()) tutorial->SetHasCompletedTutorial(true);
     OnClose->Raise();
     Owner().Destroy();
 }

@@ -39,6 +39,7 @@
 #include "staff/employees/EmployeeEffects.h"
 #include "staff/repair/SideRoomController.h"
 #include "tutorial/KNTutorialManager.h"
+#include "tutorial/later/FirstStarTutorial.h"
 #include "ui/audio/Sounds.h"
 #include "ui/audio/ToolAudioManager.h"
 #include "ui/camera/CameraCulling.h"
@@ -84,6 +85,7 @@ void KNGameManager::Describe(Schema<KNGameManager>& s) {
     s.Field("mapManager", &KNGameManager::mapManager);
     s.Field("quest", &KNGameManager::quest);
     s.Field("dailyRewardsManager", &KNGameManager::dailyRewardsManager);
+    s.Field("firstStarTutorial", &KNGameManager::firstStarTutorial);
     s.Field("crossPromoManager", &KNGameManager::crossPromoManager);
     s.Field("isCookingStationOn", &KNGameManager::isCookingStationOn).Required();
     s.Field("storyWavesPassed", &KNGameManager::storyWavesPassed).Required();
@@ -278,6 +280,10 @@ void KNGameManager::GoToKitchen() {
     ShowRatingUI(false);
     mainHudController->InfoPopup()->HidePopup();
     OnGoToKitchen.Raise();
+    // The last step of the first run is about the dining room; going to cook instead ends it, and the tutorial.
+    if (KNTutorialManager::IsIdleBlockActive()) {
+        if (const Ref<KNTutorialManager> tutorial = KNTutorialManager::Instance()) tutorial->FinishIdle();
+    }
 }
 
 void KNGameManager::BackToRestaurant() {

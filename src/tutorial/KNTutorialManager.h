@@ -2,8 +2,26 @@
 
 #include "engine/scene/Component.h"
 #include "save/PersistentVariable.h"
+#include "tutorial/framework/TutorialKeys.h"
 
-/// What the rest of the game asks of the first-run tutorial, and the parts of the HUD that it locks and unlocks.
+class IntroTutorialBlock;
+class FirstWaveTutorialBlock;
+class CookingTutorialBlock;
+class GrabCoinsTutorialBlock;
+class FixTutorialBlock;
+class DecorationTutorialBlock;
+class GoodByeTutorialBlock;
+class StoryTutorialBlock;
+class FreePlayTutorialBlock;
+class IdleTutorialBlock;
+class NStoreObject;
+
+/// Leads a new player through the first run, a chain of steps of the tutorial framework: Intro, FirstWave, Cooking,
+/// GrabCoins, Fix, Decoration, GoodBye, Story, FreePlay, Idle and FinishTutorial. At the scene's start it picks up the
+/// chain where the last run left it; while it runs it locks parts of the HUD and the back key. What the rest of the
+/// game asks of the first run goes through here, above all `isTutorialFinished`.
+///
+/// Each step's block component does the step itself; its end calls the step's `Finish…`, which hands the chain on.
 class KNTutorialManager : public Component {
 public:
     using HideHandEvent = Event<>;
@@ -25,7 +43,7 @@ public:
     /// Restaurant 2 is loaded and its kitchen has not been taught, so its customers cannot be served by a tap.
     static bool AwaitsR2KitchenTutorial();
 
-    /// Features call this after every tap that a hand may have pointed at.
+    /// Features call this after every tap that a hand may have pointed at. Silent once the player is past the hands.
     static void CallHideHandEvent();
     static void CallTutorialCoins();
 
@@ -43,6 +61,32 @@ public:
     void TooglePromoteButton(bool value);
     void ToggleAllUI(bool value);
 
+    /// Hand the chain on from one block to the next. Each runs whatever the chain's state: a block that is not running
+    /// is refused by the framework, and the next one then waits for its turn.
+    void FinishIntro();
+    void FinishFirstWave();
+    void FinishCooking();
+    void FinishGrabCoins();
+    void FinishFix();
+    void FinishDecoration();
+    void FinishGoodBye();
+    void FinishStory();
+    void FinishFreePlay();
+    void FinishIdle();
+    /// The AD button's tap during the tutorial, outside its last block.
+    void FreePlayWatchAd();
+
+    /// The block components, for the features that ask after a step. Each is empty once its step is finished.
+    Ref<IntroTutorialBlock> Intro() const { return intro; }
+    Ref<FirstWaveTutorialBlock> FirstWave() const { return firstWave; }
+    Ref<CookingTutorialBlock> Cooking() const { return cooking; }
+    Ref<IdleTutorialBlock> Idle() const { return idle; }
+    Ref<GrabCoinsTutorialBlock> GrabCoins() const { return grabCoins; }
+    Ref<StoryTutorialBlock> Story() const { return story; }
+    Ref<FreePlayTutorialBlock> FreePlay() const { return freePlay; }
+    /// A block of the chain has started in this scene and not yet handed on.
+    bool BlockRunning() const { return blockRunning; }
+
 private:
     /// The order of `UIElements`.
     enum class HudPart { MainUI, CurrencyBar, PromoteButton, DecorationMenu, RatingBar, AdButton };
@@ -51,6 +95,51 @@ private:
     Ref<GameObject> Element(HudPart part) const;
     void SetShown(HudPart part, bool shown);
 
+    void RunIntro();
+    void RunFirstWave();
+    void RunCooking();
+    void RunGrabCoins();
+    void RunFix();
+    void RunDecoration();
+    void RunGoodBye();
+    void RunStory();
+    void RunFreePlay();
+    void RunIdle();
+
+    void ONTriggerIntro();
+    void ONTriggerFirstWave();
+    void ONTriggerCooking();
+    void ONTriggerGrabCoins();
+    void ONTriggerFix();
+    void ONTriggerDecoration();
+    void ONTriggerGoodBye();
+    void ONTriggerStory();
+    void ONTriggerFreePlay();
+    void ONTriggerIdle();
+    void ONTriggerFinishTutorial();
+
+    /// Gives the first tables on sale in `tablesStore`.
+    void GiveFirstTables() const;
+    /// Finishes `key` and starts `next` with its start action.
+    void HandOver(TutorialKeys key, TutorialKeys next, void (KNTutorialManager::*onNext)());
+    void LoadAllEmployees() const;
+    Routine ChangeActivities();
+    Routine AskNotificationPermission();
+
     std::vector<Ref<GameObject>> UIElements;
+    Ref<GameObject> checkList;
+    Ref<IntroTutorialBlock> intro;
+    Ref<FirstWaveTutorialBlock> firstWave;
+    Ref<CookingTutorialBlock> cooking;
+    Ref<GrabCoinsTutorialBlock> grabCoins;
+    Ref<FixTutorialBlock> fix;
+    Ref<DecorationTutorialBlock> decoration;
+    Ref<GoodByeTutorialBlock> goodBye;
+    Ref<StoryTutorialBlock> story;
+    Ref<FreePlayTutorialBlock> freePlay;
+    Ref<IdleTutorialBlock> idle;
+    std::vector<PersistentVariable<int>> tasterSkinsTounlock;
     PersistentVariable<bool> r2KitchenTutorial;
+    Ref<NStoreObject> tablesStore;
+    bool blockRunning = false;
 };

@@ -103,6 +103,8 @@ TEST_F(KitchenPlay, TakesAnExtraAtAnyPointOfTheStack) {
     OpenEmpty();
     game.SetVar("Ingredients:Ingredients_8_roe", "1");
     KNGameManager::OrdersManager()->Ingredients()->GetUnlockedIngredients();
+    // Its lesson, which the first order of a new recipe brings, is not what this is about.
+    game.SetVar("TutorialsExtras:roe_maki_Finished", "True");
     Seat("roe_maki");
     Enter();
     Cook({"roe", "nori", "rice"});

@@ -147,6 +147,10 @@ TEST_F(MapPlay, ARamenOrderIsPaidAndRestaurantOneWaitsAsItWasLeft) {
     game.Wait(2s);
     game.Tap("Panel/Close");
     game.Wait(1s);
+    // As after the ramen house's lessons on its bar and its kitchen.
+    game.SetVar("BrokenItems:R2_MainBar_0", R"({"state":0,"waitTime":""})");
+    game.SetVar(std::string(kRamenBarRepaired), "True");
+    game.SetVar("TutorialsExtras:R2_KitchenTutorialComplete", "True");
     Enter(2);
     EXPECT_EQ(Standing(), "RamenHouse(Clone)");
     EXPECT_EQ(game.Var("User:CurrentRestaurant"), "2");

@@ -36,6 +36,8 @@ protected:
         game.SetVar(kOwnsRamenHouse, "1");
         game.SetVar("BrokenItems:R2_MainBar_0", R"({"state":0,"waitTime":""})");
         game.SetVar(std::string(kRamenBarRepaired), "True");
+        // Its kitchen has been taught too, so that its guests' orders can be taken in the room.
+        game.SetVar("TutorialsExtras:R2_KitchenTutorialComplete", "True");
         game.SetVar("Ratings:R2_Rating", std::to_string(rating));
         game.SetVar("Ratings:R2_CurrentPoints", std::to_string(points));
         game.Tap("MainButton");

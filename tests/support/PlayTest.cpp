@@ -6,6 +6,8 @@
 #include "device/DataFolder.h"
 #include "device/Preferences.h"
 #include "engine/base/Strings.h"
+#include "save/SaveManager.h"
+#include "tutorial/framework/TutorialManager.h"
 
 namespace fs = std::filesystem;
 
@@ -25,6 +27,14 @@ void AnswerAsReturningAdult() {
     }
 }
 
+/// What the first run leaves behind: every step of it done, and the table that it has the player mend.
+void FinishFirstRun() {
+    for (const auto& [key, block] : TutorialManager::Blocks())
+        TutorialManager::SetState(key, TutorialBlockStateType::Finished, true);
+    SaveManager::SetPersistentVariable("BrokenItems", "R1_Table_10",
+                                       std::string(R"({"state":0,"waitTime":"0001-01-01 00:00:00.0000000"})"));
+}
+
 }  // namespace
 
 fs::path FixtureFolder(std::string_view name) {
@@ -39,6 +49,8 @@ PlayTest::PlayTest() : registry(GameRegistry()) {
     game.options.registry = &registry;
     game.options.beforeStart = [this] {
         for (const auto& step : startSteps) step();
+        const bool startsInTheGame = game.options.scene.empty() || game.options.scene == "Game";
+        if (launchedIn.insert(DataPath()).second && !playsFirstRun && startsInTheGame) FinishFirstRun();
     };
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "app/driver/Driver.h"
 #include "engine/assets/Registry.h"
 #include "support/TemporaryFolder.h"
@@ -41,6 +43,9 @@ protected:
     void LaunchIntoGame();
     /// Runs frames until the splash is gone, as after `game.Relaunch()`.
     void UntilInGame();
+    /// A test that starts in the game scene does so as a player who has played the first run through, in each data
+    /// folder that it launches in, unless it calls this before its first launch.
+    void PlayFirstRun() { playsFirstRun = true; }
 
     const std::filesystem::path& DataPath() const { return game.options.dataFolder; }
 
@@ -48,6 +53,9 @@ private:
     TemporaryFolder folder;
     Registry registry;
     std::vector<std::function<void()>> startSteps;
+    bool playsFirstRun = false;
+    /// The data folders launched in so far; each starts past the first run at its first launch.
+    std::set<std::filesystem::path> launchedIn;
 
 protected:
     Driver game;

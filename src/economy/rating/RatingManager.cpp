@@ -16,6 +16,7 @@
 #include "restaurant/customers/CustomerManager.h"
 #include "save/SaveManager.h"
 #include "staff/repair/SideRoomController.h"
+#include "tutorial/later/FirstStarTutorial.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
@@ -209,6 +210,8 @@ void RatingManager::UpgradeCurrentRating(Ref<RatingUI> ratingUI, int stars) {
     if (const Ref<BFDsManager> overlays = KNGameManager::BFDs()) overlays->RatingBfd()->SetBFD();
     ToggleAlerts();
     if (ratingUI) ratingUI->UpdateStars();
+    if (const Ref<FirstStarTutorial> starLesson = KNGameManager::FirstStarTut())
+        starLesson->SetTutorialAsActive(Rating());
     if (Rating() >= RestaurantRating::kMaxStars) return;
     SetIngredientAppearance(Rating());
     UnlockCustomersInTier(Rating());

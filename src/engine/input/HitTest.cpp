@@ -10,7 +10,7 @@ namespace {
 bool Covers(const Graphic& graphic, const WidgetState& state, Vec2 point) {
     if (!graphic.raycastTarget || !state.takesTaps || state.toScreen.Determinant() == 0) return false;
     if (state.clip && (state.clip->IsEmpty() || !state.clip->Contains(point))) return false;
-    return graphic.LocalRect().Contains(state.toScreen.Inverse().Point(point));
+    return graphic.CoversLocal(state.toScreen.Inverse().Point(point));
 }
 
 /// An object that is hit again moves to the front.

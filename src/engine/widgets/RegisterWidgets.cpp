@@ -41,7 +41,7 @@ void HookIntoFrame() {
 
 void RegisterWidgets(Registry& registry) {
     registry.Add<EventSystem, EventTrigger, BoxCollider, CircleCollider>();
-    registry.Add<Canvas, CanvasGroup, ClipMask, Image, Text>();
+    registry.Add<Canvas, CanvasGroup, ClipMask, Cutout, Image, Text>();
     registry.Add<Button, Toggle, ToggleGroup, Slider, Dropdown, TextField, ScrollView>();
     registry.Add<RowLayout, ColumnLayout, GridLayout, LayoutElement, ContentFitter>();
     registry.AtStartup(&HookIntoFrame);

@@ -1,6 +1,7 @@
 #include "engine/widgets/Widget.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
 #include "engine/widgets/Canvas.h"
 
 WidgetState WidgetState::Of(const GameObject& object) {
@@ -25,6 +26,17 @@ void WidgetState::TakeEffectsOf(const GameObject& object) {
 void Graphic::Describe(Schema<Graphic>& s) {
     s.Field("color", &Graphic::color);
     s.Field("raycastTarget", &Graphic::raycastTarget);
+}
+
+void Cutout::Describe(Schema<Cutout>& s) {
+    s.Extends<Graphic>();
+    s.Field("cornerRadius", &Cutout::cornerRadius);
+    s.Field("feather", &Cutout::feather);
+}
+
+void Cutout::Draw(Painter& painter, const WidgetState& state) const {
+    const Color tint = color * state.tint;
+    if (tint.a > 0) painter.FillAround(LocalRect(), cornerRadius, feather, tint);
 }
 
 void ClipMask::Affect(WidgetState& state) const {

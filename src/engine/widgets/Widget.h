@@ -39,6 +39,8 @@ public:
 
     /// The painter's transform is that of the object.
     virtual void Draw(Painter& painter, const WidgetState& state) const = 0;
+    /// Whether a tap at this point of the object's own space lands on it, `raycastTarget` aside.
+    virtual bool CoversLocal(Vec2 point) const { return LocalRect().Contains(point); }
 
     /// Empty for an object that is no rectangle.
     Rect LocalRect() const { return Owner().Rectangle() ? Owner().Rectangle()->LocalRect() : Rect(); }
@@ -46,6 +48,20 @@ public:
     Color color = kWhite;
     /// Whether its rectangle takes taps, however clear it is.
     bool raycastTarget = true;
+};
+
+/// Darkens the whole screen but its own rectangle, and takes every tap that falls outside that rectangle: what it
+/// leaves uncovered is all that the player can reach.
+class Cutout : public Graphic {
+public:
+    static void Describe(Schema<Cutout>& s);
+
+    void Draw(Painter& painter, const WidgetState& state) const override;
+    bool CoversLocal(Vec2 point) const override { return !LocalRect().Contains(point); }
+
+    float cornerRadius = 24;
+    /// How far, in local units, the dark fades in around the hole.
+    float feather = 12;
 };
 
 /// Hides what lies outside its rectangle, on its object and below, from both eye and pointer.

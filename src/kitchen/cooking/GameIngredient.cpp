@@ -12,6 +12,9 @@
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "restaurant/KNGameManager.h"
 #include "tutorial/KNTutorialManager.h"
+#include "tutorial/blocks/CookingTutorialBlock.h"
+#include "tutorial/later/ExtraRecipesTutorial.h"
+#include "tutorial/later/TutorialRecipeCheck.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
@@ -49,6 +52,13 @@ void GameIngredient::OnCreate() {
     OrdersInKitchen::OnDisableKitchenFunctionality->Add(this, &GameIngredient::DisableStacking);
 }
 
+void GameIngredient::DisableStacking() {
+    canStack = false;
+    if (KNTutorialManager::isTutorialFinished()) return;
+    if (const Ref<KNTutorialManager> tutorial = KNTutorialManager::Instance(); tutorial && tutorial->Cooking())
+        tutorial->Cooking()->DisableSpriteHand();
+}
+
 void GameIngredient::OnStart() {
     if (KNTutorialManager::isTutorialFinished()) {
         if (const auto button = Pantry().GetIngredientData(inventoryVar, levelVar)) {
@@ -76,8 +86,13 @@ void GameIngredient::LockIngredient() {
 
 void GameIngredient::OnPointerClick(const PointerEvent& /*event*/) {
     if (!canStack) return Sounds::Play(Sounds::kNoIngredient);
+    if (const Ref<ExtraRecipesTutorial> lesson = kitchenManager->ExtraRecipes()) lesson->HideHand();
     const int stackedBefore = stackIngredients->Stacked();
-    stackIngredients->AddToStack(selectedIngredient);
+    if (kitchenManager->DictatesRecipes() && kitchenManager->RecipeCheck()) {
+        kitchenManager->RecipeCheck()->CheckIngredient(selectedIngredient);
+    } else {
+        stackIngredients->AddToStack(selectedIngredient);
+    }
     cookingFX->SetBasicTapParticles();
     onBounce.Raise();
     if (stackIngredients->Stacked() > stackedBefore) UseIngredient();

@@ -23,7 +23,8 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
     void EnableStacking() { canStack = true; }
-    void DisableStacking() { canStack = false; }
+    /// In the first run this also takes the finger off the cooking step's hand, whose target takes no more.
+    void DisableStacking();
 
 private:
     void LockIngredient();

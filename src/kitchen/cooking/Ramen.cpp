@@ -36,6 +36,15 @@ bool RamenBowl::ContainsBroth() const {
     return std::ranges::count(recipeValidation->currentOrder, kBroth, &Ingredient::multiType) > 0;
 }
 
+void RamenBowl::ShowBowl() {
+    ShowParts(true);
+    UpdateVisuals();
+}
+
+void RamenBowl::ShowParts(bool shown) const {
+    for (const Ref<GameObject>& part : Owner().Children()) part->SetActive(shown);
+}
+
 void RamenBowl::UpdateVisuals() {
     ToggleRedBand();
     ChangeNoodles();

@@ -17,8 +17,11 @@ public:
 private:
     void ToggleRedBand();
     void ChangeNoodles();
-    void HideBowl() { Owner().SetActive(false); }
-    void ShowBowl() { Owner().SetActive(true); }
+    /// The finished dish takes the bowl's place. Only what the bowl shows goes, for the station's own parts stop
+    /// listening while their object is hidden, and would miss the next dish.
+    void HideBowl() { ShowParts(false); }
+    void ShowBowl();
+    void ShowParts(bool shown) const;
 
     Ref<GameObject> redBand;
     Ref<Sprite> wetNoodles;

@@ -13,6 +13,8 @@
 #include "meta/hud/PopupInfoController.h"
 #include "restaurant/KNGameManager.h"
 #include "tutorial/KNTutorialManager.h"
+#include "tutorial/later/ExtraRecipesTutorial.h"
+#include "tutorial/later/TutorialRecipeCheck.h"
 #include "ui/audio/Sounds.h"
 #include "ui/audio/ToolAudioManager.h"
 
@@ -97,6 +99,7 @@ void TapsToFinish::OnPointerClick(const PointerEvent& /*event*/) {
 
 void TapsToFinish::StartCooking() {
     canFinish = true;
+    if (const Ref<ExtraRecipesTutorial> lesson = kitchenManager->ExtraRecipes()) lesson->HideHand();
     OnFirstTap.Raise();
     isFinishing = true;
     finishBar->Show();
@@ -165,6 +168,8 @@ void TapsToFinish::CallFinishOrder() {
     OnOrderFinished.Raise();
     ForceResetAudios();
     Sounds::Play(Sounds::kFinish);
+    if (kitchenManager->DictatesRecipes() && kitchenManager->RecipeCheck())
+        kitchenManager->RecipeCheck()->SetAfterFinished();
 }
 
 void TapsToFinishBar::Describe(Schema<TapsToFinishBar>& s) {

@@ -4,6 +4,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
+#include "kitchen/KitchenManager.h"
 #include "kitchen/recipes/Recipe.h"
 #include "kitchen/serving/DragOrder.h"
 #include "kitchen/serving/Order.h"
@@ -11,6 +12,7 @@
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerController.h"
 #include "tutorial/KNTutorialManager.h"
+#include "tutorial/later/ExtraRecipesTutorial.h"
 
 namespace {
 
@@ -55,6 +57,9 @@ void OrderBalloon::StartBalloon() {
 }
 
 void OrderBalloon::CreateBalloonOrder(Ref<Recipe> recipe) {
+    if (const Ref<ExtraRecipesTutorial> lesson = ordersInKitchen->Kitchen()->ExtraRecipes()) {
+        lesson->StartTutorialMask(recipe);
+    }
     anim->SetTrigger("Enter");
     dropCollider->ToggleCollider(true);
     Destroy(newOrder);

@@ -11,6 +11,8 @@
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "services/analytics/KNAnalytics.h"
+#include "tutorial/KNTutorialManager.h"
+#include "tutorial/later/ExtraRecipesTutorial.h"
 
 namespace {
 
@@ -34,6 +36,14 @@ void OrdersInKitchen::OnCreate() {
     totalBalloons = static_cast<int>(ordersBalloons.size());
     startTime = NTimeManager::CurrentTime();
     kitchenManager->TapsToFinish()->OnOrderFinished.Add(this, &OrdersInKitchen::CheckAllBalloons);
+    ShouldShowRecipesTutorial();
+}
+
+void OrdersInKitchen::ShouldShowRecipesTutorial() {
+    const Ref<ExtraRecipesTutorial> lesson = kitchenManager->ExtraRecipes();
+    if (!lesson || kitchenManager->DictatesRecipes() || !lesson->TriggerNewRecipes()) return;
+    // A recipe bought since the possible ones were last listed can be cooked all the same.
+    KNGameManager::OrdersManager()->Recipes()->Allow(lesson->PendingRecipes());
 }
 
 void OrdersInKitchen::OnStart() {
@@ -51,7 +61,7 @@ void OrdersInKitchen::OnHidden() {
 }
 
 bool OrdersInKitchen::IsTutorialMode() const {
-    return kitchenManager->DictatesRecipes();
+    return kitchenManager->DictatesRecipes() || kitchenManager->ExtraRecipesTutorialActive();
 }
 
 void OrdersInKitchen::CreateInitialOrders() {
@@ -59,13 +69,30 @@ void OrdersInKitchen::CreateInitialOrders() {
     if (kitchenManager->DictatesRecipes()) {
         orders.CustomerOrders().clear();
         orders.SetFirstWave(true);
-        for (const Ref<Recipe>& recipe : orders.Recipes()->TutorialRecipes()) {
+        for (const Ref<Recipe>& recipe : kitchenManager->DictatedRecipes()) {
             orders.CustomerOrders().push_back(std::make_shared<CustomerOrder>(recipe, nullptr));
         }
+    } else if (kitchenManager->ExtraRecipesTutorialActive()) {
+        PutLessonsFirst();
     }
     totalOrders = static_cast<int>(orders.CustomerOrders().size());
     ordersCounter->SetTotalOrders();
     OnOrderCreated.Raise();
+}
+
+void OrdersInKitchen::PutLessonsFirst() {
+    std::vector<OrderRef>& open = KNGameManager::OrdersManager()->CustomerOrders();
+    std::vector<OrderRef> ordered;
+    for (const Ref<Recipe>& recipe : kitchenManager->ExtraRecipes()->PendingRecipes()) {
+        Ref<CustomerController> customer;
+        if (!open.empty()) {
+            customer = open.front()->Customer();
+            open.erase(open.begin());
+        }
+        ordered.push_back(std::make_shared<CustomerOrder>(recipe, customer));
+    }
+    std::ranges::move(open, std::back_inserter(ordered));
+    open = std::move(ordered);
 }
 
 void OrdersInKitchen::UpdateOrders() {

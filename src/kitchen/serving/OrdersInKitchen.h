@@ -23,6 +23,7 @@ public:
     void OnStart() override;
     void OnHidden() override;
 
+    Ref<KitchenManager> Kitchen() const { return kitchenManager; }
     int TotalOrders() const { return totalOrders; }
     /// Those in play.
     int TotalBalloons() const { return totalBalloons; }
@@ -47,7 +48,11 @@ public:
 private:
     /// Only the middle balloon plays, and newcomers are left out.
     bool IsTutorialMode() const;
+    /// A recipe bought since the last visit starts its lesson.
+    void ShouldShowRecipesTutorial();
     void CreateInitialOrders();
+    /// The dishes of the new recipes' lessons go first, each to the oldest order's customer.
+    void PutLessonsFirst();
     void UpdateOrders();
     void CheckAllBalloons();
     Routine PointAtFittingBalloon();

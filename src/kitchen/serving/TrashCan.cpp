@@ -53,11 +53,14 @@ void TrashCan::SetTasterReady(bool ready) {
 }
 
 void TrashCan::OnPointerClick(const PointerEvent& /*event*/) {
+    // A tutorial takes only the right ingredients, so there is never anything to throw away, and a thrown dish
+    // would leave its lesson one short.
+    if (kitchenManager->DictatesRecipes()) return;
     if (!tapsToFinish->IsFinishing() && !MoveOrderToBalloon::IsInFlight(order)) EatFood();
 }
 
 void TrashCan::OnDrop(const PointerEvent& event) {
-    if (!event.dragged || !canDrag) return;
+    if (!event.dragged || !canDrag || kitchenManager->DictatesRecipes()) return;
     order = event.dragged;
     EatFood();
 }

@@ -17,6 +17,8 @@
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerController.h"
 #include "tutorial/KNTutorialManager.h"
+#include "tutorial/later/ExtraRecipesTutorial.h"
+#include "tutorial/later/KitchenTutorial.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
@@ -59,10 +61,12 @@ void VerifyOrder::OnDrop(const PointerEvent& event) {
 
 void VerifyOrder::SetBalloonInteraction(bool fromDrag) {
     if (!FinishedOrder::Is(order)) {
-        if (KNTutorialManager::isTutorialFinished()) WrongOrder();
+        // A tutorial's order is never lost: it would leave the lesson with a dish that nobody wants.
+        if (!kitchenManager->DictatesRecipes()) WrongOrder();
         return;
     }
     if (fromDrag) return TakeDish();
+    if (kitchenManager->IsTutorialActive()) kitchenManager->Tutorial()->HideHand();
     aimedAt = orderBalloon->BalloonRecipe();
     takeOff = order->Position();
     kitchenManager->OrdersInKitchen()->StopCheckRoutine();
@@ -84,6 +88,7 @@ void VerifyOrder::TakeDish() {
 }
 
 void VerifyOrder::ResetOrder() {
+    if (const Ref<ExtraRecipesTutorial> lesson = kitchenManager->ExtraRecipes()) lesson->HideHand();
     kitchenManager->ResetPreparation();
     cookingFX->ClearParticles();
     OnDroppedOnBalloon->Raise();
@@ -109,6 +114,11 @@ void VerifyOrder::Verify(bool fits) {
 void VerifyOrder::SetAsCompletedOrder() {
     using enum CookingParticles::BalloonEffect;
     if (!KNTutorialManager::isTutorialFinished()) KNTutorialManager::CallHideHandEvent();
+    if (kitchenManager->ExtraRecipesTutorialActive()) FinishExtraRecipe();
+    if (kitchenManager->IsTutorialActive()) {
+        const Ref<KitchenTutorial> lesson = kitchenManager->Tutorial();
+        lesson->StartRoutine(lesson->ShowHandRoutine());
+    }
     anim->SetTrigger("Served");
     cookingFX->SetBalloonParticles(balloonIdx, Owner().Position(), completedNormally ? Stars : Slice);
     Sounds::Play(completedNormally ? Sounds::kOrderGood : Sounds::kOrderKill);
@@ -140,6 +150,22 @@ Routine VerifyOrder::WaitToExit(float waitSeconds) {
     orderBalloon->SetOnExit();
     co_await Seconds{waitSeconds};
     anim->SetTrigger("Exit");
+}
+
+void VerifyOrder::FinishExtraRecipe() {
+    const Ref<ExtraRecipesTutorial> lesson = kitchenManager->ExtraRecipes();
+    const OrderRef& served = orderBalloon->BalloonRecipe();
+    lesson->HideHand();
+    if (!served) return;
+    // Once no lesson is left, the balloons at the sides come back.
+    lesson->SetRecipeAsFinished(served->Recipe(), {this, [this] {
+                                                       const std::vector<Ref<OrderBalloon>>& balloons =
+                                                           kitchenManager->OrdersInKitchen()->OrdersBalloons();
+                                                       for (const std::size_t side : {std::size_t{0}, std::size_t{2}}) {
+                                                           if (side < balloons.size())
+                                                               StartRoutine(WaitAndShowBalloon(balloons[side]));
+                                                       }
+                                                   }});
 }
 
 Routine VerifyOrder::WaitAndShowBalloon(Ref<OrderBalloon> balloonToShow) {

@@ -44,6 +44,8 @@ private:
     void Verify(bool fits);
     void WrongOrder();
     void CloseOrder();
+    /// The lesson of a new recipe is told that its dish was served.
+    void FinishExtraRecipe();
     Routine WaitToExit(float waitSeconds);
 
     int balloonIdx = 0;

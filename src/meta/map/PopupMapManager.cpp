@@ -138,8 +138,6 @@ void PopupMapManager::ChangeScene() {
     }
     if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->ShowCurrentArrows();
     game->ResetRestaurantBehaviourOnReload();
-    // Restaurant 2 has no kitchen lesson to give yet, so its guests are served as anywhere else.
-    if (const Ref<KNTutorialManager> tutorial = KNTutorialManager::Instance()) tutorial->SetR2KitchenTutorial(true);
     Marrow::PopUp()->CloseAll();
     game->ChangeScene(currentSceneSelected);
 }

@@ -11,6 +11,7 @@
 #include "restaurant/waves/SessionManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "tutorial/KNTutorialManager.h"
+#include "tutorial/framework/TutorialManager.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ void AdButton::TapAdButton() {
     if (!KNTutorialManager::isTutorialFinished() && !KNTutorialManager::IsIdleBlockActive()) {
         Hide();
         if (btnText) btnText->SetText(Localized(kCaptionKey));
+        // The first run's free play gives this wave away, and ends with it.
+        const Ref<KNTutorialManager> tutorial = KNTutorialManager::Instance();
+        if (tutorial && TutorialManager::CanFinish(TutorialKeys::FreePlay)) tutorial->FreePlayWatchAd();
         return;
     }
     RewardedOffer::Show({this, &AdButton::WatchAd}, kPlacement);

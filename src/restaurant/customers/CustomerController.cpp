@@ -18,6 +18,7 @@
 #include "restaurant/tables/SpecialTable.h"
 #include "restaurant/waves/SessionManager.h"
 #include "tutorial/KNTutorialManager.h"
+#include "tutorial/blocks/IdleTutorialBlock.h"
 
 // A customer's way to its seat and back to the pool. The meal and the bill are in CustomerMeal.cpp.
 
@@ -200,6 +201,10 @@ void CustomerController::WaitForTakenOrder() {
     KNGameManager::OrdersManager()->RemoveOrdersOf(this);
     customerManager->RemoveWaitingCustomer();
     idleBehaviour->SetWaitForOrder();
+    if (const Ref<KNTutorialManager> tutorial = KNTutorialManager::Instance();
+        tutorial && tutorial->Idle() && !KNTutorialManager::isTutorialFinished()) {
+        tutorial->Idle()->AddToCustomerCount();
+    }
 }
 
 void CustomerController::OnPointerClick(const PointerEvent&) {

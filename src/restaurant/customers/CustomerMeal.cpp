@@ -17,6 +17,7 @@
 #include "restaurant/tables/ParticlesPerTable.h"
 #include "restaurant/tables/ScrapsManager.h"
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
+#include "tutorial/KNTutorialManager.h"
 
 namespace {
 
@@ -108,8 +109,10 @@ void CustomerController::SetExitBehaviour(bool isPayingCustomer) {
 
 void CustomerController::SetPaymentType() {
     if (!tableBehaviourAfterLeaving) return ClearNonPayingCustomerSeat();
-    const bool paysInSeason =
-        KNGameManager::MainHud()->Currency()->Season()->isAvailable() && Chance().Range(0, 2) != 0;
+    // The first run's purchases are priced in the coins of its first guests.
+    const bool paysInSeason = KNTutorialManager::isTutorialFinished() &&
+                              KNGameManager::MainHud()->Currency()->Season()->isAvailable() &&
+                              Chance().Range(0, 2) != 0;
     const bool paysInCash = type != CustomerType::Normal && Chance().Range(0, 2) == 1;
     CurrencyType currency = paysInCash ? CurrencyType::Cash : CurrencyType::Coins;
     if (paysInSeason) currency = CurrencyType::Season;

@@ -20,6 +20,8 @@
 #include "restaurant/waves/SessionManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "tutorial/KNTutorialManager.h"
+#include "tutorial/blocks/FreePlayTutorialBlock.h"
+#include "tutorial/framework/TutorialManager.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
@@ -151,6 +153,12 @@ void Promote::PromotePressed() {
         ReportTutorialStep("27_TapPromoteLast", 27);
         KNTutorialManager::CallHideHandEvent();
         if (button) button->SetInteractable(false);
+        // The taster's free-play talk goes on to the free wave.
+        if (TutorialManager::CanFinish(TutorialKeys::FreePlay)) {
+            if (const Ref<FreePlayTutorialBlock> freePlay = FindObjectOfType<FreePlayTutorialBlock>()) {
+                freePlay->ThrowLAdDialog();
+            }
+        }
     }
     KNAnalytics::Send("Promote Bar Filled");
 }

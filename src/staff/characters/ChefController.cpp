@@ -10,6 +10,8 @@
 #include "restaurant/ordering/IdleManager.h"
 #include "staff/characters/EmployeeTimer.h"
 #include "tutorial/KNTutorialManager.h"
+#include "tutorial/blocks/FirstWaveTutorialBlock.h"
+#include "tutorial/blocks/IdleTutorialBlock.h"
 
 namespace {
 
@@ -36,7 +38,18 @@ void ChefController::OnCreate() {
     KNNInteractionController::OnCreate();
     Log::Info("{} - ChefController created", Owner().Name());
     // Until the first run is over, its blocks tell him when to cook and rest.
-    if (KNTutorialManager::isTutorialFinished()) ListenToTheGame();
+    if (KNTutorialManager::isTutorialFinished()) return ListenToTheGame();
+    FirstWaveTutorialBlock::OnBlockStarted->Add(this, &ChefController::ResetChefTimer);
+    FirstWaveTutorialBlock::OnReadyToCook->Add(this, &ChefController::SetKitchenReadyVisual);
+    FirstWaveTutorialBlock::OnBlockFinished->Add(this, &ChefController::DisableInteraction);
+    IdleTutorialBlock::OnIdleBlockStarted->Add(this, &ChefController::SetChefCooldown);
+}
+
+void ChefController::OnDestroyed() {
+    FirstWaveTutorialBlock::OnBlockStarted->Remove(this, &ChefController::ResetChefTimer);
+    FirstWaveTutorialBlock::OnReadyToCook->Remove(this, &ChefController::SetKitchenReadyVisual);
+    FirstWaveTutorialBlock::OnBlockFinished->Remove(this, &ChefController::DisableInteraction);
+    IdleTutorialBlock::OnIdleBlockStarted->Remove(this, &ChefController::SetChefCooldown);
 }
 
 void ChefController::ListenToTheGame() {

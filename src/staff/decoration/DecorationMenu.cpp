@@ -12,6 +12,9 @@
 #include "staff/decoration/FurnitureItemManager.h"
 #include "tutorial/KNTutorialManager.h"
 #include "tutorial/framework/TutorialManager.h"
+#include "tutorial/later/FirstStarTutorial.h"
+#include "tutorial/later/MainBarTutorialController.h"
+#include "tutorial/later/TutorialR2MainBar.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {
@@ -21,6 +24,7 @@ using Toggle = TradingManagerUI::ToggleableObject;
 constexpr std::string_view kTransitionTrigger = "Enter";
 constexpr std::string_view kAlert = "Alert";
 constexpr int kSushiBarScene = 1;
+constexpr int kRamenHouseScene = 2;
 
 struct CategoryView {
     FurnitureType furniture;
@@ -97,7 +101,11 @@ void DecorationMenu::OnClickDecorationButton() {
 }
 
 bool DecorationMenu::TutorialRefuses() {
-    return KNTutorialManager::IsGuiding() && TutorialManager::Finished(TutorialKeys::Decoration);
+    if (KNTutorialManager::IsGuiding() && TutorialManager::Finished(TutorialKeys::Decoration)) return true;
+    // Restaurant 2 keeps the room as it is from its new chef's dialogue until he has shown his kitchen.
+    const Ref<TutorialR2MainBar> barLesson = TutorialR2MainBar::Instance();
+    return NSceneManager::LastLoadedSceneId() == kRamenHouseScene && KNTutorialManager::AwaitsR2KitchenTutorial() &&
+           barLesson && barLesson->LockDecoration;
 }
 
 void DecorationMenu::ResetButton() {
@@ -128,7 +136,9 @@ void DecorationMenu::Enter() {
 
 bool DecorationMenu::MayShowOfferwall() {
     const int scene = NSceneManager::LastLoadedSceneId();
-    return (scene == kSushiBarScene || scene == kSushiBarScene + 1) && !CCPA::isMinor();
+    const Ref<MainBarTutorialController> barLesson = FindObjectOfType<MainBarTutorialController>();
+    const bool barLessonRuns = barLesson && barLesson->IsTutorialRunning();
+    return (scene == kSushiBarScene || (scene == kRamenHouseScene && !barLessonRuns)) && !CCPA::isMinor();
 }
 
 void DecorationMenu::Leave() {
@@ -145,6 +155,7 @@ void DecorationMenu::Leave() {
     }
     SendDecoAnalytic();
     *PopupNavigationController::AllowBackButton = KNTutorialManager::isTutorialFinished();
+    if (const Ref<FirstStarTutorial> starLesson = KNGameManager::FirstStarTut()) starLesson->CallZozizisTutorial();
 }
 
 void DecorationMenu::OnSelectDecorationClick(int selection) {

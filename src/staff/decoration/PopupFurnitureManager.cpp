@@ -42,6 +42,7 @@ void PopupFurnitureManager::OnShown() {
 
 void PopupFurnitureManager::Close() {
     if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->EnableInteraction(true);
+    if (KNTutorialManager::IsGuiding()) KNTutorialManager::CallHideHandEvent();
     ModalWithClosePopup::Close();
 }
 

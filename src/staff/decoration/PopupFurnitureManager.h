@@ -20,7 +20,7 @@ public:
     static void Describe(Schema<PopupFurnitureManager>& s);
 
     void OnShown() override;
-    /// Also unlocks the HUD.
+    /// Also unlocks the HUD. While the first run guides, closing is one of the taps that its hands point at.
     void Close() override;
 
     void InitPopup(Ref<ItemContent> itemContent, DecorationJsonClass itemJson, Ref<SpriteRenderer> spriteRenderer,

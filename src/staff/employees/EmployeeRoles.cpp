@@ -15,6 +15,7 @@
 #include "restaurant/tables/ScrapsManager.h"
 #include "staff/characters/EmployeeTimer.h"
 #include "staff/employees/EmployeeEffects.h"
+#include "tutorial/later/FirstStarTutorial.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {
@@ -199,8 +200,8 @@ void TasterEmployeeController::OnStart() {
 }
 
 bool TasterEmployeeController::HasTutoStar() const {
-    // The first-star tutorial holds her at work once it is built into the game manager.
-    return false;
+    const Ref<FirstStarTutorial> starLesson = KNGameManager::FirstStarTut();
+    return starLesson && starLesson->IsPending();
 }
 
 Routine TasterEmployeeController::SetCustomEmployeeEffect() {
@@ -283,6 +284,7 @@ void TasterEmployeeController::OnPointerClick(const PointerEvent& event) {
     if (!HasTutoStar() || !AlertDots()->ActiveSelf()) return EmployeeController::OnPointerClick(event);
     Log::Info("{} - OnPointerClick Taster Tutorial", Owner().Name());
     SetTutorialAlert(false);
+    KNGameManager::FirstStarTut()->StartFlowchart();
     *PopupNavigationController::AllowBackButton = false;
     if (!IsInCooldown()) return;
     Alert()->SetActive(true);

@@ -206,5 +206,6 @@ void PopupEmployeeManager::Close() {
     if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->EnableInteraction(true);
     if (const Ref<RatingManager> rating = KNGameManager::Rating(); rating && rating->MainRatingUI())
         rating->MainRatingUI()->Owner().SetActive(true);
+    if (KNTutorialManager::IsGuiding()) KNTutorialManager::CallHideHandEvent();
     ModalWithClosePopup::Close();
 }

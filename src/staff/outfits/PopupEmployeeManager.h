@@ -18,6 +18,7 @@ public:
 
     void OnCreate() override;
     void OnShown() override;
+    /// While the first run guides, closing is one of the taps that its hands point at.
     void Close() override;
     void ReOpen() override;
 

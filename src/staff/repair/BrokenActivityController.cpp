@@ -28,6 +28,7 @@
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/decoration/TradingManagerUI.h"
 #include "tutorial/KNTutorialManager.h"
+#include "tutorial/later/TutorialR2MainBar.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
@@ -44,6 +45,8 @@ const PersistentVariable<DateTime> kLastRepairEnd{"0e0c5359-2d31-4237-842c-7bf38
 const PersistentVariable<int> kBrokenDecorations{"333b9567-6d93-4bed-86fc-ae1556a27bba",
                                                  std::numeric_limits<int>::min()};
 const PersistentVariable<bool> kQuickRepairs{"5dfa6284-7ff9-4de3-aada-168f99249b5f"};
+
+constexpr int kRamenHouse = 2;
 
 int SceneId() {
     return NSceneManager::LastLoadedSceneId();
@@ -315,6 +318,7 @@ void BrokenActivityController::OnPointerClick(const PointerEvent&) {
 
 void BrokenActivityController::Purchase(int counter) {
     KNTutorialManager::CallHideHandEvent();
+    if (const Ref<TutorialR2MainBar> barLesson = BarLesson()) barLesson->SetHandActiveStatus(1, false);
     Sounds::Play(Sounds::kRepairHammer);
     collider->SetEnabled(false);
     ShowParticles(true);
@@ -336,8 +340,14 @@ void BrokenActivityController::Purchase(int counter) {
     KNQuestManager::Report(Quest::RepairDecoration);
 }
 
+Ref<TutorialR2MainBar> BrokenActivityController::BarLesson() const {
+    return furnitureType == FurnitureType::MainBar && SceneId() == kRamenHouse ? TutorialR2MainBar::Instance()
+                                                                               : nullptr;
+}
+
 void BrokenActivityController::CantPurchase() {
     Sounds::Play(Sounds::kPromoteBad);
+    if (const Ref<TutorialR2MainBar> barLesson = BarLesson()) barLesson->RepairRefused();
     const Ref<MainHudController> hud = KNGameManager::MainHud();
     if (!hud) return;
     // Bills cannot be exchanged for more bills, so a repair priced in cash goes straight to the shop.

@@ -16,6 +16,7 @@ class CurrencySprites;
 class NStoreObject;
 class ParticleSystem;
 class Text;
+class TutorialR2MainBar;
 
 /// The video button of a running repair: a rewarded video finishes the repair at once.
 class AdRepair : public Component {
@@ -127,6 +128,8 @@ private:
     void OpenSeatsOfRepairedFurniture() const;
     int Cost() const;
     bool IsGatedByMainBar() const;
+    /// Restaurant 2's lesson on its bar, when this is that bar and the lesson runs.
+    Ref<TutorialR2MainBar> BarLesson() const;
     void ShowMain(bool shown);
     void ShowParticles(bool shown);
     void SetPressed(bool pressed);

@@ -206,3 +206,19 @@ TEST_F(Widgets, NestedLayoutsSettleInOneFrameAndThenLeaveTheirChildrenAlone) {
     RebuildLayout(*At("UI/Box"));
     EXPECT_NEAR(Place("Box").size.y, 50, 0.01);
 }
+
+TEST_F(Widgets, ACutoutTakesEveryTapButThoseOnWhatItLeavesUncovered) {
+    ShowOnCanvas(R"({"name": "Under", "rect": "fill", "components": {"Button": {}, "Image": {}}},
+                    {"name": "Mask", "rect": [200, 100], "components": {"Cutout": {"color": "#00000080"}}})");
+    int clicks = 0;
+    The<Button>("Under")->onClick.Add([&] { ++clicks; });
+    const Rect hole = Place("Mask");
+    for (const Vec2& outside : {Vec2{5, 5}, hole.min - Vec2{4, 4}, hole.Max() + Vec2{4, 0}}) Tap(outside);
+    EXPECT_EQ(clicks, 0);
+    Tap(hole.Center());
+    Tap(hole.min + Vec2{3, 3});
+    EXPECT_EQ(clicks, 2);
+    The<Cutout>("Mask")->raycastTarget = false;
+    Tap({5, 5});
+    EXPECT_EQ(clicks, 3);
+}

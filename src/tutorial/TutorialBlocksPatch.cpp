@@ -1,0 +1,34 @@
+#include "tutorial/TutorialBlocksPatch.h"
+
+#include "engine/base/Log.h"
+#include "save/PersistentVariable.h"
+#include "tutorial/framework/TutorialManager.h"
+
+namespace {
+
+void Clear(TutorialKeys key, TutorialBlockStateType type) {
+    TutorialManager::SetState(key, type, false);
+}
+
+}  // namespace
+
+void TutorialBlocksPatch::Describe(Schema<TutorialBlocksPatch>&) {}
+
+void TutorialBlocksPatch::OnCreate() {
+    using enum TutorialBlockStateType;
+    if (!TutorialManager::Finished(TutorialKeys::FirstWave)) return;
+    if (!TutorialManager::Finished(TutorialKeys::Cooking)) {
+        Log::Info("***** ooking is not finished, reset to FirstWave");
+        Clear(TutorialKeys::FirstWave, Triggered);
+        Clear(TutorialKeys::FirstWave, Finished);
+        Clear(TutorialKeys::Cooking, Triggered);
+    }
+    if (TutorialManager::Finished(TutorialKeys::GrabCoins)) return;
+    Log::Info("***** GrabCoins is not finished, reset to FirstWave");
+    Clear(TutorialKeys::FirstWave, Triggered);
+    Clear(TutorialKeys::FirstWave, Finished);
+    Clear(TutorialKeys::Cooking, Triggered);
+    Clear(TutorialKeys::Cooking, Finished);
+    Clear(TutorialKeys::GrabCoins, Triggered);
+    PersistentVariable<bool>{"Tutorial:canTakeCoins"}.SetValue(false);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+#include "tutorial/framework/TutorialBlockBase.h"
+
+/// The first run's Fix step: the player opens decoration mode with the hammer and repairs the broken table. Each hand
+/// goes when the tap that it points at is reported, and the next follows after its delay.
+class FixTutorialBlock : public TutorialBlockBase {
+public:
+    static void Describe(Schema<FixTutorialBlock>& s);
+
+    void OnHidden() override;
+
+    void StartBlock();
+    void FinishBlock();
+    void ShowFirsthand();
+    void ShowTapHand();
+    void HideTapHand();
+
+    int Index() const { return index; }
+
+private:
+    Routine ShowNextHand();
+
+    std::vector<Ref<GameObject>> hands;
+    int index = 0;
+    std::vector<float> delays{0, 1.75f};
+};

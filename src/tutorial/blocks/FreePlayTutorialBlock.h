@@ -1,0 +1,40 @@
+#pragma once
+
+#include "tutorial/framework/TutorialBlockBase.h"
+
+class Button;
+class Text;
+
+/// The first run's FreePlay step: Zozizi has the player fill the promote bar, then offers a free extra wave from the AD
+/// button, whose tap ends the step.
+class FreePlayTutorialBlock : public TutorialBlockBase {
+public:
+    /// The taster's free-play talk that asks for promoting, and the one that follows a bar filled in the tutorial.
+    static constexpr int kPromoteTalk = 2;
+    static constexpr int kAdTalk = 3;
+
+    static void Describe(Schema<FreePlayTutorialBlock>& s);
+
+    void OnHidden() override;
+
+    void StartBlock();
+    void FinishBlock();
+    void RunZozizisFlowchart();
+    void ShowPromote();
+    void ShowTapHand();
+    void HideTapHand();
+    void ShowAd();
+    /// The promote bar filled: her talk goes on.
+    void ThrowLAdDialog();
+    void ExecuteFourthDialog();
+    /// The free wave of the AD button.
+    void CallNewWave();
+
+    int Index() const { return index; }
+
+private:
+    std::vector<Ref<GameObject>> hands;
+    int index = 0;
+    Ref<Button> adButton;
+    Ref<Text> adText;
+};

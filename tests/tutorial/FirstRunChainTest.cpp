@@ -1,0 +1,228 @@
+#include "support/PlayTest.h"
+
+#include "device/Preferences.h"
+#include "engine/input/Key.h"
+#include "restaurant/KNGameManager.h"
+#include "tutorial/KNTutorialManager.h"
+#include "tutorial/blocks/CookingTutorialBlock.h"
+#include "tutorial/blocks/IdleTutorialBlock.h"
+#include "tutorial/framework/TutorialManager.h"
+#include "ui/popups/PopupNavigationController.h"
+
+namespace {
+
+/// The first run played as its player would: a tap on each line of dialogue, and on whatever a hand points at.
+class FirstRunChainPlay : public PlayTest {
+protected:
+    void SetUp() override { PlayFirstRun(); }
+
+    void Start() {
+        LaunchIntoGame();
+        game.TakeLog();
+    }
+
+    /// Taps through dialogue and hands until `done` holds, and fails if it does not within `limit`.
+    void FollowTheTutorial(const std::function<bool()>& done, double limitSeconds = 240) {
+        for (double spent = 0; spent < limitSeconds; spent += kPause) {
+            if (done()) return;
+            TapWhatIsAskedFor();
+            game.Wait(kPause);
+            Record();
+        }
+        FAIL() << "the first run did not get there; it asked for " << Asked();
+    }
+
+    void TapWhatIsAskedFor() {
+        for (const SeenObject& seen : game.Look()) {
+            if (seen.path == "SayDialog/Panel" && seen.tappable) return game.Tap(seen.rect.Center());
+        }
+        for (const SeenObject& seen : game.Look()) {
+            if (std::ranges::find(seen.components, "HandOnTarget") != seen.components.end())
+                return game.Tap(seen.rect.Center());
+            // The idle step's hand stands in the world beside the guest: its fingertip is in its upper left.
+            if (seen.path.ends_with("IdleHand/Finger"))
+                return game.Tap(seen.rect.min + seen.rect.size * Vec2{0.2f, 0.9f});
+        }
+    }
+
+    std::string Asked() const {
+        std::string asked;
+        for (const SeenObject& seen : game.Look()) {
+            if (std::ranges::find(seen.components, "HandOnTarget") != seen.components.end() ||
+                seen.path.ends_with("IdleHand/Finger"))
+                asked += fmt::format("{} at {} {} ", seen.path, seen.rect.min.x, seen.rect.min.y);
+        }
+        return asked.empty() ? "nothing" : asked;
+    }
+
+    /// The tutorial's step events, in the order sent.
+    void Record() {
+        for (const std::string& line : game.TakeLog()) {
+            lines.push_back(line);
+            for (const std::string_view step : kSteps) {
+                if (line.starts_with(fmt::format("Analytic: {} ", step))) sent.emplace_back(step);
+            }
+        }
+    }
+
+    static bool Finished(TutorialKeys key) { return TutorialManager::Finished(key); }
+    static bool Running(TutorialKeys key) { return TutorialManager::CanFinish(key); }
+
+    static constexpr double kPause = 0.25;
+    static constexpr std::string_view kSteps[] = {"4_EnterKitchen",    "6_TapIngredient_1", "7_TapIngredient_2",
+                                                  "8_TapIngredient_3", "10_DragFood_1",     "11_DragFood_2",
+                                                  "12_DragFood_3",     "14_TapHammerIn",    "18_TapHammerOut",
+                                                  "21_TapTopMenu",     "28_TapAd",          "29_TapIdle"};
+    std::vector<std::string> sent;
+    std::vector<std::string> lines;
+};
+
+TEST_F(FirstRunChainPlay, ANewGameLeadsFromTheFirstGuestsThroughThreeDishesToTheCoins) {
+    Start();
+    EXPECT_TRUE(Running(TutorialKeys::Intro));
+    EXPECT_FALSE(*PopupNavigationController::AllowBackButton);
+    FollowTheTutorial([] { return Running(TutorialKeys::GrabCoins); });
+    EXPECT_THAT(sent, testing::ElementsAre("4_EnterKitchen", "6_TapIngredient_1", "7_TapIngredient_2",
+                                           "8_TapIngredient_3", "10_DragFood_1", "11_DragFood_2", "12_DragFood_3"));
+    EXPECT_EQ(game.Pref("FTUE").AsInt(), -12);
+    EXPECT_EQ(game.Pref("TutorialFinished"), Json());
+}
+
+TEST_F(FirstRunChainPlay, ANewGameIsPlayedThroughByDialogueAndHandsAlone) {
+    Start();
+    FollowTheTutorial([] { return KNTutorialManager::isTutorialFinished(); });
+    Record();
+    EXPECT_THAT(sent, testing::ElementsAreArray(kSteps));
+    EXPECT_EQ(game.Pref("TutorialFinished").AsInt(), 1);
+    for (const auto& [key, block] : TutorialManager::Blocks()) EXPECT_TRUE(block->Finished()) << block->order;
+    EXPECT_FALSE(TutorialManager::AnyTriggered());
+}
+
+TEST_F(FirstRunChainPlay, StrayTapsAndTheBackKeyLeaveTheCookingHandWhereItIs) {
+    Start();
+    FollowTheTutorial([] { return Running(TutorialKeys::Cooking); });
+    FollowTheTutorial([] {
+        const Ref<CookingTutorialBlock> cooking = FindObjectOfType<CookingTutorialBlock>();
+        return cooking && cooking->Index() == 1;
+    });
+    // The rice is pointed at: the trash, the board, the salmon and an empty corner take no tap, nor does the back key.
+    for (const Vec2& stray : {Vec2{1190, 70}, Vec2{640, 200}, Vec2{910, 250}, Vec2{5, 715}, Vec2{1275, 5}}) {
+        game.Tap(stray);
+        game.Wait(0.3);
+    }
+    game.PressKey(Key::Escape);
+    game.Wait(1);
+    EXPECT_EQ(FindObjectOfType<CookingTutorialBlock>()->Index(), 1);
+    EXPECT_TRUE(game.Sees("FirstRunCooking/Hands/Cooking/Rice"));
+    EXPECT_TRUE(KNGameManager::KitchenIsOpen());
+    FollowTheTutorial([] { return Running(TutorialKeys::GrabCoins); });
+}
+
+/// Where a first run that stopped resumes: each launch plays up to a step, stops the app there, and starts it again.
+/// A killed app resumes from what it last saved, which may be a step earlier than where a quit resumes.
+struct Resume {
+    TutorialKeys stoppedIn;
+    bool killed;
+    TutorialKeys resumesAt;
+};
+
+/// The step that runs, or none.
+std::optional<TutorialKeys> RunningStep() {
+    for (const auto& [key, block] : TutorialManager::Blocks()) {
+        if (block->CanFinish()) return key;
+    }
+    return std::nullopt;
+}
+
+int Order(TutorialKeys key) {
+    return TutorialManager::Block(key).order;
+}
+
+class FirstRunChainResume : public FirstRunChainPlay, public testing::WithParamInterface<Resume> {};
+
+TEST_P(FirstRunChainResume, AStoppedRunPicksUpWhereItsStepAllowsAndCanStillBePlayedOn) {
+    const Resume resume = GetParam();
+    Start();
+    FollowTheTutorial([&] { return Running(resume.stoppedIn); });
+    game.Wait(1);
+    if (resume.killed) {
+        game.Kill();
+    } else {
+        game.Quit();
+    }
+    LaunchIntoGame();
+    game.Wait(1);
+    const std::optional<TutorialKeys> running = RunningStep();
+    ASSERT_TRUE(running);
+    if (resume.killed) {
+        EXPECT_LE(Order(*running), Order(resume.resumesAt)) << TutorialKeyName(*running);
+    } else {
+        EXPECT_EQ(*running, resume.resumesAt) << TutorialKeyName(*running);
+    }
+    FollowTheTutorial([&] { return Finished(resume.stoppedIn); });
+}
+
+using enum TutorialKeys;
+INSTANTIATE_TEST_SUITE_P(, FirstRunChainResume,
+                         testing::Values(Resume{Intro, false, Intro}, Resume{FirstWave, false, FirstWave},
+                                         Resume{Cooking, false, FirstWave}, Resume{GrabCoins, true, FirstWave},
+                                         Resume{Fix, true, Fix}, Resume{Decoration, false, Decoration},
+                                         Resume{GoodBye, false, GoodBye}, Resume{Story, true, Story},
+                                         Resume{FreePlay, false, FreePlay}, Resume{Idle, true, Idle}),
+                         [](const testing::TestParamInfo<Resume>& info) {
+                             return fmt::format("{}{}", info.param.killed ? "KilledIn" : "QuitIn",
+                                                TutorialKeyName(info.param.stoppedIn));
+                         });
+
+/// Every step up to the last one done, as the free play leaves them.
+void FinishAllButIdle() {
+    for (const auto& [key, block] : TutorialManager::Blocks()) {
+        if (key != TutorialKeys::Idle && key != TutorialKeys::FinishTutorial)
+            TutorialManager::SetState(key, TutorialBlockStateType::Finished, true);
+    }
+}
+
+TEST_F(FirstRunChainPlay, TheFirstOrderTakenInTheDiningRoomEndsTheTutorial) {
+    BeforeStart(FinishAllButIdle);
+    Start();
+    FollowTheTutorial([] { return KNTutorialManager::isTutorialFinished(); }, 60);
+    Record();
+    EXPECT_THAT(sent, testing::ElementsAre("29_TapIdle"));
+    EXPECT_EQ(game.Pref("TutorialFinished").AsInt(), 1);
+    EXPECT_TRUE(*PopupNavigationController::AllowBackButton);
+    EXPECT_THAT(lines, testing::Contains("outside: Attribution.TrackEvent Attribution_Tutorial_End"));
+    EXPECT_TRUE(game.Sees("Hud/SafeArea/Checklist"));
+    EXPECT_FALSE(game.Sees("FirstRunCooking/Idle/IdleHand/Finger"));
+}
+
+TEST_F(FirstRunChainPlay, GoingToCookInTheLastStepEndsTheTutorialAtOnce) {
+    BeforeStart(FinishAllButIdle);
+    Start();
+    game.Until([] { return KNTutorialManager::IsIdleBlockActive(); });
+    KNGameManager::Instance()->GoToKitchen();
+    EXPECT_TRUE(KNTutorialManager::isTutorialFinished());
+}
+
+TEST_F(FirstRunChainPlay, AnOrderTakenBeforeTheLastStepNeitherCountsNorEndsIt) {
+    Start();
+    const Ref<IdleTutorialBlock> idle = FindObjectOfType<IdleTutorialBlock>();
+    ASSERT_TRUE(idle);
+    idle->AddToCustomerCount();
+    EXPECT_EQ(idle->CustomersServed(), 0);
+    EXPECT_FALSE(TutorialManager::Finished(TutorialKeys::Idle));
+    EXPECT_TRUE(Running(TutorialKeys::Intro));
+}
+
+TEST_F(FirstRunChainPlay, ARunFinishedMarksThePreferenceAndStartsNoStep) {
+    BeforeStart([] {
+        for (const auto& [key, block] : TutorialManager::Blocks())
+            TutorialManager::SetState(key, TutorialBlockStateType::Finished, true);
+    });
+    Start();
+    game.Wait(2);
+    EXPECT_EQ(game.Pref("TutorialFinished").AsInt(), 1);
+    EXPECT_FALSE(TutorialManager::AnyTriggered());
+    EXPECT_FALSE(FindObjectOfType<CookingTutorialBlock>());
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "dialogue/registries/MarrowFlowchart.h"
+#include "dialogue/registries/NarrativeAssets.h"
+#include "engine/text/localization/Localization.h"
+#include "restaurant/KNGameManager.h"
+#include "support/PlayTest.h"
+#include "tutorial/KNTutorialManager.h"
+#include "tutorial/framework/TutorialManager.h"
+
+namespace {
+
+using enum TutorialKeys;
+
+constexpr TutorialKeys kOrder[] = {Intro, FirstWave, Cooking, GrabCoins, Fix, Decoration, GoodBye, Story, FreePlay};
+
+/// Plays one step of the first run in the real game, from a save in which the steps before it are done, as a player
+/// who taps only the dialogue and whatever a hand points at.
+class FirstRunStepPlay : public PlayTest {
+protected:
+    FirstRunStepPlay() { PlayFirstRun(); }
+
+    /// The step `first` starts at the next launch, with `coins` to spend.
+    void StartAt(TutorialKeys first, int coins = 0) {
+        LaunchIntoGame();
+        game.SetVar("Currency:Currency_0_coins", std::to_string(coins));
+        bool repaired = false;
+        for (const TutorialKeys key : kOrder) {
+            if (key == first) break;
+            TutorialManager::SetState(key, TutorialBlockStateType::Finished, true);
+            repaired = repaired || key == Fix;
+        }
+        // The broken table at the front is the first run's repair.
+        game.SetVar("BrokenItems:R1_Table_10",
+                    repaired ? R"({"state":0,"waitTime":"0001-01-01 00:00:00.0000000"})" : "");
+        game.Relaunch();
+        UntilInGame();
+    }
+
+    static bool Done(TutorialKeys key) { return TutorialManager::Finished(key); }
+
+    /// Taps the dialogue on until `condition` holds, as a reader would, a line every second and a half.
+    void Talk(const std::function<bool()>& condition, int lines = 12) {
+        for (int line = 0; line < lines && !condition(); ++line) {
+            game.Tap(Vec2{640, 200});
+            game.Wait(1.5s);
+        }
+        ASSERT_TRUE(condition()) << "the dialogue did not get there in " << lines << " lines";
+    }
+
+    /// Taps what the hand points at, once the hand shows; the tap fails when the mask would take it.
+    void TapAtHand(std::string_view hand, std::string_view target) {
+        game.Until([&] { return game.Sees(fmt::format("FirstRun/{}/Hand", hand)); }, 8s);
+        game.UntilTappable(target, 3s);
+        game.Tap(target);
+        game.Wait(0.5s);
+    }
+};
+
+TEST_F(FirstRunStepPlay, GrampsWelcomesThePlayerAndHandsOverTheCurrencyBar) {
+    StartAt(Intro);
+    EXPECT_FALSE(game.Sees("Hud/CurrencyBar/Coins"));
+    game.Wait(2.5s);
+    Talk([] { return Done(Intro); });
+    EXPECT_TRUE(game.Sees("Hud/CurrencyBar/Coins"));
+    EXPECT_TRUE(TutorialManager::Triggered(FirstWave));
+}
+
+TEST_F(FirstRunStepPlay, GrampsLetsTheFirstMoneyComeInAndPointsAtTheBrokenTable) {
+    StartAt(FirstWave);
+    // The first wave and the cooking end as the chain's own steps end them, the cooking's talk cut short.
+    KNTutorialManager::Instance()->FinishFirstWave();
+    NarrativeAssets::GetActiveFlowchart("1006_Tutorial")->StopAllBlocks();
+    KNTutorialManager::Instance()->FinishCooking();
+    ASSERT_TRUE(TutorialManager::Triggered(GrabCoins));
+    game.Until([&] { return game.SeesText(Localized("Gramps_Coins1")); }, 5s);
+    Talk([] { return Done(GrabCoins); });
+    EXPECT_TRUE(game.Sees("FirstRun/Fix/Hammer/Hand"));
+}
+
+TEST_F(FirstRunStepPlay, FixMendsTheBrokenTableWithTheHammer) {
+    StartAt(Fix);
+    TapAtHand("Fix/Hammer", "Decoration/Button");
+    EXPECT_EQ(game.Pref("FTUE").AsInt(), -14);
+    TapAtHand("Fix/BrokenTable", "BrokenTable10(Clone)");
+    game.Until([] { return Done(Fix); }, 2s);
+    EXPECT_TRUE(TutorialManager::Triggered(Decoration));
+    EXPECT_FALSE(game.Sees("FirstRun/Fix/BrokenTable/Hand"));
+}
+
+TEST_F(FirstRunStepPlay, DecorationBuysTheSecondTableAndLeavesTheMode) {
+    StartAt(Decoration, 150);
+    // A step that starts anew after a relaunch begins at the hammer.
+    TapAtHand("Decoration/HammerIn", "Decoration/Button");
+    TapAtHand("Decoration/Table", "Table10(Clone)");
+    TapAtHand("Decoration/Variant", "Content/Cell-1");
+    TapAtHand("Decoration/Buy", "Content/Cell-1");
+    EXPECT_EQ(game.Var("Currency:Currency_0_coins"), "125");
+    TapAtHand("Decoration/Close", "Menu_Furniture(Clone)/Panel/Close");
+    TapAtHand("Decoration/HammerOut", "Decoration/Button");
+    game.Until([] { return Done(Decoration); }, 2s);
+    EXPECT_EQ(game.Pref("FTUE").AsInt(), -18);
+    EXPECT_THAT(game.Var("TablesGameplay:R1_Table_10"), testing::HasSubstr(R"("purchasedSprites":[0,1])"));
+}
+
+TEST_F(FirstRunStepPlay, GrampsSaysGoodbyeAndZoziziWalksIn) {
+    StartAt(GoodBye, 35);
+    Talk([] { return Done(GoodBye); });
+    EXPECT_TRUE(TutorialManager::Triggered(Story));
+    game.Until([&] { return game.Sees("Activities/ZoziziFirstRun(Clone)"); }, 3s);
+    EXPECT_FALSE(game.Sees("Activities/GrampsFirstRun(Clone)"));
+    EXPECT_EQ(game.Var("Currency:Currency_0_coins"), "150");
+}
+
+TEST_F(FirstRunStepPlay, ZoziziJoinsTheStaffAndGetsHerNewOutfit) {
+    StartAt(Story, 150);
+    Talk([&] { return game.Sees("FirstRun/Story/Menu/Hand"); });
+    EXPECT_EQ(game.Var("Employees:Employees_100_R1_Taster"), "1");
+    TapAtHand("Story/Menu", "SafeArea/MainButton");
+    TapAtHand("Story/Staff", "Menu/Staff");
+    TapAtHand("Story/Zozizi", "Content/Employee1");
+    TapAtHand("Story/Outfit", "Outfits/Template(Clone)[1]");
+    TapAtHand("Story/BuyOutfit", "Outfits/Template(Clone)[1]");
+    EXPECT_EQ(game.Var("Currency:Currency_0_coins"), "50");
+    TapAtHand("Story/Close", "Menu_EmployeeFull(Clone)/Panel/Close");
+    Talk([] { return Done(Story); });
+    EXPECT_EQ(game.Var("Staff:R1_Taster_FriendshipLevel"), "1");
+    EXPECT_EQ(game.Var("EmployeesGameplay:R1_Taster"),
+              R"({"name":"R1_Taster","type":"Taster","skinSelected":1,"purchasedItems":[0,1]})");
+    EXPECT_TRUE(TutorialManager::Triggered(FreePlay));
+}
+
+TEST_F(FirstRunStepPlay, FreePlayFillsThePromoteBarAndEndsWithTheFreeWave) {
+    StartAt(FreePlay, 50);
+    game.SetVar("Employees:Employees_100_R1_Taster", "1");
+    game.SetVar("Staff:R1_Taster_FriendshipLevel", "1");
+    Talk([&] { return game.Sees("FirstRun/FreePlay/Promote/Hand"); });
+    while (game.Sees("FirstRun/FreePlay/Promote/Hand")) TapAtHand("FreePlay/Promote", "SafeArea/Promote");
+    Talk([&] { return game.Sees("FirstRun/FreePlay/Ad/Hand"); });
+    EXPECT_EQ(game.Var("Waves:R1_WaveRemainingCustomers"), "4");
+    TapAtHand("FreePlay/Ad", "SafeArea/WaveAd");
+    game.Until([] { return Done(FreePlay); }, 3s);
+    EXPECT_EQ(game.Pref("FTUE").AsInt(), -28);
+    game.Until([&] { return game.Sees("Activities/1104_Employee_Taster_Flowchart(Clone)"); }, 3s);
+    EXPECT_FALSE(game.Sees("Activities/ZoziziFirstRun(Clone)"));
+}
+
+TEST_F(FirstRunStepPlay, FromTheRepairToTheFreeWaveEachStepHandsOnToTheNext) {
+    StartAt(Fix, 60);
+    TapAtHand("Fix/Hammer", "Decoration/Button");
+    TapAtHand("Fix/BrokenTable", "BrokenTable10(Clone)");
+    // The step that follows a repair starts at the mended table.
+    TapAtHand("Decoration/Table", "Table10(Clone)");
+    TapAtHand("Decoration/Variant", "Content/Cell-1");
+    TapAtHand("Decoration/Buy", "Content/Cell-1");
+    TapAtHand("Decoration/Close", "Menu_Furniture(Clone)/Panel/Close");
+    TapAtHand("Decoration/HammerOut", "Decoration/Button");
+    Talk([&] { return game.Sees("FirstRun/Story/Menu/Hand"); }, 16);
+    EXPECT_TRUE(Done(GoodBye));
+    EXPECT_EQ(game.Var("Currency:Currency_0_coins"), "150");
+    TapAtHand("Story/Menu", "SafeArea/MainButton");
+    TapAtHand("Story/Staff", "Menu/Staff");
+    TapAtHand("Story/Zozizi", "Content/Employee1");
+    TapAtHand("Story/Outfit", "Outfits/Template(Clone)[1]");
+    TapAtHand("Story/BuyOutfit", "Outfits/Template(Clone)[1]");
+    TapAtHand("Story/Close", "Menu_EmployeeFull(Clone)/Panel/Close");
+    Talk([&] { return game.Sees("FirstRun/FreePlay/Promote/Hand"); });
+    EXPECT_TRUE(Done(Story));
+    while (game.Sees("FirstRun/FreePlay/Promote/Hand")) TapAtHand("FreePlay/Promote", "SafeArea/Promote");
+    Talk([&] { return game.Sees("FirstRun/FreePlay/Ad/Hand"); });
+    TapAtHand("FreePlay/Ad", "SafeArea/WaveAd");
+    game.Until([] { return Done(FreePlay); }, 3s);
+    EXPECT_TRUE(TutorialManager::Triggered(Idle));
+}
+
+}  // namespace
