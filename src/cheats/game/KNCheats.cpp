@@ -76,6 +76,7 @@ void KNCheats::Describe(Schema<KNCheats>& s) {
     s.Action("UnlockAndRepairAll", &KNCheats::UnlockAndRepairAll);
     s.Action("ReloadScene", &KNCheats::ReloadScene);
     s.Action("ResetAllData", &KNCheats::ResetAllData);
+    s.Action("ResetAndFinishTutorial", &KNCheats::ResetAndFinishTutorial);
 }
 
 void KNCheats::Trace(std::string_view operation) const {

@@ -61,6 +61,8 @@ public:
     void ReloadScene();
     /// Forgets the save and every preference, in memory too, and reloads.
     void ResetAllData();
+    /// Kept for layouts that bind it; the first run is finished by its own steps, so this does nothing.
+    void ResetAndFinishTutorial() {}
 
 private:
     void SetCurrency(int cash, int coins);

@@ -88,6 +88,7 @@ void VariableUIElement::Describe(Schema<VariableUIElement>& s) {
     s.Field("dateOptions", &VariableUIElement::dateOptions);
     s.Field("selected", &VariableUIElement::selected).Required();
     s.Action("OnClickOption", &VariableUIElement::OnClickOption);
+    s.Action("OnCancelEdition", &VariableUIElement::OnCancelEdition);
     s.Action("OnClickCopyNoBooleanValue", &VariableUIElement::OnClickCopyNoBooleanValue);
     s.Action("OnClickPasteNoBooleanValue", &VariableUIElement::OnClickPasteNoBooleanValue);
     s.Action("OnClickCopyNoBooleanDefault", &VariableUIElement::OnClickCopyNoBooleanDefault);

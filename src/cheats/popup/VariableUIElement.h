@@ -62,6 +62,8 @@ public:
     void OnClickOption();
     void OpenOption();
     void CloseOption();
+    /// A staged edit is dropped by the section's Cancel; the row itself has nothing to undo.
+    void OnCancelEdition() {}
 
     const Guid& Id() const { return idVariable; }
 

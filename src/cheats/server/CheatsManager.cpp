@@ -274,10 +274,10 @@ void CheatsManager::RequestRedeem(const std::string& cheat, const std::string& p
     fields.emplace_back("lrc", std::to_string(GetCheatUses(cheat)));
     if (!parameters.empty()) fields.emplace_back("params", parameters);
     http->HTTPGET(Domain() + "/game/redeem/" + Strings::PercentEncode(cheat), fields,
-                  [cheat, onFailure](const WebRequest& request) { OnRedeemReply(request, cheat, onFailure); });
+                  [cheat, onFailure](const WebRequest& request) { OnSuccessNew(request, cheat, onFailure); });
 }
 
-void CheatsManager::OnRedeemReply(const WebRequest& request, const std::string& cheat, Callback<> onFailure) {
+void CheatsManager::OnSuccessNew(const WebRequest& request, const std::string& cheat, Callback<> onFailure) {
     if (!request.Succeeded()) {
         Log::Error("Error: {}", request.error);
         return Run(onFailure);

@@ -98,7 +98,7 @@ public:
     /// Asks the server for the cheat of that code, with the parameters as one text, and runs it. The code travels as
     /// one segment of the address, whatever it holds; "." and ".." are refused. `onFailure` runs when no cheat came.
     static void RequestRedeem(const std::string& cheat, const std::string& parameters, Callback<> onFailure = {});
-    static void OnRedeemReply(const WebRequest& request, const std::string& cheat, Callback<> onFailure);
+    static void OnSuccessNew(const WebRequest& request, const std::string& cheat, Callback<> onFailure);
     /// Refuses a cheat that still holds a parameter placeholder such as %%0%%.
     static void RedeemJSONCheats(const std::string& json, const std::string& cheat);
 
