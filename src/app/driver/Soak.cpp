@@ -202,8 +202,8 @@ private:
     }
 
     /// Serves whoever has ordered, as a player would: a tap on an order's balloon serves it, one where a lesson points
-    /// follows the lesson, a popup's close button or the back key closes it, and a tap on the lower middle of the
-    /// screen reads on through a dialogue. With nobody in the room a customer is brought in.
+    /// follows the lesson, a popup's close button or the back key closes it, the back key leaves the kitchen, and a tap
+    /// on the lower middle of the screen reads on through a dialogue. With nobody in the room a customer is brought in.
     /// Passes once a customer who sat waiting starts to eat.
     void CheckServing() {
         CustomerManager& customers = *KNGameManager::CustomerManager();
@@ -217,7 +217,7 @@ private:
             if (customers.totalCustomersInScene.empty() && tick % kTicksPerBringing == kTicksPerBringing - 1)
                 customers.SpawnCustomer();
             if (!TapABalloon(waiting) && !TapTheHole() && !TapAClose()) {
-                if (Marrow::PopUp()->IsAnyPopupOpen())
+                if (Marrow::PopUp()->IsAnyPopupOpen() || KNGameManager::Instance()->IsCookingStationOn())
                     game->PressKey(Key::Escape);
                 else
                     game->Tap(Vec2{game->options.size.width / 2.0f, game->options.size.height / 8.0f});
