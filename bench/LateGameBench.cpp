@@ -266,6 +266,7 @@ void MemoryOverKitchenVisits(benchmark::State& state) {
             if (KNGameManager::CustomerManager()->totalCustomersInScene.empty()) restaurant.Fill();
             restaurant.game.TakeLog();
             if (visit == kVisitsToWarmUp) warm = MemoryMiB("VmRSS");
+            if (visit == (kVisitsToWarmUp + kKitchenVisits) / 2) state.counters["middle_MiB"] = MemoryMiB("VmRSS");
         }
     }
     ReportMemory(state, warm);
@@ -289,6 +290,8 @@ void MemoryOverRestaurantChanges(benchmark::State& state) {
             restaurant.game.Wait(kSecondsToChange);
             restaurant.game.TakeLog();
             if (change == kChangesToWarmUp) warm = MemoryMiB("VmRSS");
+            if (change == (kChangesToWarmUp + kRestaurantChanges) / 2)
+                state.counters["middle_MiB"] = MemoryMiB("VmRSS");
         }
     }
     ReportMemory(state, warm);
