@@ -248,6 +248,19 @@ TEST_F(CheatsPopupPlay, TheFrameworkCheatsOpenTheLanguagePanelWhichSwitchesTheGa
     EXPECT_EQ(Localization::Get().CurrentLanguage().languageCode, "en");
     game.Tap(panel + "/Close");
     game.Until([&] { return !game.Sees("LocalizationTest(Clone)"); });
+
+    // Opened again, the same panel shows.
+    Open();
+    Choose(kMethods);
+    TypeInto("Methods/Filter", "OpenLocalizationTest");
+    game.Tap(row + "/Head");
+    game.Step();
+    game.Tap(row + "/Extra/Apply");
+    game.UntilTappable(panel + "/Body/Spanish");
+    const auto panels = std::ranges::count_if(Marrow::PopUp()->Owner().Children(), [](const Ref<GameObject>& child) {
+        return child->Name() == "LocalizationTest(Clone)";
+    });
+    EXPECT_EQ(panels, 1);
 }
 
 TEST_F(CheatsPopupPlay, TheVariableEditorStagesEditsAndSavesThemTogether) {

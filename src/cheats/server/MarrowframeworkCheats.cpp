@@ -120,6 +120,8 @@ void MarrowframeworkCheats::OpenLocalizationTest() {
     const Ref<GameObject> panel = Assets().Load<GameObject>(kLanguagePanel);
     if (!stack || !panel) return Log::Warning("There is no popup canvas for the language panel");
     stack->CloseAll();
+    // Closing the panel hides it, so the one opened before is shown again.
+    if (const Ref<GameObject> shown = stack->Owner().Find(panel->Name() + "(Clone)")) return shown->SetActive(true);
     Instantiate(panel, Ref<GameObject>(&stack->Owner()));
 }
 
