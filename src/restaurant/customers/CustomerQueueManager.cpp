@@ -57,7 +57,9 @@ Routine CustomerQueueManager::CheckIfUpdateQueue() {
         if (CanAdmitSomeone()) {
             if (AnyCustomerIsMovingInLine()) co_await NextFrame{};
             UpdateQueue();
-            StartRoutine(SendPendingCustomers());
+            // Whichever wait ends first brings every pending customer, so one is enough; behind an ad, where time
+            // stands still, a new one each frame would pile up.
+            if (!pendingCustomers.IsRunning()) pendingCustomers = StartRoutine(SendPendingCustomers());
         }
         co_await NextFrame{};
     }
