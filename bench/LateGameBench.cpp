@@ -11,6 +11,7 @@
 #include "cheats/game/KNCheats.h"
 #include "core/pooling/GOPooler.h"
 #include "device/Preferences.h"
+#include "device/ads/PlaceholderAd.h"
 #include "engine/Engine.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
@@ -252,6 +253,11 @@ void ReportMemory(benchmark::State& state, double warm) {
     state.counters["peak_MiB"] = MemoryMiB("VmHWM");
 }
 
+/// As a player does: behind an ad the game's time stands still, and the visits would measure a game that never moves.
+void CloseFullScreenAds() {
+    for (const Ref<PlaceholderScreen>& ad : FindObjectsOfType<PlaceholderScreen>()) ad->Close();
+}
+
 void MemoryOverKitchenVisits(benchmark::State& state) {
     UseDummyDrivers();
     FullLateRestaurant restaurant;
@@ -263,6 +269,7 @@ void MemoryOverKitchenVisits(benchmark::State& state) {
             restaurant.game.Wait(kSecondsInKitchen);
             KNGameManager::Instance()->BackToRestaurantAfterFocus();
             restaurant.game.Wait(kSecondsInKitchen);
+            CloseFullScreenAds();
             if (KNGameManager::CustomerManager()->totalCustomersInScene.empty()) restaurant.Fill();
             restaurant.game.TakeLog();
             if (visit == kVisitsToWarmUp) warm = MemoryMiB("VmRSS");
