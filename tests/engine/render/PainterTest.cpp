@@ -197,4 +197,30 @@ TEST_F(PainterTest, AScreenOfWideBackdropsLeavesTheAtlasPageAtItsFirstSize) {
     EXPECT_LT(window.Stats().textureBytes, 32u << 20);
 }
 
+TEST_F(PainterTest, SmallPiecesStackBesideTallOnesAndThePageStaysAtItsFirstSize) {
+    // As a room does: a few tall pieces of many heights and a crowd of small ones. On shelves as wide as the page the
+    // tall ones alone would take more than its height.
+    std::vector<PixelSize> sizes{{98, 894},  {210, 640}, {214, 384}, {460, 288}, {350, 352},
+                                 {300, 448}, {120, 320}, {500, 224}, {260, 176}, {180, 256}};
+    for (int i = 0; i < 400; ++i) sizes.push_back({24 + i % 7 * 17, 16 + i % 11 * 9});
+    const auto colorOf = [](std::size_t i) {
+        return Pixel{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8), 200, 255};
+    };
+    std::vector<std::unique_ptr<Sprite>> pieces;
+    for (std::size_t i = 0; i < sizes.size(); ++i) pieces.push_back(Sprite::FromBitmap(Bitmap(sizes[i], colorOf(i))));
+    // Each piece in turn is drawn last, so that it is the one seen in the corner.
+    for (const bool isReversed : {false, true}) {
+        const Bitmap picture = Paint([&](Painter& painter) {
+            for (std::size_t n = 0; n < sizes.size(); ++n) {
+                const std::size_t i = isReversed ? sizes.size() - 1 - n : n;
+                painter.DrawSprite(*pieces[i], {{0, 0}, sizes[i].ToVec2()});
+            }
+        });
+        EXPECT_EQ(picture.At(5, 5), colorOf(isReversed ? 0 : sizes.size() - 1));
+        EXPECT_LE(window.Stats().drawCalls, 4);
+    }
+    // The first page is 16 MiB, the two tallest pieces' own textures less than 1 MiB; a grown page alone would be 32.
+    EXPECT_LT(window.Stats().textureBytes, 20u << 20);
+}
+
 }  // namespace

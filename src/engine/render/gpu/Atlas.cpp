@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <ranges>
 
 namespace {
 
@@ -10,12 +11,18 @@ constexpr int kFirstPageSide = 2048;
 constexpr int kLargestPageSide = 8192;
 constexpr int kLargestPackedArea = 1024 * 1024;
 constexpr int kTallestPacked = 1024;
+/// A bitmap taller than this and narrow would need a band of the page, free of all that is drawn, as tall as itself,
+/// for little area.
+constexpr int kTallestPackedSliver = 512;
 /// A wider bitmap would leave most of its shelf's width to thin scraps, and a screen of such backdrops would make the
 /// page grow for room that it cannot use.
 constexpr int kWidestPacked = 1024;
 /// Each bitmap has a rim, so that filtering never reaches its neighbours.
 constexpr int kRim = 1;
 constexpr int kWhiteSide = 4;
+/// A shelf at least this many times as tall as a bitmap may take a stack of shelves for it, of at least this width.
+constexpr int kStackedShelves = 2;
+constexpr int kStackWidth = 256;
 constexpr std::int64_t kIdleFrames = 600;
 constexpr std::size_t kIdleSinglesBytes = 96 << 20;
 
@@ -41,6 +48,11 @@ Span* Claim(std::vector<Span>& spans, int begin, int end, int length, std::int64
 }
 
 }  // namespace
+
+bool Atlas::Slot::UsedSince(std::int64_t since) const {
+    if (region) return region->lastUsed >= since;
+    return std::ranges::any_of(stack, [&](const Shelf& shelf) { return shelf.UsedSince(since); });
+}
 
 bool Atlas::Shelf::UsedSince(std::int64_t since) const {
     return std::ranges::any_of(slots, [&](const Slot& slot) { return slot.UsedSince(since); });
@@ -73,6 +85,7 @@ std::size_t Atlas::Bytes() const {
 std::weak_ptr<Region> Atlas::Add(const Bitmap& bitmap) {
     const Bitmap padded = bitmap.Extruded();
     const bool isLarge = padded.Width() > std::min(pageSize.width, kWidestPacked) || padded.Height() > kTallestPacked ||
+                         (padded.Height() > kTallestPackedSliver && padded.Height() > 2 * padded.Width()) ||
                          padded.Width() * padded.Height() > kLargestPackedArea;
     if (isLarge) {
         Single& single = singles.emplace_back(gpu.CreateTexture(padded.Size()));
@@ -96,22 +109,52 @@ Atlas::Page& Atlas::AddPage() {
 }
 
 std::shared_ptr<Region> Atlas::AddToPage(Page& page, const Bitmap& padded, std::int64_t keepSince) {
+    const int height = ShelfHeight(padded.Height());
+    const Bounds whole{0, kWhiteSide, pageSize.width, pageSize.height};
+    if (auto region = AddToShelves(page, page.shelves, whole, padded, keepSince)) return region;
+
+    // Beside a tall bitmap, small ones stack: on a stack that is there, or else on a new one.
+    const auto isTallFor = [&](const Shelf& shelf) { return shelf.length >= kStackedShelves * height; };
+    const auto addToStack = [&](const Shelf& shelf, Slot& slot) {
+        const Bounds column{slot.start, shelf.start, slot.start + slot.length, shelf.start + shelf.length};
+        return AddToShelves(page, slot.stack, column, padded, keepSince);
+    };
+    for (Shelf& shelf : page.shelves | std::views::filter(isTallFor)) {
+        for (Slot& slot : shelf.slots) {
+            if (slot.region) continue;
+            if (auto region = addToStack(shelf, slot)) return region;
+        }
+    }
+    for (Shelf& shelf : page.shelves | std::views::filter(isTallFor)) {
+        for (const int width : {std::max(padded.Width(), kStackWidth), padded.Width()}) {
+            if (Slot* slot = Claim(shelf.slots, 0, pageSize.width, width, keepSince)) return addToStack(shelf, *slot);
+        }
+    }
+
+    // At the last, a shelf somewhat taller than the bitmap.
+    for (Shelf& shelf : page.shelves) {
+        if (shelf.length < height || shelf.length > height * 3) continue;
+        if (Slot* slot = Claim(shelf.slots, 0, pageSize.width, padded.Width(), keepSince)) {
+            return slot->region = Upload(page.texture, slot->start, shelf.start, padded);
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Region> Atlas::AddToShelves(Page& page, std::vector<Shelf>& shelves, const Bounds& area,
+                                            const Bitmap& padded, std::int64_t keepSince) {
     const auto addTo = [&](Shelf& shelf) -> std::shared_ptr<Region> {
-        Slot* slot = Claim(shelf.slots, 0, pageSize.width, padded.Width(), keepSince);
+        Slot* slot = Claim(shelf.slots, area.left, area.right, padded.Width(), keepSince);
         if (!slot) return nullptr;
         return slot->region = Upload(page.texture, slot->start, shelf.start, padded);
     };
     const int height = ShelfHeight(padded.Height());
-    const auto addToShelfUpTo = [&](int tallest) -> std::shared_ptr<Region> {
-        for (Shelf& shelf : page.shelves) {
-            if (shelf.length < height || shelf.length > tallest) continue;
-            if (auto region = addTo(shelf)) return region;
-        }
-        return nullptr;
-    };
-    if (auto region = addToShelfUpTo(height * 5 / 4)) return region;
-    if (Shelf* shelf = Claim(page.shelves, kWhiteSide, pageSize.height, height, keepSince)) return addTo(*shelf);
-    return addToShelfUpTo(height * 3);
+    for (Shelf& shelf : shelves) {
+        if (shelf.length < height || shelf.length > height * 5 / 4) continue;
+        if (auto region = addTo(shelf)) return region;
+    }
+    if (Shelf* shelf = Claim(shelves, area.top, area.bottom, height, keepSince)) return addTo(*shelf);
+    return nullptr;
 }
 
 std::shared_ptr<Region> Atlas::Upload(Texture& texture, int left, int top, const Bitmap& padded) const {

@@ -17,9 +17,10 @@ struct Region {
     std::int64_t lastUsed = 0;
 };
 
-/// Packs bitmaps on the shelves of large textures. Room is taken back from what has not been drawn lately. Only when
-/// the picture on the screen needs more does the page grow, and at its largest another is added. Bitmaps over 1024 px
-/// wide or tall get a texture to themselves.
+/// Packs bitmaps on the shelves of large textures, and small ones on stacks of shelves beside tall ones. Room is taken
+/// back from what has not been drawn lately. Only when the picture on the screen needs more does the page grow, and at
+/// its largest another is added. Bitmaps over 1024 px wide or tall, and narrow ones over 512 px tall, get a texture to
+/// themselves.
 class Atlas {
 public:
     explicit Atlas(Gpu& gpu);
@@ -35,12 +36,16 @@ public:
     std::weak_ptr<Region> Add(const Bitmap& bitmap);
 
 private:
+    struct Shelf;
     struct Slot {
         int start = 0;
         int length = 0;
         std::shared_ptr<Region> region;
+        /// In place of a region, a slot of a tall shelf may hold a stack of shorter shelves, as wide as itself, so
+        /// that small bitmaps fill the room beside a tall one.
+        std::vector<Shelf> stack;
 
-        bool UsedSince(std::int64_t since) const { return region->lastUsed >= since; }
+        bool UsedSince(std::int64_t since) const;
     };
     struct Shelf {
         int start = 0;
@@ -48,6 +53,13 @@ private:
         std::vector<Slot> slots;
 
         bool UsedSince(std::int64_t since) const;
+    };
+    /// In texels, from the top left.
+    struct Bounds {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
     };
     struct Page {
         Texture texture;
@@ -61,6 +73,9 @@ private:
     Page& AddPage();
     /// Null when the page has no room even without what was last used before `keepSince`.
     std::shared_ptr<Region> AddToPage(Page& page, const Bitmap& padded, std::int64_t keepSince);
+    /// Puts the bitmap on one of `shelves`, which lie within `area`, or on a new one there.
+    std::shared_ptr<Region> AddToShelves(Page& page, std::vector<Shelf>& shelves, const Bounds& area,
+                                         const Bitmap& padded, std::int64_t keepSince);
     std::shared_ptr<Region> Upload(Texture& texture, int left, int top, const Bitmap& padded) const;
     /// Starts afresh with pages of twice the area, if they may be that large.
     void GrowPages();
