@@ -1,4 +1,7 @@
 #include <CLI/CLI.hpp>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <fstream>
 #include <random>
@@ -8,6 +11,11 @@
 #include "device/DataFolder.h"
 
 int main(int argc, char** argv) try {
+#ifdef __GLIBC__
+    // Rasterised pictures come and go in buffers of up to tens of MiB. Given back to the system when freed, they
+    // leave no holes in the heap to raise the game's peak.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
     LaunchOptions options{.dataFolder = DefaultDataFolder()};
     std::string size = "1280x720";
     bool fullscreen = false;
