@@ -92,6 +92,8 @@ void PopupEmployeeManager::ClearItems() {
         cell->enabled = false;
         cell->spriteIndex = -1;
         cell->Icon()->Owner().SetActive(false);
+        // A padlock, not a blank card, for one who has not joined yet.
+        if (cell->Lock()) cell->Lock()->SetActive(true);
         cell->SetColor(DecorationItemManager::EdgeColor::normal);
     }
 }
@@ -116,6 +118,7 @@ void PopupEmployeeManager::LoadItems() {
                 cell.enabled = true;
                 cell.Icon()->sprite = kind.characterIcon;
                 cell.Icon()->Owner().SetActive(true);
+                if (cell.Lock()) cell.Lock()->SetActive(false);
                 cell.spriteIndex = startIndex + i;
                 if (i < static_cast<int>(itemManagerAnimator.size()) && itemManagerAnimator[i])
                     itemManagerAnimator[i]->Play(kAppear);
