@@ -1,0 +1,211 @@
+#!/usr/bin/env python3
+"""Takes a picture of each screen and popup, at three shapes of screen and in both languages, for a person to look at.
+
+    tools/look.py OUT [--shapes 1280x720 1024x768 1512x720] [--languages en es]
+
+writes OUT/<shape>-<language>/<screen>.png: the start-up and the first run from a new game, following the tutorial's
+hand and dialogue, then the restaurants, side rooms, decoration mode and each popup from a late save. Build first
+(tools/build.sh default). A tap that finds nothing is reported and the run goes on.
+"""
+
+import argparse
+import json
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+LATE_SAVE = ROOT / "tests/fixtures/soak/late.json"
+
+# The main menu's entries, and the names of their pictures.
+MENU = [("Staff", "staff"), ("Guests", "guests"), ("Pantry", "pantry"), ("Recipes", "recipes"), ("Shop", "shop"),
+        ("Settings", "settings"), ("Map", "map")]
+# The settings' links, each a view of its own.
+SETTINGS_LINKS = [("Links/Support", "settings-support"), ("Links/Age", "settings-age"),
+                  ("Links/Account", "settings-account"), ("Links/PrivacyCenter", "settings-privacy-center"),
+                  ("Links/PrivacyOptions", "settings-privacy-options")]
+# Buttons of the restaurant's screen that open something.
+HUD_BUTTONS = [("ShopButton", "shop-button"), ("Coins", "coins"), ("Checklist/Button", "tasks"),
+               ("DoublePayment/Button", "double-payment"), ("SpeedCooking/Button", "speed-cooking")]
+
+
+class Game:
+    """One run of the driver, a command at a time."""
+
+    def __init__(self, drive, folder, *flags):
+        self.folder = folder
+        self.data = tempfile.TemporaryDirectory()
+        self.process = subprocess.Popen([drive, "--data-dir", self.data.name, *flags], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, text=True)
+
+    def __call__(self, command):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        answer = json.loads(self.process.stdout.readline())
+        if not answer.get("ok"):
+            print(f"{self.folder.name}: {command}: {answer.get('error')}", file=sys.stderr)
+        return answer
+
+    def shot(self, name):
+        self(f"shot {self.folder / name}.png")
+
+    def look(self, text=""):
+        return self(f"look {text}".strip()).get("objects", [])
+
+    def sees(self, path):
+        return any(seen["path"].endswith(path) for seen in self.look(path))
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait()
+        self.data.cleanup()
+
+
+def centre(seen):
+    x, y, width, height = seen["rect"]
+    return x + width / 2, y + height / 2
+
+
+def first_run(game):
+    """The start-up's questions, then the first run as far as the tutorial leads in a few dozen steps."""
+    game("launch")
+    game("wait 2")
+    game.shot("splash")
+    game("wait 5")
+    game.shot("notice")
+    game("tap Accept")
+    game("wait 2")
+    game.shot("age")
+    for key in ("Keys/Key3", "Keys/Key0"):
+        game(f"tap {key}")
+    game.shot("age-typed")
+    game("tap Keys/Ok")
+    game("wait 3")
+    game.shot("consent")
+    game("tap Body/Allow")
+    game("wait 4")
+    last_texts = None
+    for step in range(60):
+        seen = game.look()
+        texts = sorted(s.get("text", "") for s in seen if s.get("text"))
+        hands = [s for s in seen if "FirstRun/" in s["path"] and s["path"].endswith("/Hand")]
+        if texts != last_texts or hands:
+            game.shot(f"first-{step:02d}")
+        last_texts = texts
+        if hands:
+            # The finger is at the picture's upper left.
+            x, y, width, height = hands[0]["rect"]
+            game(f"tap {x + width * 0.2:.0f} {y + height * 0.85:.0f}")
+        else:
+            game("tap 640 200")
+        game("wait 1.5")
+
+
+def menu(game, entry, name, then=None):
+    game("tap MainButton")
+    game("wait 1")
+    game(f"tap Menu/{entry}")
+    game("wait 1.5")
+    game.shot(name)
+    if then:
+        then(game)
+    game("key escape")
+    game("wait 1")
+
+
+def guest_tabs(game):
+    for tab in ("Special", "Celebrity", "Bad"):
+        game(f"tap Tabs/{tab}")
+        game("wait 1")
+        game.shot(f"guests-{tab.lower()}")
+
+
+def settings_links(game):
+    for link, name in SETTINGS_LINKS:
+        game(f"tap {link}")
+        game("wait 1.5")
+        game.shot(name)
+        # The consent form wants an answer, not the back key.
+        game("tap Body/Allow" if link == "Links/PrivacyOptions" else "key escape")
+        game("wait 1")
+
+
+def late_game(game):
+    game("launch")
+    game("wait 8")
+    game.shot("hud")
+    game("tap MainButton")
+    game("wait 1")
+    game.shot("menu")
+    game("key escape")
+    game("wait 1")
+    for entry, name in MENU:
+        menu(game, entry, name, {"Settings": settings_links, "Guests": guest_tabs}.get(entry))
+    for button, name in HUD_BUTTONS:
+        game(f"tap {button}")
+        game("wait 1.5")
+        game.shot(name)
+        game("key escape")
+        game("wait 1")
+    game("tap Promote")
+    game("wait 1")
+    game.shot("promote")
+    game("tap Decoration/Button")
+    game("wait 2")
+    game.shot("decoration")
+    game("key escape")
+    game("wait 2")
+    for side in ("RightArrow", "LeftArrow", "LeftArrow", "RightArrow"):
+        game(f"tap {side}")
+        game("wait 2")
+        game.shot(f"side-{side}")
+    # Once the first guests sit, the chef leads into the kitchen.
+    game("wait 20")
+    game.shot("serving")
+    game("tap Chef(Clone)")
+    game("wait 1")
+    game.shot("kitchen")
+    game("tap Book/CookBook")
+    game("wait 1.5")
+    game.shot("kitchen-cookbook")
+    game("key escape")
+    game("wait 1")
+    for ingredient in ("nori", "rice", "salmon"):
+        game(f"tap Buttons/{ingredient}")
+    game("wait 0.5")
+    game.shot("kitchen-cooking")
+    game("key escape")
+    game("wait 2")
+    game.shot("kitchen-left")
+    game("key escape")
+    game("wait 1")
+    game.shot("exit")
+
+
+def main():
+    flags = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    flags.add_argument("out", type=pathlib.Path)
+    flags.add_argument("--shapes", nargs="+", default=["1280x720", "1024x768", "1512x720"])
+    flags.add_argument("--languages", nargs="+", default=["en", "es"])
+    flags.add_argument("--drive", default=str(ROOT / "build/kelpnook-drive"))
+    flags.add_argument("--only", choices=["first", "late"], help="Take only one of the two runs")
+    options = flags.parse_args()
+    for shape in options.shapes:
+        for language in options.languages:
+            folder = (options.out / f"{shape}-{language}").resolve()
+            folder.mkdir(parents=True, exist_ok=True)
+            runs = {"first": (first_run, []), "late": (late_game, ["--save", str(LATE_SAVE)])}
+            for name, (run, flags_of_run) in runs.items():
+                if options.only and name != options.only:
+                    continue
+                game = Game(options.drive, folder, "--size", shape, "--language", language, *flags_of_run)
+                try:
+                    run(game)
+                finally:
+                    game.close()
+            print(folder)
+
+
+if __name__ == "__main__":
+    main()
