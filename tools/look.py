@@ -17,6 +17,9 @@ import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LATE_SAVE = ROOT / "tests/fixtures/soak/late.json"
+# The saved variables of owning the ramen house and of its mended bar.
+OWNS_RAMEN_HOUSE = "13264faf-b17f-485b-9ae7-60e7c38fff53"
+RAMEN_BAR_REPAIRED = "14053c60-e9b3-4d34-ad1f-c25509c6ebc8"
 
 # The main menu's entries, and the names of their pictures.
 MENU = [("Staff", "staff"), ("Guests", "guests"), ("Pantry", "pantry"), ("Recipes", "recipes"), ("Shop", "shop"),
@@ -175,12 +178,49 @@ def late_game(game):
         game(f"tap Buttons/{ingredient}")
     game("wait 0.5")
     game.shot("kitchen-cooking")
-    game("key escape")
-    game("wait 2")
-    game.shot("kitchen-left")
+    # The back key in the kitchen asks whether to leave the game.
     game("key escape")
     game("wait 1")
     game.shot("exit")
+
+
+def answer_overlays(game, name):
+    """Pictures each overlay that waits for an answer (a newcomer, a star, a reward) and answers it."""
+    for index in range(6):
+        answers = [s for s in game.look() if s.get("tappable") and s["path"].endswith(("/Ok", "/Continue", "/Claim"))]
+        if not answers:
+            return
+        game.shot(f"{name}-{index}")
+        game(f"tap {answers[0]['path']}")
+        game("wait 1.5")
+
+
+def ramen_house(game):
+    """The second restaurant, bought and with its bar mended, entered by the map."""
+    game("launch")
+    game("wait 8")
+    for name, value in [("Ratings:R1_Rating", "5"), (OWNS_RAMEN_HOUSE, "1"), (RAMEN_BAR_REPAIRED, "True"),
+                        ("BrokenItems:R2_MainBar_0", '{"state":0,"waitTime":""}')]:
+        game(f"var {name} {value}")
+    game("tap MainButton")
+    game("wait 1")
+    game("tap Menu/Map")
+    game("wait 1.5")
+    game.shot("map-both")
+    game("tap Restaurant2/Card")
+    game("wait 8")
+    game.shot("ramen")
+    answer_overlays(game, "ramen-overlay")
+    game("tap Decoration/Button")
+    game("wait 2")
+    game.shot("ramen-decoration")
+    game("tap Decoration/Button")
+    game("wait 2")
+    game("wait 15")
+    game.shot("ramen-serving")
+    game("tap Chef(Clone)")
+    game("wait 1")
+    game.shot("ramen-kitchen")
 
 
 def main():
@@ -189,13 +229,14 @@ def main():
     flags.add_argument("--shapes", nargs="+", default=["1280x720", "1024x768", "1512x720"])
     flags.add_argument("--languages", nargs="+", default=["en", "es"])
     flags.add_argument("--drive", default=str(ROOT / "build/kelpnook-drive"))
-    flags.add_argument("--only", choices=["first", "late"], help="Take only one of the two runs")
+    flags.add_argument("--only", choices=["first", "late", "ramen"], help="Take only one of the two runs")
     options = flags.parse_args()
     for shape in options.shapes:
         for language in options.languages:
             folder = (options.out / f"{shape}-{language}").resolve()
             folder.mkdir(parents=True, exist_ok=True)
-            runs = {"first": (first_run, []), "late": (late_game, ["--save", str(LATE_SAVE)])}
+            late = ["--save", str(LATE_SAVE)]
+            runs = {"first": (first_run, []), "late": (late_game, late), "ramen": (ramen_house, late)}
             for name, (run, flags_of_run) in runs.items():
                 if options.only and name != options.only:
                     continue
