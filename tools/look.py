@@ -3,9 +3,10 @@
 
     tools/look.py OUT [--shapes 1280x720 1024x768 1512x720] [--languages en es]
 
-writes OUT/<shape>-<language>/<screen>.png: the start-up and the first run from a new game, following the tutorial's
-hand and dialogue, then the restaurants, side rooms, decoration mode and each popup from a late save. Build first
-(tools/build.sh default). A tap that finds nothing is reported and the run goes on.
+writes OUT/<shape>-<language>/<screen>.png from three runs: the start-up and the first run of a new game, reading on
+through the dialogue; a late save's restaurant, side rooms, decoration mode, kitchen and each popup; and the same save
+with the ramen house bought and mended. Build first (tools/build.sh default). A tap that finds nothing is reported
+and the run goes on.
 """
 
 import argparse
@@ -56,18 +57,10 @@ class Game:
     def look(self, text=""):
         return self(f"look {text}".strip()).get("objects", [])
 
-    def sees(self, path):
-        return any(seen["path"].endswith(path) for seen in self.look(path))
-
     def close(self):
         self.process.stdin.close()
         self.process.wait()
         self.data.cleanup()
-
-
-def centre(seen):
-    x, y, width, height = seen["rect"]
-    return x + width / 2, y + height / 2
 
 
 def first_run(game):
