@@ -112,13 +112,15 @@ void PopupEmployeeManager::LoadItems() {
         for (const ProductObject* product : outfits->store->GetAllProducts()) {
             const std::string name = product->name();
             if (name.find(kindName) == std::string::npos) continue;
-            if (tutorial && name.find(kTutorialEmployee) == std::string::npos) continue;
             const InventoryItemBase* item = product->GetInventoryItem();
-            if (item && item->GetUnitsFromSaveManager() > 0 && Lower(product->descriptionKey) == kMainProduct) {
+            const bool joined =
+                item && item->GetUnitsFromSaveManager() > 0 && Lower(product->descriptionKey) == kMainProduct;
+            if (joined && cell.Lock()) cell.Lock()->SetActive(false);
+            if (tutorial && name.find(kTutorialEmployee) == std::string::npos) continue;
+            if (joined) {
                 cell.enabled = true;
                 cell.Icon()->sprite = kind.characterIcon;
                 cell.Icon()->Owner().SetActive(true);
-                if (cell.Lock()) cell.Lock()->SetActive(false);
                 cell.spriteIndex = startIndex + i;
                 if (i < static_cast<int>(itemManagerAnimator.size()) && itemManagerAnimator[i])
                     itemManagerAnimator[i]->Play(kAppear);
