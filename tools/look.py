@@ -81,18 +81,23 @@ def first_run(game):
     game.shot("consent")
     game("tap Body/Allow")
     game("wait 4")
-    last_texts = None
-    for step in range(60):
+    last, tries = None, 0
+    for step in range(200):
         seen = game.look()
-        texts = sorted(s.get("text", "") for s in seen if s.get("text"))
-        hands = [s for s in seen if "FirstRun/" in s["path"] and s["path"].endswith("/Hand")]
-        if texts != last_texts or hands:
-            game.shot(f"first-{step:02d}")
-        last_texts = texts
+        hands = [s for s in seen if s["path"].endswith("/Hand")]
+        # A new picture only for a new line of dialogue or a hand somewhere else.
+        now = (sorted(s.get("text", "") for s in seen if s.get("text")), [h["path"] for h in hands])
+        tries = tries + 1 if now == last else 0
+        if not tries:
+            game.shot(f"first-{step:03d}")
+        last = now
         if hands:
-            # The finger is at the picture's upper left.
+            # The hand takes no taps, so a tap on it reaches what it points at: at its middle, else at the finger,
+            # which is at its upper left, or at its upper right when it points the other way.
             x, y, width, height = hands[0]["rect"]
-            game(f"tap {x + width * 0.2:.0f} {y + height * 0.85:.0f}")
+            spots = [(0.5, 0.5), (0.15, 0.9), (0.85, 0.9)]
+            across, up = spots[tries % len(spots)]
+            game(f"tap {x + width * across:.0f} {y + height * up:.0f}")
         else:
             game("tap 640 200")
         game("wait 1.5")
