@@ -93,9 +93,9 @@ def first_run(game):
         last = now
         if hands:
             # The hand takes no taps, so a tap on it reaches what it points at: at its middle, else at the finger,
-            # which is at its upper left, or at its upper right when it points the other way.
+            # which is at one of its corners as the hand is turned.
             x, y, width, height = hands[0]["rect"]
-            spots = [(0.5, 0.5), (0.15, 0.9), (0.85, 0.9)]
+            spots = [(0.5, 0.5), (0.15, 0.9), (0.85, 0.9), (0.1, 0.3), (-0.1, 0.5)]
             across, up = spots[tries % len(spots)]
             game(f"tap {x + width * across:.0f} {y + height * up:.0f}")
         else:
