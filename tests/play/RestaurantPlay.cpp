@@ -2,9 +2,11 @@
 
 #include "core/hub/Marrow.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/widgets/Button.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/recipes/RecipeManager.h"
 #include "kitchen/serving/Order.h"
+#include "meta/hud/MainHudController.h"
 #include "meta/overlays/BFDsManager.h"
 #include "meta/overlays/NewCustomerBFD.h"
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
@@ -114,4 +116,13 @@ void RestaurantPlay::CookAndServe(std::initializer_list<std::string_view> ingred
     game.Until([] { return !InKitchen(); }, 5s);
     // The first return from the kitchen brings an interstitial.
     CloseVideo(game);
+}
+
+void RestaurantPlay::ToggleDecorationMode() {
+    const bool wasOn = InDecorationMode();
+    game.UntilTappable("Decoration/Button", 3s);
+    game.Until([] { return KNGameManager::MainHud()->Decoration()->DecorationButton()->Interactable(); }, 3s);
+    game.Tap("Decoration/Button");
+    game.Until([&] { return InDecorationMode() != wasOn; }, 3s);
+    game.Wait(1s);
 }

@@ -4,6 +4,7 @@
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/seats/CustomersPathManager.h"
+#include "staff/decoration/DecorationMenu.h"
 #include "support/PlayTest.h"
 
 /// Plays restaurant 1 on the shipped assets, after the tutorial.
@@ -40,6 +41,8 @@ protected:
     void UntilRatingAsked();
     /// Answers the opened rating prompt with "Later".
     void PutOffRating();
+    /// Taps the hammer once it takes taps, and returns once the wipe into or out of decorating has gone.
+    void ToggleDecorationMode();
     /// Waits for the overlay that introduces a customer at its first visit, and welcomes it.
     void MeetNewcomer();
 
@@ -48,6 +51,7 @@ protected:
 
     static CustomerManager& Customers() { return *KNGameManager::CustomerManager(); }
     static CustomersPathManager& SeatList() { return *Customers().PathManager(); }
+    static bool InDecorationMode() { return DecorationMenu::IsModeOn(); }
     static bool InKitchen() { return KNGameManager::Instance()->IsCookingStationOn(); }
     int Coins() const { return std::stoi(game.Var("Currency:Currency_0_coins")); }
 };

@@ -2,7 +2,6 @@
 #include "core/hub/Marrow.h"
 #include "device/DeviceFacts.h"
 #include "device/Preferences.h"
-#include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/ScrollView.h"
@@ -243,11 +242,7 @@ TEST_F(RecorderPlay, TypedTextIsOneFieldLineAndPasswordsAreNeverWritten) {
 /// The lab against the real local cheats server.
 class RecorderServerPlay : public RecorderPlay {
 protected:
-    void SetUp() override {
-        std::filesystem::create_directories(DataPath());
-        ASSERT_FALSE(WriteFileAtomically(DataPath() / "settings.json",
-                                         Json::Object({{"cheatsServer", server.Url("/api/v2/cheats")}}).Dump()));
-    }
+    void SetUp() override { UseSettings(Json::Object({{"cheatsServer", server.Url("/api/v2/cheats")}})); }
 
     void TypeInto(const std::string& path, const std::string& text) {
         game.Tap(path);

@@ -62,15 +62,6 @@ protected:
         game.UntilTappable("LeftArrow", 2s);
     }
 
-    static bool ModeOn() { return KNGameManager::MainHud()->Decoration()->isDecorationModeOn; }
-    void ToggleDecorationMode() {
-        const bool wasOn = ModeOn();
-        game.UntilTappable("Decoration/Button", 3s);
-        game.Until([] { return KNGameManager::MainHud()->Decoration()->DecorationButton()->Interactable(); }, 3s);
-        game.Tap("Decoration/Button");
-        game.Until([&] { return ModeOn() != wasOn; }, 3s);
-        game.Wait(1s);
-    }
     /// Taps through the lines until `done`.
     void ReadUntil(const std::function<bool()>& done) {
         for (int taps = 0; taps < 30; ++taps) {

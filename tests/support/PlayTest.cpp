@@ -5,6 +5,7 @@
 #include "core/startup/SplashScreenController.h"
 #include "device/DataFolder.h"
 #include "device/Preferences.h"
+#include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "save/SaveManager.h"
 #include "tutorial/framework/TutorialManager.h"
@@ -70,6 +71,12 @@ void PlayTest::UseFixture(std::string_view name) {
 
 void PlayTest::AddAsset(const fs::path& file, std::string_view contents) {
     folder.Write("assets" / file, contents);
+}
+
+void PlayTest::UseSettings(const Json& settings) {
+    fs::create_directories(DataPath());
+    const std::error_code error = WriteFileAtomically(DataPath() / "settings.json", settings.Dump());
+    ASSERT_FALSE(error) << "settings.json: " << error.message();
 }
 
 void PlayTest::BeforeStart(std::function<void()> step) {

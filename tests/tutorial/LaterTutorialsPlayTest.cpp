@@ -53,16 +53,6 @@ protected:
         const auto controller = NSceneManager::CurrentScene()->GetGeneratedActivityControllerById(activity);
         return controller && controller->Owner().ActiveInHierarchy();
     }
-    static bool InDecorationMode() { return DecorationMenu::IsModeOn(); }
-
-    void ToggleDecorationMode() {
-        const bool wasOn = InDecorationMode();
-        game.Until([] { return KNGameManager::MainHud()->Decoration()->DecorationButton()->Interactable(); }, 3s);
-        game.Tap("Decoration/Button");
-        game.Until([&] { return InDecorationMode() != wasOn; }, 3s);
-        game.Wait(1s);
-    }
-
     /// Taps through the dialogue until nobody is on the stage.
     void ReadToTheEnd() {
         const auto onStage = [&] {
