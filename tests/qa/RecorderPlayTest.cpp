@@ -280,7 +280,6 @@ TEST_F(RecorderServerPlay, AnUploadedRecordingPlaysByItsNumber) {
     EXPECT_EQ(server.Requests().back().Parameter("name"), "ana");
     EXPECT_NE(server.Requests().back().Parameter("creationTime").substr(0, 4), "0001") << "it carries its moment";
     game.UntilTappable("NativeDialog/Panel/Buttons/Accept");
-    game.Shot("/tmp/recorder-uploaded.png");
     game.Tap("NativeDialog/Panel/Buttons/Accept");
 
     game.Tap("Canvas/Board/Name");
@@ -337,7 +336,6 @@ protected:
 TEST_F(RecorderInGamePlay, TheCheatsPopupShowsTheRecorderWhichRecordsThePlay) {
     EXPECT_FALSE(game.Sees(kPanel)) << "hidden until a tester asks";
     PressInReplayPage("Show");
-    game.Shot("/tmp/recorder-section.png");
     ClosePopup();
     ASSERT_TRUE(game.Sees(kPanel));
 
@@ -347,7 +345,6 @@ TEST_F(RecorderInGamePlay, TheCheatsPopupShowsTheRecorderWhichRecordsThePlay) {
     game.Wait(0.4);
     game.Drag({300, 300}, {700, 320});
     game.Wait(0.5);
-    game.Shot("/tmp/recorder-game.png");
     game.Tap(std::string(kPanel) + "/Rec/Stop");
     const std::string macro = Macro();
     EXPECT_THAT(macro, HasSubstr("\nTap 640 300\n")) << macro;
