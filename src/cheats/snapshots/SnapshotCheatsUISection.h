@@ -80,7 +80,6 @@ public:
     void OnAutoSnapshotTextChange(std::string newValue);
     void OnMaxSnapshotsTextChange(std::string newValue);
 
-
 private:
     void Bind();
     void Unbind();

@@ -27,7 +27,6 @@ public:
     /// Buys a recipe that is not owned yet.
     void OnClickPurchaseProduct();
 
-
 protected:
     void ClearData() override;
     void GetSaveManagerData() override;

@@ -17,7 +17,6 @@ class NInventoryItem : public NBaseItem {
 public:
     static void Describe(Schema<NInventoryItem>& s);
 
-
     bool consumable = true;
     bool sellable = true;
     /// The most units that a player can hold. It may be infinite.

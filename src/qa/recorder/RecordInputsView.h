@@ -28,7 +28,6 @@ public:
     void DownloadMacro();
     void CancelMacro();
 
-
 private:
     void OnReading(bool reading);
     void OnUploaded(int id);

@@ -24,7 +24,6 @@ public:
     /// Checks the text typed into `sample` against every font, and logs the lists.
     void CheckTyped();
 
-
 private:
     void LogLists() const;
 

@@ -25,7 +25,6 @@ public:
     /// The dish on the cook station is done: the next one is due.
     void SetAfterFinished();
 
-
 private:
     Ref<RestaurantIngredients> data;
     Ref<StackIngredients> stackIngredients;

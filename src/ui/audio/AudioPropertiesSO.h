@@ -41,7 +41,6 @@ public:
     float MaxDistance() const { return maxDistance; }
     ACollectionGroup CollectionGroup() const { return collectionGroup; }
 
-
 private:
     int id = 0;
     int localID = 0;
