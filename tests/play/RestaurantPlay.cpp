@@ -1,6 +1,7 @@
 #include "play/RestaurantPlay.h"
 
 #include "core/hub/Marrow.h"
+#include "core/pooling/GOPooler.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/widgets/Button.h"
 #include "kitchen/orders/OrdersManager.h"
@@ -9,6 +10,7 @@
 #include "meta/hud/MainHudController.h"
 #include "meta/overlays/BFDsManager.h"
 #include "meta/overlays/NewCustomerBFD.h"
+#include "narrative/scenes/NSceneManager.h"
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
 #include "restaurant/waves/SessionManager.h"
 #include "support/Videos.h"
@@ -125,4 +127,14 @@ void RestaurantPlay::ToggleDecorationMode() {
     game.Tap("Decoration/Button");
     game.Until([&] { return InDecorationMode() != wasOn; }, 3s);
     game.Wait(1s);
+}
+
+void RestaurantPlay::TravelToRamenHouse() {
+    game.Tap("MainButton");
+    game.Wait(1s);
+    game.Tap("Menu/Map");
+    game.Wait(1s);
+    game.Tap("Restaurant2/Card");
+    game.Until([] { return NSceneManager::LastLoadedSceneId() == 2 && GOPooler::Instance()->PoolerSet(); }, 10s);
+    game.Until([&] { return !game.Sees("Curtain/Left"); }, 2s);
 }

@@ -11,6 +11,8 @@
 class RestaurantPlay : public PlayTest {
 protected:
     using Customer = Ref<CustomerController>;
+    /// The saved variable that says that the player owns the ramen house.
+    static constexpr std::string_view kOwnsRamenHouse = "13264faf-b17f-485b-9ae7-60e7c38fff53";
 
     /// Launches. A new save's first wave, one customer for each seat, then comes within a second.
     void Open();
@@ -43,6 +45,8 @@ protected:
     void PutOffRating();
     /// Taps the hammer once it takes taps, and returns once the wipe into or out of decorating has gone.
     void ToggleDecorationMode();
+    /// Goes to the ramen house by the menu's map, as a player does, and returns once its curtain has opened.
+    void TravelToRamenHouse();
     /// Waits for the overlay that introduces a customer at its first visit, and welcomes it.
     void MeetNewcomer();
 

@@ -16,6 +16,10 @@ namespace {
 
 constexpr std::size_t kLinesShownOnFailure = 30;
 
+/// Where a tap moves a dialogue on: the middle of its panel, clear of its buttons.
+constexpr Vec2 kOnTheDialog{640, 40};
+constexpr int kMostTapsToRead = 30;
+
 /// Hours until the rating prompt may ask on its own, for plays that jump days ahead.
 constexpr int kRatePromptFarOff = 1'000'000;
 
@@ -77,6 +81,15 @@ void PlayTest::UseSettings(const Json& settings) {
     fs::create_directories(DataPath());
     const std::error_code error = WriteFileAtomically(DataPath() / "settings.json", settings.Dump());
     ASSERT_FALSE(error) << "settings.json: " << error.message();
+}
+
+void PlayTest::ReadUntil(const std::function<bool()>& done) {
+    for (int taps = 0; taps < kMostTapsToRead; ++taps) {
+        game.Wait(0.5);
+        if (done()) return;
+        game.Tap(kOnTheDialog);
+    }
+    FAIL() << "the dialogue never got there";
 }
 
 void PlayTest::BeforeStart(std::function<void()> step) {

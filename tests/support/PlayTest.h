@@ -50,6 +50,9 @@ protected:
     /// folder that it launches in, unless it calls this before its first launch.
     void PlayFirstRun() { playsFirstRun = true; }
 
+    /// Taps through the lines of a dialogue, half a second apart, until `done`; fails the test after 30 taps.
+    void ReadUntil(const std::function<bool()>& done);
+
     const std::filesystem::path& DataPath() const { return game.options.dataFolder; }
 
 private:
