@@ -187,7 +187,7 @@ TEST_F(DecorationPlay, TheBackKeyLeavesTheModeOncePerPressAndThenAsksToLeaveTheG
 TEST_F(DecorationPlay, TheChefStaysOutOfTheKitchenWhileTheRoomIsDecorated) {
     OpenEmpty();
     Seat("salmon_sashimi");
-    ToggleMode();
+    ToggleDecorationMode();
     ASSERT_TRUE(Mode().isDecorationModeOn);
     TapObject(FindObjectOfType<ChefController>()->Owner());
     game.Wait(0.6);
@@ -195,7 +195,7 @@ TEST_F(DecorationPlay, TheChefStaysOutOfTheKitchenWhileTheRoomIsDecorated) {
     EXPECT_TRUE(game.Sees("Decoration/Categories"));
 
     game.Wait(DecorationMenu::kButtonLockSeconds);
-    ToggleMode();
+    ToggleDecorationMode();
     TapObject(FindObjectOfType<ChefController>()->Owner());
     game.Wait(0.6);
     EXPECT_TRUE(InKitchen()) << "out of the mode, he cooks again";
