@@ -13,6 +13,7 @@
 #include "narrative/scenes/NSceneManager.h"
 #include "play/RestaurantPlay.h"
 #include "restaurant/waves/SessionManager.h"
+#include "staff/characters/ChefController.h"
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/employees/EmployeeRoles.h"
 #include "support/Videos.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr std::string_view kOwnsRamenHouse = "13264faf-b17f-485b-9ae7-60e7c38fff53";
 constexpr std::string_view kRamenBarRepaired = "14053c60-e9b3-4d34-ad1f-c25509c6ebc8";
 constexpr std::string_view kRamenKitchenTaught = "TutorialsExtras:R2_KitchenTutorialComplete";
 constexpr int kRamenBarRepair = 1200;
@@ -36,13 +36,7 @@ protected:
         game.SetVar("Ratings:R1_Rating", "5");
         game.SetVar(kOwnsRamenHouse, "1");
         game.SetVar("Currency:Currency_0_coins", std::to_string(coins));
-        game.Tap("MainButton");
-        game.Wait(1s);
-        game.Tap("Menu/Map");
-        game.Wait(1s);
-        game.Tap("Restaurant2/Card");
-        game.Until([] { return NSceneManager::LastLoadedSceneId() == 2 && GOPooler::Instance()->PoolerSet(); }, 10s);
-        game.Until([&] { return !game.Sees("Curtain/Left"); }, 2s);
+        TravelToRamenHouse();
         game.Wait(2s);
     }
 
@@ -53,16 +47,6 @@ protected:
         const auto controller = NSceneManager::CurrentScene()->GetGeneratedActivityControllerById(activity);
         return controller && controller->Owner().ActiveInHierarchy();
     }
-    static bool InDecorationMode() { return DecorationMenu::IsModeOn(); }
-
-    void ToggleDecorationMode() {
-        const bool wasOn = InDecorationMode();
-        game.Until([] { return KNGameManager::MainHud()->Decoration()->DecorationButton()->Interactable(); }, 3s);
-        game.Tap("Decoration/Button");
-        game.Until([&] { return InDecorationMode() != wasOn; }, 3s);
-        game.Wait(1s);
-    }
-
     /// Taps through the dialogue until nobody is on the stage.
     void ReadToTheEnd() {
         const auto onStage = [&] {
@@ -310,11 +294,35 @@ TEST_F(SushiBarLessons, ANewRecipesFirstOrderIsTaughtHandByHandAndOnlyOnce) {
     EXPECT_EQ(game.Var("TutorialsExtras:tuna_nigiri_Finished"), "True");
     EXPECT_EQ(game.Var(std::string(kLessonRuns)), "False");
 
+    // The chef rests after a visit; without the rest cut short the tap below would not open the kitchen.
+    FindObjectOfType<ChefController>()->ResetChefTimer();
     Seat("tuna_nigiri");
+    game.Until([] { return FindObjectOfType<ChefController>()->CanCook(); }, 5s);
     game.Tap("Chef(Clone)");
     game.Wait(0.6);
+    ASSERT_TRUE(InKitchen());
     EXPECT_FALSE(game.Sees("Lessons/Dim"));
     EXPECT_EQ(game.Var(std::string(kLessonRuns)), "False");
+}
+
+TEST_F(SushiBarLessons, ARecipeBoughtBeforeItsIngredientIsTaughtOnceItCanBeCooked) {
+    OpenEmpty();
+    game.SetVar("Recipes:Recipes_4_tuna_nigiri", "1");
+    Seat("salmon_nigiri");
+    // Tuna's button is locked: a lesson now could not be finished, and would hold the customer's own order.
+    CookAndServe({"rice", "salmon"});
+    EXPECT_EQ(game.Var(std::string(kLessonRuns)), "False");
+    EXPECT_NE(game.Var("TutorialsExtras:tuna_nigiri_Triggered"), "True");
+
+    game.SetVar("Ingredients:Ingredients_3_tuna", "1");
+    KNGameManager::OrdersManager()->Ingredients()->GetUnlockedIngredients();
+    FindObjectOfType<ChefController>()->ResetChefTimer();
+    Seat("salmon_nigiri");
+    game.Until([] { return FindObjectOfType<ChefController>()->CanCook(); }, 5s);
+    game.Tap("Chef(Clone)");
+    game.Wait(0.6);
+    EXPECT_EQ(game.Var(std::string(kLessonRuns)), "True");
+    EXPECT_EQ(WaitForRecipeHand("EX1_rice"), "EX1_rice");
 }
 
 TEST_F(SushiBarLessons, ALessonLeftUnservedStartsOverAtTheNextVisit) {

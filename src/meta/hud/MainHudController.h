@@ -81,8 +81,6 @@ public:
     void ShowPopupToConvertCurrency();
     /// The side-room popup, for the room that the camera shows.
     void ShowRepairPopup();
-    /// The side-room popup that was opened last; empty once it is gone.
-    Ref<PopupRepairManager> PopupRepair() const { return popupRepair; }
     void ShowShopAlert(bool value);
     /// For a purchase that lacks money when there is no cash to exchange: the shop, presented over whatever is open.
     /// Empty when there is no shop.
@@ -181,6 +179,8 @@ private:
     Ref<GameObject> leftArrow;
     Ref<GameObject> rightArrow;
     Ref<GameObject> shopAlert;
+    /// Whether the shop has news; the badge shows it while the currency bar that it sits on is out.
+    bool shopAlertOn = false;
     float cameraMovementTime = 0;
     Ref<MainHudAlertsController> alerts;
     Ref<::QuestsPopup> questsPopup;
