@@ -1,8 +1,11 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <map>
+#include <set>
 
+#include "engine/input/Key.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -136,6 +139,103 @@ protected:
         return false;
     }
 
+    /// Guests whose order has not been taken yet: their balloon shows a question mark.
+    int GuestsAsking() const {
+        return static_cast<int>(std::ranges::count_if(
+            seen, [](const SeenObject& o) { return o.path.ends_with("/Balloon/Bubble/Contents/Question/Mark"); }));
+    }
+
+    /// When the chef is free and guests wait, cooks their orders in the kitchen: the ingredients that each balloon
+    /// shows, in its order, then the board until the dish is done, then the dish to its balloon.
+    bool Cook() {
+        const SeenObject* chef = Find([](const SeenObject& o) { return o.tappable && Has(o, "ChefController"); });
+        if (!kCooks || !chef || GuestsAsking() == 0) return false;
+        // Its balloon shows a clock while it rests, and a knife once it is ready.
+        if (Find([&](const SeenObject& o) { return o.path == chef->path + "/Alert/Body/Timer"; })) return false;
+        Tap(*chef);
+        Pass(1.5);
+        for (double idle = 0, inKitchen = 0;; idle += kPause, inKitchen += kPause) {
+            if (inKitchen > kLongestKitchen) throw DriverError("the kitchen did not close: " + Orders());
+            LookAround();
+            if (!Find([](const SeenObject& o) { return o.sprite == "kitchen/backdrop"; })) break;
+            if (AnswerWhatAsks() || CookOneOrder()) {
+                idle = 0;
+                continue;
+            }
+            // An order that it cannot cook: the player leaves the kitchen by the back key.
+            if (idle >= kPatience) {
+                game.PressKey(Key::Escape);
+                ++kitchensLeft;
+                idle = 0;
+            }
+            Pass(kPause);
+        }
+        ++kitchenVisits;
+        return true;
+    }
+
+    /// What the kitchen's balloons ask for, to say where it stuck.
+    std::string Orders() const {
+        std::string orders;
+        for (const SeenObject& o : seen) {
+            if (o.path.find("/Orders/") != std::string::npos && o.sprite) orders += o.path + "=" + *o.sprite + " ";
+        }
+        return orders.empty() ? "no orders" : orders;
+    }
+
+    /// Cooks the order of the first balloon that shows one; false when none does.
+    bool CookOneOrder() {
+        for (int balloon = 1; balloon <= 3; ++balloon) {
+            const std::string order = fmt::format("/Orders/Balloon{}/Body/Order", balloon);
+            const SeenObject* picture =
+                Find([&](const SeenObject& o) { return o.path.ends_with(order + "/Picture") && o.sprite; });
+            if (!picture) continue;
+            const std::string kitchen = picture->path.substr(0, picture->path.find("/Orders/"));
+            std::vector<const SeenObject*> needs;
+            for (const SeenObject& o : seen) {
+                if (o.path.find(order + "/Needs/") != std::string::npos) needs.push_back(&o);
+            }
+            std::ranges::sort(needs, {}, [](const SeenObject* o) { return o->rect.min.x; });
+            for (const SeenObject* need : needs) {
+                const std::string name = need->path.substr(need->path.rfind('/') + 1);
+                const SeenObject* button =
+                    Find([&](const SeenObject& o) { return o.tappable && o.path == kitchen + "/Buttons/" + name; });
+                if (!button) return false;
+                Tap(*button);
+                Pass(0.2);
+            }
+            const SeenObject* station = Find([&](const SeenObject& o) { return o.path == kitchen + "/Station"; });
+            const SeenObject* drop =
+                Find([&](const SeenObject& o) { return o.path == fmt::format("{}/Drop{}", kitchen, balloon); });
+            if (!station || !drop) return false;
+            const Vec2 board = station->rect.Center();
+            const Vec2 target = drop->rect.Center();
+            const std::string dish = *picture->sprite;
+            // The board takes a dozen taps or so; the dish then shows on it, ready to go.
+            const auto ready = [&] {
+                return Find([&](const SeenObject& o) { return o.path.starts_with(kitchen + "/DishHolder/"); });
+            };
+            bool done = false;
+            for (int tap = 0; tap < kMostBoardTaps && !done; ++tap) {
+                game.Tap(board);
+                ++taps;
+                Pass(0.15);
+                if (tap >= kFewestBoardTaps) {
+                    LookAround();
+                    done = ready();
+                }
+            }
+            if (!done) return false;
+            game.Tap(target);
+            ++taps;
+            Pass(1);
+            cooked.insert(dish);
+            ++dishes;
+            return true;
+        }
+        return false;
+    }
+
     /// Collects the money on the tables and takes each waiting guest's order, all that one look shows.
     bool Serve() {
         bool acted = false;
@@ -189,7 +289,7 @@ protected:
     void ServeTheRoom() {
         for (double idle = 0; idle < kPatience; idle += kPause) {
             LookAround();
-            if (AnswerWhatAsks() || Serve()) idle = 0;
+            if (AnswerWhatAsks() || Cook() || Serve()) idle = 0;
             if (!Customers() && !Money()) return;
             Pass(Customers() ? kPause : 2 * kPause);
         }
@@ -294,8 +394,10 @@ protected:
 
     void Report() const {
         fmt::print(
-            "playthrough: {:.0f} min played, {:.1f} h away, {} waves, {} served, {} taps, {} repairs, {} bought\n",
-            played / 60, away / 3600, waves, served, taps, repairs, bought);
+            "playthrough: {:.0f} min played, {:.1f} h away, {} visits, {} orders taken in the room, {} dishes "
+            "cooked in {} kitchen visits ({} left by the back key; {} recipes: {}), {} taps, {} repairs, {} bought\n",
+            played / 60, away / 3600, waves, served, dishes, kitchenVisits, kitchensLeft, cooked.size(),
+            fmt::join(cooked, " "), taps, repairs, bought);
         for (const StarReached& star : reached) {
             fmt::print(
                 "  restaurant {} star {}: at {:.0f} min played and {:.1f} h away, wave {}, earned {}, spent {}\n",
@@ -304,6 +406,12 @@ protected:
     }
 
     static constexpr double kPause = 1;
+    /// Cooking is left to PLAYTHROUGH_COOK for now: a kitchen whose last orders need an ingredient that has run out
+    /// keeps the bot there (findings in docs/qa.md).
+    static inline const bool kCooks = std::getenv("PLAYTHROUGH_COOK") != nullptr;
+    static constexpr int kFewestBoardTaps = 8;
+    static constexpr double kLongestKitchen = 180;
+    static constexpr int kMostBoardTaps = 30;
     /// How long the bot waits for something to do before it leaves.
     static constexpr double kPatience = 20;
     /// How long a guest takes to be served once its order is taken.
@@ -319,6 +427,10 @@ protected:
     int earned = 0;
     int spent = 0;
     int lastStars = 0;
+    int kitchenVisits = 0;
+    int kitchensLeft = 0;
+    int dishes = 0;
+    std::set<std::string> cooked;
     int coinsAtLastShop = -1;
     std::vector<StarReached> reached;
 };
@@ -360,10 +472,10 @@ TEST_F(Playthrough, FromAnEmptyFolderThroughTheFirstRunToTheFirstStarByLookingAn
         if (Coins() > coinsAtLastShop) Shop();
         NoteStars();
         coinsAtLastShop = Coins();
-        ASSERT_GE(Coins(), 0);
+        ASSERT_GE(std::stoi(game.Var("Currency:Currency_0_coins")), 0);
         if (std::getenv("PLAYTHROUGH_TRACE")) {
-            fmt::print("wave {}: {} coins, {} stars ({}), {} served, {:.0f} s played\n", waves, Coins(), lastStars,
-                       Points(), served, played);
+            fmt::print("visit {}: {} coins, {} stars ({}), {} orders taken, {} dishes, {:.0f} s played\n", waves,
+                       Coins(), lastStars, Points(), served, dishes, played);
             std::fflush(stdout);
         }
         if (lastStars >= goal.stars && waves >= goal.waves) break;
