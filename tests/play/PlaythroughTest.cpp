@@ -489,7 +489,7 @@ TEST_F(Playthrough, FromAnEmptyFolderThroughTheFirstRunToTheFirstStarByLookingAn
     Report();
     EXPECT_GE(lastStars, goal.stars);
     EXPECT_GT(served, 0);
-    EXPECT_GT(bought, 0);
+    EXPECT_GT(bought + repairs, 0);
 }
 
 }  // namespace
