@@ -17,6 +17,7 @@ public:
 
     void OnStart() override;
     void OnHidden() override;
+    void OnDestroyed() override;
 
     void SetReward(PaidCallback paid, int value);
     void SetonClose(OpenCloseEvent onClose) { _onCloseButton = std::move(onClose); }
@@ -24,6 +25,9 @@ public:
     int AmountToPay() const { return amountToPay; }
 
 private:
+    /// Pays what it holds, once.
+    void Pay();
+
     Ref<Button> _closeButton;
     Ref<Text> rewardText;
     OpenCloseEvent _onCloseButton;
