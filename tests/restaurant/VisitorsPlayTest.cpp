@@ -272,6 +272,20 @@ TEST_F(VisitorsPlay, OnlyOneVisitorIsInAtATimeAndTheKitchenSendsHimAway) {
     EXPECT_TRUE(std::ranges::none_of(FindObjectsOfType<AdCustomerController>(), &AdCustomerController::Appeared));
 }
 
+TEST_F(VisitorsPlay, OneSentAwayWhileComingInWalksOutWithoutHisBubble) {
+    const auto teak = Visitor("TeakVisit");
+    teak->SetCanAppear(true);
+    Service().OnCanAppear.Raise();
+    game.Wait(0.5);
+    teak->Leave();
+
+    game.Wait(4);
+    EXPECT_FALSE(teak->Appeared());
+    EXPECT_GT(teak->Owner().Position().y, 10);
+    EXPECT_FALSE(teak->InteractionCollider()->Enabled());
+    EXPECT_FALSE(teak->Owner().Find("Alert")->ActiveSelf());
+}
+
 TEST_F(VisitorsPlay, WhileAnIngredientWaitsOnlyItsSellerMayComeWithoutARoll) {
     game.SetVar("Ratings:CanUnlockIngredient", "True");
     for (int wave = 0; wave < 30; ++wave) Service().SetPossibleCustomerAppearance();

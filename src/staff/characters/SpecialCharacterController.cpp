@@ -56,7 +56,8 @@ void SpecialCharacterController::SetIntro(std::string_view animationA, std::stri
     // Drawn facing left, it turns to walk right.
     if (Owner().Position().x < entryPoint.x) Facing::SetMirrored(Owner(), true);
     const Vec2 waitAt = restaurantManager->WaitPoint()->Position() + Vec2{0, entryYPos0ffset};
-    StartRoutine(WalkIn(waitAt, std::string(animationB)));
+    walk.Stop();
+    walk = StartRoutine(WalkIn(waitAt, std::string(animationB)));
 }
 
 Routine SpecialCharacterController::WalkIn(Vec2 waitAt, std::string animationB) {
@@ -87,7 +88,9 @@ void SpecialCharacterController::WalkOutToStreet(Callback<> onOut) {
     Facing::SetMirrored(Owner(), entryPoint.x < exit.x);
     SetSortingOrder(kBehind);
     if (animations) animations->PlayAnimationAtRandomFrame("Client_Walk", kPoseLayer);
-    StartRoutine(WalkOut(exit, std::move(onOut)));
+    // One sent away while still coming in must not reach the counter and wait there under his bubble.
+    walk.Stop();
+    walk = StartRoutine(WalkOut(exit, std::move(onOut)));
 }
 
 Routine SpecialCharacterController::WalkOut(Vec2 exit, Callback<> onOut) {

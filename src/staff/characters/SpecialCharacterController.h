@@ -60,4 +60,6 @@ private:
     Ref<RestaurantManager> restaurantManager;
     Ref<CharacterAnimations> animations;
     Ref<BasicObjectMovement> basicMovement;
+    /// The walk in or the walk out: a new one ends the other.
+    RoutineHandle walk;
 };
