@@ -50,7 +50,7 @@ bool CharactersToUnlock::GetDataOfCharacters() {
     }
     const Json queue = Json::ParseOrNull(text);
     if (!queue.IsArray()) {
-        Log::Fault("{}: the queue of new employees cannot be read: {}", Owner().Name(), text);
+        Log::Error("{}: the queue of new employees cannot be read: {}", Owner().Name(), text);
         unreadable = true;
         return false;
     }

@@ -6,6 +6,7 @@
 #include "device/Preferences.h"
 #include "engine/App.h"
 #include "engine/base/Random.h"
+#include "engine/base/ReadGuarded.h"
 
 namespace MarrowRandom {
 namespace {
@@ -34,7 +35,9 @@ void Block::SavedData::Describe(Schema<SavedData>& s) {
 
 Block::SavedData::SavedData(std::string blockKey) {
     const std::string text = Prefs().GetString(PreferenceKey(blockKey));
-    if (!text.empty()) RunGuarded(PreferenceKey(blockKey), [&] { *this = FromJson<SavedData>(Json::Parse(text)); });
+    if (!text.empty())
+        ReadGuarded(fmt::format("The preference {}", PreferenceKey(blockKey)),
+                    [&] { *this = FromJson<SavedData>(Json::Parse(text)); });
     key = std::move(blockKey);
 }
 

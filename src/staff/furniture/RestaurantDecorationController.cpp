@@ -6,6 +6,7 @@
 #include "economy/catalogue/GenericObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/ContentName.h"
+#include "engine/base/ReadGuarded.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
@@ -37,7 +38,7 @@ template <class Record>
 std::optional<Record> ReadSaved(const PersistentVariable<std::string>& variable) {
     const std::string text = variable.Value();
     std::optional<Record> record;
-    if (!text.empty()) RunGuarded("a furniture record", [&] { record = FromJson<Record>(Json::Parse(text)); });
+    if (!text.empty()) ReadGuarded("A furniture record", [&] { record = FromJson<Record>(Json::Parse(text)); });
     return record;
 }
 

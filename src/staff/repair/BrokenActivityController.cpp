@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/ContentName.h"
 #include "engine/base/NumberText.h"
+#include "engine/base/ReadGuarded.h"
 #include "engine/input/Collider.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/text/localization/Localization.h"
@@ -200,7 +201,11 @@ void BrokenActivityController::OnHidden() {
 std::optional<BrokenItem> BrokenActivityController::ReadRecord() const {
     const std::string text = brokenVariable.Value();
     std::optional<BrokenItem> record;
-    if (!text.empty()) RunGuarded("a repair record", [&] { record = FromJson<BrokenItem>(Json::Parse(text)); });
+    // A damaged record counts as never written, and the item's next change writes a sound one.
+    if (!text.empty()) {
+        ReadGuarded(fmt::format("The repair record {}", brokenVariable.Body() ? brokenVariable.Body()->FullPath() : ""),
+                    [&] { record = FromJson<BrokenItem>(Json::Parse(text)); });
+    }
     return record;
 }
 
@@ -230,7 +235,8 @@ bool BrokenActivityController::VerifyNonBrokenActivity() {
     const std::string text = itemVariable.Value();
     if (text.empty() || hasInitialItem) return false;
     std::optional<DecorationJsonClass> record;
-    RunGuarded("a furniture record", [&] { record = FromJson<DecorationJsonClass>(Json::Parse(text)); });
+    ReadGuarded(fmt::format("The furniture record {}", itemVariable.Body() ? itemVariable.Body()->FullPath() : ""),
+                [&] { record = FromJson<DecorationJsonClass>(Json::Parse(text)); });
     if (!record || record->purchasedSprites.empty() || record->currentSprite == -1) return false;
     state = BrokenActivityState::Disabled;
     DisableActivity(true);
