@@ -183,4 +183,18 @@ TEST_F(PainterTest, TheAtlasReusesTheRoomOfWhatIsNoLongerDrawn) {
     EXPECT_LE(window.Stats().textureBytes, 64u << 20);
 }
 
+TEST_F(PainterTest, AScreenOfWideBackdropsLeavesTheAtlasPageAtItsFirstSize) {
+    // Each of the wide ones would take a whole shelf of the first page, and together they would overflow it.
+    const std::vector<PixelSize> sizes{{1600, 450}, {1600, 420}, {1600, 220}, {1900, 240},
+                                       {1900, 200}, {600, 600},  {560, 260},  {320, 350}};
+    std::vector<std::unique_ptr<Sprite>> pieces;
+    for (const PixelSize size : sizes) pieces.push_back(Sprite::FromBitmap(Bitmap(size, kBlue)));
+    const Bitmap picture = Paint([&](Painter& painter) {
+        for (std::size_t i = 0; i < sizes.size(); ++i) painter.DrawSprite(*pieces[i], {{0, 0}, sizes[i].ToVec2()});
+    });
+    EXPECT_EQ(picture.At(100, 100), kBlue);
+    // The first page is 16 MiB, and the wide ones' own textures about 10 MiB; a grown page alone would be 32 MiB.
+    EXPECT_LT(window.Stats().textureBytes, 32u << 20);
+}
+
 }  // namespace

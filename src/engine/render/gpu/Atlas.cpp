@@ -10,6 +10,9 @@ constexpr int kFirstPageSide = 2048;
 constexpr int kLargestPageSide = 8192;
 constexpr int kLargestPackedArea = 1024 * 1024;
 constexpr int kTallestPacked = 1024;
+/// A wider bitmap would leave most of its shelf's width to thin scraps, and a screen of such backdrops would make the
+/// page grow for room that it cannot use.
+constexpr int kWidestPacked = 1024;
 /// Each bitmap has a rim, so that filtering never reaches its neighbours.
 constexpr int kRim = 1;
 constexpr int kWhiteSide = 4;
@@ -69,7 +72,7 @@ std::size_t Atlas::Bytes() const {
 
 std::weak_ptr<Region> Atlas::Add(const Bitmap& bitmap) {
     const Bitmap padded = bitmap.Extruded();
-    const bool isLarge = padded.Width() > pageSize.width || padded.Height() > kTallestPacked ||
+    const bool isLarge = padded.Width() > std::min(pageSize.width, kWidestPacked) || padded.Height() > kTallestPacked ||
                          padded.Width() * padded.Height() > kLargestPackedArea;
     if (isLarge) {
         Single& single = singles.emplace_back(gpu.CreateTexture(padded.Size()));

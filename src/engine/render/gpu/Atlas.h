@@ -18,8 +18,8 @@ struct Region {
 };
 
 /// Packs bitmaps on the shelves of large textures. Room is taken back from what has not been drawn lately. Only when
-/// the picture on the screen needs more does the page grow, and at its largest another is added. Very large bitmaps get
-/// a texture to themselves.
+/// the picture on the screen needs more does the page grow, and at its largest another is added. Bitmaps over 1024 px
+/// wide or tall get a texture to themselves.
 class Atlas {
 public:
     explicit Atlas(Gpu& gpu);

@@ -1,0 +1,290 @@
+#include "app/driver/Soak.h"
+
+#include "core/hub/Marrow.h"
+#include "core/startup/SplashScreenController.h"
+#include "device/Preferences.h"
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "engine/base/Random.h"
+#include "engine/scene/GameObject.h"
+#include "restaurant/KNGameManager.h"
+#include "restaurant/customers/CustomerController.h"
+#include "restaurant/customers/CustomerManager.h"
+#include "save/SaveManager.h"
+#include "tutorial/framework/TutorialManager.h"
+#include "ui/popups/PopupNavigationController.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 2> kBalances = {"Currency:Currency_0_coins", "Currency:Currency_1_cash"};
+constexpr std::array<std::string_view, 2> kUnreadableSave = {"The save is damaged", "The backup is damaged"};
+
+/// The answers of the start-up's questions, so that the soak plays the game rather than the age gate.
+void AnswerStartUp() {
+    for (const auto& [key, answer] : {std::pair{"PlayerAge", 30}, {"HasShownGDPR", 1}, {"ConsentAnswer", 1}}) {
+        if (!Prefs().HasKey(key)) Prefs().SetInt(key, answer);
+    }
+}
+
+class Soak {
+public:
+    explicit Soak(const SoakOptions& options) : options(options), random(options.seed) {
+        DriverOptions driverOptions;
+        driverOptions.dataFolder = options.dataFolder;
+        driverOptions.seed = options.seed;
+        if (!options.save.empty()) {
+            const std::optional<std::string> text = ReadFile(options.save);
+            if (!text) throw std::runtime_error("cannot read the save " + options.save.string());
+            save = Json::Parse(*text, options.save.string());
+        }
+        driverOptions.beforeStart = [this] { BeforeStart(); };
+        game.emplace(std::move(driverOptions));
+    }
+
+    SoakReport Run() {
+        Launch();
+        if (!save.IsNull()) SetSavedVariables();
+        const double seconds = options.gameHours * 3600;
+        try {
+            while (played < seconds) {
+                ++report.steps;
+                ActOnce();
+                Check();
+            }
+            if (!game->IsRunning()) Launch();
+            CheckServing();
+            game->Quit();
+            Check();
+        } catch (const std::exception& error) {
+            // The game itself threw: nothing after it can be trusted.
+            Find(std::string("the game threw: ") + error.what());
+        }
+        report.gameHours = played / 3600;
+        return std::move(report);
+    }
+
+private:
+    void BeforeStart() {
+        AnswerStartUp();
+        if (firstStartDone || save.IsNull()) return;
+        firstStartDone = true;
+        if (const Json* prefs = save.Find("preferences")) {
+            for (const auto& [key, value] : prefs->Entries()) {
+                if (value.IsString())
+                    Prefs().SetString(key, value.AsString());
+                else
+                    Prefs().SetInt(key, value.AsInt());
+            }
+        }
+        if (save["firstRunDone"].AsBool()) {
+            for (const auto& [key, block] : TutorialManager::Blocks())
+                TutorialManager::SetState(key, TutorialBlockStateType::Finished, true);
+        }
+    }
+
+    /// Sets them in the running game and quits, so that the save holds them as the game itself wrote them.
+    void SetSavedVariables() {
+        if (const Json* variables = save.Find("variables")) {
+            for (const auto& [name, value] : variables->Entries())
+                game->SetVar(name, value.IsString() ? value.AsString() : value.Dump());
+        }
+        game->Quit();
+        Launch();
+    }
+
+    void Launch() {
+        game->Launch();
+        ++report.launches;
+        // The splash gives way to the game scene; random input meanwhile is what a player does too.
+        for (int second = 0; second < 30 && !InGame(); ++second) Wait(1);
+        if (!InGame()) Find("the game scene did not come after the splash");
+        for (const std::string& line : game->TakeLog()) {
+            for (const std::string_view unreadable : kUnreadableSave) {
+                if (line.find(unreadable) != std::string::npos) Find("the save could not be read: " + line);
+            }
+        }
+    }
+
+    /// An input that meets a game which has just closed itself is no fault; the next step launches it again.
+    void ActOnce() {
+        try {
+            Act();
+        } catch (const DriverError& error) {
+            if (game->IsRunning()) Find(std::string("the driver refused: ") + error.what());
+        }
+    }
+
+    static bool InGame() { return Marrow::Instance() && !FindObjectOfType<SplashScreenController>(); }
+
+    void Act() {
+        if (!game->IsRunning()) return Launch();
+        const double roll = random.NextDouble();
+        if (roll < 0.35) return TapSomething();
+        if (roll < 0.50) return TapAnywhere();
+        if (roll < 0.58) return DragAnywhere();
+        if (roll < 0.65) {
+            game->PressKey(Key::Escape);
+            return Wait(0.3);
+        }
+        if (roll < 0.69) {
+            game->SetFocus(false);
+            Wait(random.Range(0.1f, 3.0f));
+            game->SetFocus(true);
+            return;
+        }
+        if (roll < 0.71) {
+            game->SetPaused(true);
+            Wait(random.Range(0.1f, 2.0f));
+            game->SetPaused(false);
+            return;
+        }
+        if (roll < 0.77) return JumpClock();
+        if (roll < 0.79) {
+            game->Quit();
+            return Launch();
+        }
+        if (roll < 0.80) {
+            game->Kill();
+            return Launch();
+        }
+        Wait(random.Range(0.5f, 8.0f));
+    }
+
+    void TapSomething() {
+        std::vector<SeenObject> tappable;
+        for (SeenObject& seen : game->Look()) {
+            if (seen.tappable) tappable.push_back(std::move(seen));
+        }
+        if (tappable.empty()) return TapAnywhere();
+        const SeenObject& chosen = tappable[random.Index(tappable.size())];
+        game->Tap(chosen.rect.min + chosen.rect.size / 2.0f);
+        Wait(random.Range(0.1f, 1.5f));
+    }
+
+    Vec2 AnyPoint() {
+        const auto [width, height] = game->options.size;
+        return {random.Range(0.0f, static_cast<float>(width)), random.Range(0.0f, static_cast<float>(height))};
+    }
+
+    void TapAnywhere() {
+        game->Tap(AnyPoint());
+        Wait(random.Range(0.1f, 1.0f));
+    }
+
+    void DragAnywhere() {
+        game->Drag(AnyPoint(), AnyPoint());
+        Wait(0.3);
+    }
+
+    /// Mostly forward, by minutes to days; now and then back, as a player who sets the device's clock does.
+    void JumpClock() {
+        const bool back = random.Chance(0.25);
+        static constexpr std::array kScales = {60.0, 3600.0, 86400.0};
+        const double scale = kScales[random.Index(kScales.size())];
+        const double by = random.Range(0.1f, 3.0f) * scale;
+        game->MoveClock(back ? -by : by);
+        Wait(0.5);
+    }
+
+    void Wait(double seconds) {
+        game->Wait(seconds);
+        played += seconds;
+    }
+
+    void Check() {
+        const std::vector<std::string>& faults = game->Faults();
+        for (; faultsSeen < faults.size(); ++faultsSeen) Find("fault: " + faults[faultsSeen]);
+        if (!game->IsRunning()) return;
+        for (const std::string_view balance : kBalances) {
+            const std::string value = game->Var(balance);
+            if (!value.empty() && value.front() == '-') Find(fmt::format("{} is {}", balance, value));
+        }
+    }
+
+    /// Serves whoever has ordered, as a player would: a tap on an order's balloon serves it, one where a lesson points
+    /// follows the lesson, a popup's close button or the back key closes it, the back key leaves the kitchen, and a tap
+    /// on the lower middle of the screen reads on through a dialogue. With nobody in the room a customer is brought in.
+    /// Passes once a customer who sat waiting starts to eat.
+    void CheckServing() {
+        CustomerManager& customers = *KNGameManager::CustomerManager();
+        std::vector<Ref<CustomerController>> waiting;
+        for (int tick = 0; tick < kServingTicks; ++tick) {
+            for (const Ref<CustomerController>& customer : customers.totalCustomersInScene) {
+                const bool waited = std::ranges::find(waiting, customer) != waiting.end();
+                if (waited && customer->State() == CustomerState::Eating) return;
+                if (!waited && customer->State() == CustomerState::Sitting) waiting.push_back(customer);
+            }
+            if (customers.totalCustomersInScene.empty() && tick % kTicksPerBringing == kTicksPerBringing - 1)
+                customers.SpawnCustomer();
+            if (!TapABalloon(waiting) && !TapTheHole() && !TapAClose()) {
+                if (Marrow::PopUp()->IsAnyPopupOpen() || KNGameManager::Instance()->IsCookingStationOn())
+                    game->PressKey(Key::Escape);
+                else
+                    game->Tap(Vec2{game->options.size.width / 2.0f, game->options.size.height / 8.0f});
+            }
+            game->Wait(0.5);
+        }
+        Find("no customer could be served");
+    }
+
+    bool TapABalloon(const std::vector<Ref<CustomerController>>& waiting) {
+        for (const Ref<CustomerController>& customer : waiting) {
+            const Ref<GameObject> balloon = customer->Owner().Find("Balloon");
+            if (!balloon || customer->State() != CustomerState::Sitting) continue;
+            for (const SeenObject& seen : game->Look()) {
+                if (seen.object == &*balloon && seen.tappable) {
+                    game->Tap(seen.path);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    /// Where a lesson points, the only place that takes taps.
+    bool TapTheHole() {
+        for (const SeenObject& seen : game->Look()) {
+            if (std::ranges::find(seen.components, "Cutout") == seen.components.end() || seen.rect.size.x <= 0)
+                continue;
+            game->Tap(seen.rect.min + seen.rect.size / 2.0f);
+            return true;
+        }
+        return false;
+    }
+
+    /// A popup's way out; the back key does nothing while the first run lasts.
+    bool TapAClose() {
+        for (const SeenObject& seen : game->Look()) {
+            const std::string_view name = std::string_view(seen.path).substr(seen.path.rfind('/') + 1);
+            if (!seen.tappable || (name.find("Close") == std::string_view::npos && name != "RemindMeLater")) continue;
+            game->Tap(seen.rect.min + seen.rect.size / 2.0f);
+            return true;
+        }
+        return false;
+    }
+
+    static constexpr int kServingTicks = 600;
+    static constexpr int kTicksPerBringing = 20;
+
+    void Find(std::string finding) {
+        report.findings.push_back(fmt::format("step {}: {}", report.steps, std::move(finding)));
+        if (options.pictures.empty() || !game->IsRunning()) return;
+        std::filesystem::create_directories(options.pictures);
+        game->Shot(options.pictures / fmt::format("finding-{}.png", report.findings.size()));
+    }
+
+    const SoakOptions& options;
+    Random random;
+    Json save;
+    bool firstStartDone = false;
+    std::optional<Driver> game;
+    double played = 0;
+    std::size_t faultsSeen = 0;
+    SoakReport report;
+};
+
+}  // namespace
+
+SoakReport RunSoak(const SoakOptions& options) {
+    return Soak(options).Run();
+}
