@@ -49,13 +49,13 @@ std::string KeepUnreadable(const std::string& text) {
 }
 
 /// Drops each value that its variable cannot read, which would otherwise throw at every read of it, so that it reads
-/// its default. Gives what was dropped.
+/// its default: a fault that names the variable, as for any record that its owner cannot read. Gives what was dropped.
 std::string DropUnreadableValues(SaveController& controller) {
     std::vector<std::string> dropped;
     for (const UserVariableBase& record : std::vector(controller.userValues.Records())) {
         const VariableBase* variable = controller.GetVariable(record.IdVariable());
         if (!variable || !record.value || ValueText::CanRead(*record.value, variable->IdType())) continue;
-        Log::Error("The saved value of {} cannot be read as {}: \"{}\". It starts again from its default.",
+        Log::Fault("The saved value of {} cannot be read as {}: \"{}\". It starts again from its default.",
                    variable->FullPath(),
                    variable->IdType() == TypeData::Null ? "a record" : EnumName(variable->IdType()),
                    Strings::Left(*record.value, 60));

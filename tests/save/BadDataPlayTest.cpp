@@ -1,5 +1,6 @@
 // Damaged data from an earlier run: each saved value and each preference in turn made empty, cut off, of the wrong
-// type or out of range. The game must start, say what it could not read, keep the rest, and serve a customer.
+// type or out of range. The game must start, say what it could not read, keep the rest, and serve a customer. What
+// cannot be read is a fault that names the damaged record, and nothing else is a fault.
 //
 // A seeded sample of the cases runs by default; KELPNOOK_BAD_DATA_SWEEP=1 runs every one of them (several minutes).
 
@@ -97,34 +98,43 @@ protected:
         UntilState(guest, CustomerState::Eating);
     }
 
-    /// Starts on the damaged data and plays on. `told` is a text that the log must hold, if any. Where the damage
-    /// brings back a question or a step of the first run, which has a play of its own, it only starts and runs on.
-    void StartsAndServes(const Json& damaged, std::string_view told, std::string_view kept, const std::string& coins,
+    /// What was damaged: `name` is the variable's path or the preference's key, which every fault must name; when
+    /// `told` the game must say that it could not read it.
+    struct Damaged {
+        std::string name;
+        bool told = false;
+    };
+
+    /// Starts on the damaged data and plays on. Where the damage brings back a question or a step of the first run,
+    /// which has a play of its own, it only starts and runs on.
+    void StartsAndServes(const Json& damaged, const Damaged& record, std::string_view kept, const std::string& coins,
                          bool serves = true) {
         Plant(damaged);
         game.TakeLog();
         try {
-            if (!serves) {
+            if (serves) {
+                Open();
+            } else {
                 Launch();
                 game.Wait(5s);
-                game.Quit();
-                EXPECT_THAT(game.TakeFaults(), testing::IsEmpty());
-                return;
             }
-            Open();
-            if (!told.empty()) {
-                EXPECT_TRUE(game.Logged(told)) << "the log does not say what could not be read";
+            if (record.told) {
+                EXPECT_TRUE(game.Logged(record.name)) << "the log does not say what could not be read";
             }
-            if (!kept.empty()) {
+            if (serves && !kept.empty()) {
                 EXPECT_EQ(game.Var(kept), coins) << "another value was lost";
             }
-            ServeOne();
+            if (serves) ServeOne();
             game.Quit();
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
             if (game.IsRunning()) game.Kill();
         }
-        EXPECT_THAT(game.TakeFaults(), testing::IsEmpty());
+        const std::vector<std::string> faults = game.TakeFaults();
+        if (record.told) {
+            EXPECT_THAT(faults, testing::Not(testing::IsEmpty())) << "an unreadable record is a fault";
+        }
+        EXPECT_THAT(faults, testing::Each(testing::HasSubstr(record.name))) << "a fault of another record";
     }
 };
 
@@ -173,11 +183,11 @@ TEST_F(BadDataPlay, EachSavedValueDamagedInTurnIsToldOfAndTheRestKept) {
             Json damaged = middle;
             damaged.Set(kSaveKey, cutText.empty() ? Json(Json::Array(list)).Dump() : cutText);
 
-            // A cut-off save is told of as a whole; a value is told of by name when its variable cannot read it.
-            std::string told = damage == Damage::CutOff ? "The save is damaged" : "";
-            if (const auto found = defined.find(id); found != defined.end() && told.empty()) {
+            // A value is told of by name when its variable cannot read it; a cut-off save is told of as a whole.
+            Damaged record{id};
+            if (const auto found = defined.find(id); found != defined.end()) {
                 const auto& [path, type] = found->second;
-                if (!ValueText::CanRead(DamagedText(values[id], damage), type)) told = path;
+                record = {path, damage != Damage::CutOff && !ValueText::CanRead(DamagedText(values[id], damage), type)};
             }
             const bool keepsCoins = *Guid::Parse(id) != coinsId && damage != Damage::CutOff;
             // A first-run step whose record is damaged, or comes after the cut, may be played again.
@@ -187,7 +197,10 @@ TEST_F(BadDataPlay, EachSavedValueDamagedInTurnIsToldOfAndTheRestKept) {
                 const bool lost = other == id || (past && damage == Damage::CutOff);
                 losesTutorial = losesTutorial || (lost && defined[other].first.starts_with("Tutorial:"));
             }
-            StartsAndServes(damaged, told, keepsCoins ? kCoins : "", coins, !losesTutorial);
+            StartsAndServes(damaged, record, keepsCoins ? kCoins : "", coins, !losesTutorial);
+            if (damage == Damage::CutOff) {
+                EXPECT_TRUE(game.Logged("The save is damaged")) << "the cut is not told of";
+            }
         }
     }
 }
@@ -207,7 +220,7 @@ TEST_F(BadDataPlay, EachPreferenceDamagedInTurnLeavesTheGameToStartAndKeepsTheRe
             SCOPED_TRACE(fmt::format("the preference {} made {}", key, kDamageNames[static_cast<int>(damage)]));
             Json damaged = middle;
             damaged.Set(key, DamagedPref(middle[key], damage));
-            StartsAndServes(damaged, {}, kCoins, coins, !kAskedAgain.contains(key));
+            StartsAndServes(damaged, {key}, kCoins, coins, !kAskedAgain.contains(key));
         }
     }
 }

@@ -30,8 +30,8 @@ void NamedDates::Load() {
         if (const std::optional<DateTime> date = DateTime::Parse(Prefs().GetString(name))) {
             Add(name, *date);
         } else {
-            // Damaged data, not a fault of the game: the date counts as never set, and the next write mends it.
-            Log::Error("The saved date \"{}\" cannot be read: \"{}\". It counts as never set.", name,
+            // The date counts as never set, and the next write mends it.
+            Log::Fault("The saved date \"{}\" cannot be read: \"{}\". It counts as never set.", name,
                        Prefs().GetString(name, Prefs().Get(name).Dump()));
         }
     }

@@ -6,7 +6,6 @@
 #include "device/Preferences.h"
 #include "engine/App.h"
 #include "engine/base/Random.h"
-#include "engine/base/ReadGuarded.h"
 
 namespace MarrowRandom {
 namespace {
@@ -36,8 +35,8 @@ void Block::SavedData::Describe(Schema<SavedData>& s) {
 Block::SavedData::SavedData(std::string blockKey) {
     const std::string text = Prefs().GetString(PreferenceKey(blockKey));
     if (!text.empty())
-        ReadGuarded(fmt::format("The preference {}", PreferenceKey(blockKey)),
-                    [&] { *this = FromJson<SavedData>(Json::Parse(text)); });
+        RunGuarded(fmt::format("reading the preference {}", PreferenceKey(blockKey)),
+                   [&] { *this = FromJson<SavedData>(Json::Parse(text)); });
     key = std::move(blockKey);
 }
 

@@ -6,7 +6,6 @@
 #include "economy/catalogue/GenericObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/ContentName.h"
-#include "engine/base/ReadGuarded.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
@@ -38,7 +37,9 @@ template <class Record>
 std::optional<Record> ReadSaved(const PersistentVariable<std::string>& variable) {
     const std::string text = variable.Value();
     std::optional<Record> record;
-    if (!text.empty()) ReadGuarded("A furniture record", [&] { record = FromJson<Record>(Json::Parse(text)); });
+    if (!text.empty())
+        RunGuarded(fmt::format("reading the furniture record {}", variable.Path()),
+                   [&] { record = FromJson<Record>(Json::Parse(text)); });
     return record;
 }
 

@@ -19,7 +19,7 @@ ReadResult Read(std::string_view collection, std::string_view name, EmployeeData
         record = FromJson<EmployeeData>(Json::Parse(text));
         return ReadResult::Read;
     } catch (const std::exception& error) {
-        Log::Error("The outfits of {}:{} do not read: {}", collection, name, error.what());
+        Log::Fault("The outfits of {}:{} do not read: {}", collection, name, error.what());
         return ReadResult::Unreadable;
     }
 }

@@ -9,7 +9,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/ContentName.h"
 #include "engine/base/NumberText.h"
-#include "engine/base/ReadGuarded.h"
 #include "engine/input/Collider.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/text/localization/Localization.h"
@@ -203,8 +202,8 @@ std::optional<BrokenItem> BrokenActivityController::ReadRecord() const {
     std::optional<BrokenItem> record;
     // A damaged record counts as never written, and the item's next change writes a sound one.
     if (!text.empty()) {
-        ReadGuarded(fmt::format("The repair record {}", brokenVariable.Body() ? brokenVariable.Body()->FullPath() : ""),
-                    [&] { record = FromJson<BrokenItem>(Json::Parse(text)); });
+        RunGuarded(fmt::format("reading the repair record {}", brokenVariable.Path()),
+                   [&] { record = FromJson<BrokenItem>(Json::Parse(text)); });
     }
     return record;
 }
@@ -235,8 +234,8 @@ bool BrokenActivityController::VerifyNonBrokenActivity() {
     const std::string text = itemVariable.Value();
     if (text.empty() || hasInitialItem) return false;
     std::optional<DecorationJsonClass> record;
-    ReadGuarded(fmt::format("The furniture record {}", itemVariable.Body() ? itemVariable.Body()->FullPath() : ""),
-                [&] { record = FromJson<DecorationJsonClass>(Json::Parse(text)); });
+    RunGuarded(fmt::format("reading the furniture record {}", itemVariable.Path()),
+               [&] { record = FromJson<DecorationJsonClass>(Json::Parse(text)); });
     if (!record || record->purchasedSprites.empty() || record->currentSprite == -1) return false;
     state = BrokenActivityState::Disabled;
     DisableActivity(true);
