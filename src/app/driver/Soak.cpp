@@ -7,6 +7,12 @@
 #include "engine/base/Json.h"
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
+#include "kitchen/orders/OrdersManager.h"
+#include "kitchen/recipes/Recipe.h"
+#include "kitchen/serving/Order.h"
+#include "kitchen/serving/OrderBalloon.h"
+#include "kitchen/serving/OrdersInKitchen.h"
+#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
@@ -201,10 +207,12 @@ private:
         }
     }
 
-    /// Serves whoever has ordered, as a player would: a tap on an order's balloon serves it, one where a lesson points
-    /// follows the lesson, a popup's close button or the back key closes it, the back key leaves the kitchen, and a tap
-    /// on the lower middle of the screen reads on through a dialogue. With nobody in the room a customer is brought in.
-    /// Passes once a customer who sat waiting starts to eat.
+    /// Serves whoever has ordered, as a player would: in the kitchen it cooks the first order shown and drops it on
+    /// its balloon; in the dining room a tap on the chef goes to the kitchen, a tap on an order's balloon serves a dish
+    /// taken there, one where a lesson points follows the lesson, a popup's close button or the back key closes it, an
+    /// arrow brings the camera back from a side room, and a tap on the lower middle of the screen reads on through a
+    /// dialogue. With nobody in the room who could be seated, a customer is brought in, as a wave would. Passes once a
+    /// customer who sat waiting starts to eat.
     void CheckServing() {
         CustomerManager& customers = *KNGameManager::CustomerManager();
         std::vector<Ref<CustomerController>> waiting;
@@ -214,9 +222,13 @@ private:
                 if (waited && customer->State() == CustomerState::Eating) return;
                 if (!waited && customer->State() == CustomerState::Sitting) waiting.push_back(customer);
             }
-            if (customers.totalCustomersInScene.empty() && tick % kTicksPerBringing == kTicksPerBringing - 1)
-                customers.SpawnCustomer();
-            if (!TapABalloon(waiting) && !TapTheHole() && !TapAClose()) {
+            // A customer who only takes a table waits in line while none is free, and may wait for good.
+            const bool anyoneSeated = std::ranges::any_of(customers.totalCustomersInScene, [](const auto& customer) {
+                return customer->State() != CustomerState::Queuing && customer->State() != CustomerState::Entry;
+            });
+            if (!anyoneSeated && tick % kTicksPerBringing == kTicksPerBringing - 1) customers.SpawnCustomer();
+            if (!TapTheHole() && !TapAClose() && !CookAnOrder() && !BackFromASideRoom() && !TapABalloon(waiting) &&
+                !GoToTheKitchen(waiting)) {
                 if (Marrow::PopUp()->IsAnyPopupOpen() || KNGameManager::Instance()->IsCookingStationOn())
                     game->PressKey(Key::Escape);
                 else
@@ -239,6 +251,70 @@ private:
             }
         }
         return false;
+    }
+
+    /// Stacks the first shown order's ingredients, chops until the dish is done and drops it on the order's balloon.
+    /// Gives up, for the back key, after a few dishes that did not come out.
+    bool CookAnOrder() {
+        if (!KNGameManager::Instance()->IsCookingStationOn() || failedDishes >= kDishesToTry) return false;
+        const Ref<OrdersInKitchen> kitchen = FindObjectOfType<OrdersInKitchen>();
+        if (!kitchen) return false;
+        const std::vector<Ref<OrderBalloon>>& balloons = kitchen->OrdersBalloons();
+        const auto shown = std::ranges::find_if(balloons, [](const Ref<OrderBalloon>& balloon) {
+            return balloon->isActive && balloon->BalloonRecipe() && balloon->BalloonRecipe()->Recipe();
+        });
+        if (shown == balloons.end()) return false;
+        try {
+            // Whatever random taps left on the board goes first.
+            if (FindObjectOfType<FinishedOrder>() || TapIfSeen("Trash")) game->Wait(0.3);
+            for (const Ingredient& ingredient : (*shown)->BalloonRecipe()->Recipe()->Ingredients()) {
+                TapIfSeen("Buttons/" + ingredient.name);
+                game->Wait(0.1);
+            }
+            for (int tap = 0; tap < kChopsToTry && !FindObjectOfType<FinishedOrder>(); ++tap) {
+                TapIfSeen("Station");
+                game->Wait(0.05);
+            }
+            if (!FindObjectOfType<FinishedOrder>()) {
+                ++failedDishes;
+                return true;
+            }
+            TapIfSeen(fmt::format("Drop{}", shown - balloons.begin() + 1));
+        } catch (const DriverError&) {
+            ++failedDishes;
+        }
+        return true;
+    }
+
+    /// Taps the one tappable object whose path ends in `ending`, if it is in sight.
+    bool TapIfSeen(std::string_view ending) {
+        for (const SeenObject& seen : game->Look()) {
+            if (!seen.tappable || !seen.path.ends_with(ending)) continue;
+            const std::size_t start = seen.path.size() - ending.size();
+            if (start > 0 && seen.path[start - 1] != '/') continue;
+            game->Tap(seen.path);
+            return true;
+        }
+        return false;
+    }
+
+    /// The arrow that leads back to the dining room, from a side room.
+    bool BackFromASideRoom() {
+        using Point = CameraMovementController::CameraPoints;
+        const Ref<MainHudController> hud = KNGameManager::MainHud();
+        if (!hud || KNGameManager::Instance()->IsCookingStationOn()) return false;
+        if (hud->CameraPosition() == Point::Left) return TapIfSeen("RightArrow");
+        if (hud->CameraPosition() == Point::Right) return TapIfSeen("LeftArrow");
+        return false;
+    }
+
+    /// The chef takes the player to the kitchen once someone sits waiting for a dish.
+    bool GoToTheKitchen(const std::vector<Ref<CustomerController>>& waiting) {
+        if (KNGameManager::Instance()->IsCookingStationOn()) return false;
+        const bool anyoneOrdered = std::ranges::any_of(waiting, [](const Ref<CustomerController>& customer) {
+            return customer->State() == CustomerState::Sitting && customer->Order();
+        });
+        return anyoneOrdered && TapIfSeen("Chef(Clone)");
     }
 
     /// Where a lesson points, the only place that takes taps.
@@ -264,6 +340,8 @@ private:
     }
 
     static constexpr int kServingTicks = 600;
+    static constexpr int kDishesToTry = 3;
+    static constexpr int kChopsToTry = 30;
     static constexpr int kTicksPerBringing = 20;
 
     void Find(std::string finding) {
@@ -280,6 +358,7 @@ private:
     std::optional<Driver> game;
     double played = 0;
     std::size_t faultsSeen = 0;
+    int failedDishes = 0;
     SoakReport report;
 };
 
