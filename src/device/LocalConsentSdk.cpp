@@ -47,5 +47,7 @@ void LocalConsentForm::Describe(Schema<LocalConsentForm>& s) {
 
 void LocalConsentForm::Answer(bool consents) {
     Prefs().SetInt(LocalConsentSdk::kAnswerKey, consents ? 1 : 0);
+    Prefs().SetString(LocalConsentSdk::kAdditionalConsentKey,
+                      std::string(consents ? LocalConsentSdk::kConsentedProviders : LocalConsentSdk::kNoProviders));
     Owner().Destroy();
 }

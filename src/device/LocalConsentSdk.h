@@ -9,6 +9,11 @@ class LocalConsentSdk final : public ConsentSdk {
 public:
     /// The preference that holds the answer: 1 for consent, 0 for refusal.
     static constexpr std::string_view kAnswerKey = "ConsentAnswer";
+    /// The additional-consent text that a consent platform keeps for the ads to read: its version, the ad-tech
+    /// providers consented to, by their registry numbers, and an end mark.
+    static constexpr std::string_view kAdditionalConsentKey = "Consent_Additional";
+    static constexpr std::string_view kConsentedProviders = "2~4242~dv.";
+    static constexpr std::string_view kNoProviders = "2~~dv.";
 
     void SetDebugMode(bool on) override;
     Routine RunConsentFlow() override;

@@ -44,6 +44,7 @@ constexpr int kLastEmployee = 1106;
 const PersistentVariable<bool> kFinished{"Tutorial:Finished_4070"};
 const PersistentVariable<bool> kLockPickMoney{"Tutorial:LockPickMoney"};
 const PersistentVariable<bool> kCanTakeCoins{"Tutorial:canTakeCoins"};
+const PersistentVariable<int> kTutorialSteps{"Tutorial:tutorial_steps"};
 
 template <class Block>
 void StartIfAlive(const Ref<Block>& block) {
@@ -99,6 +100,10 @@ bool KNTutorialManager::AwaitsR2KitchenTutorial() {
 
 void KNTutorialManager::CallHideHandEvent() {
     if (IsGuiding()) HideTutorialHand->Raise();
+}
+
+void KNTutorialManager::CountTutorialPurchase() {
+    if (!isTutorialFinished()) kTutorialSteps.SetValue(kTutorialSteps.Value() + 1);
 }
 
 void KNTutorialManager::CallTutorialCoins() {

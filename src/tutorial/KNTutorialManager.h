@@ -46,6 +46,8 @@ public:
     /// Features call this after every tap that a hand may have pointed at. Silent once the player is past the hands.
     static void CallHideHandEvent();
     static void CallTutorialCoins();
+    /// A furniture or decoration purchase made during the first run counts one more "Tutorial:tutorial_steps".
+    static void CountTutorialPurchase();
 
     void OnStart() override;
 

@@ -14,6 +14,7 @@
 #include "economy/rating/RatingUI.h"
 #include "economy/records/SavedRecords.h"
 #include "engine/object/Codec.h"
+#include "engine/text/localization/Localization.h"
 #include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "save/SaveManager.h"
@@ -226,6 +227,40 @@ TEST_F(CheatsPopupPlay, TheMethodEditorRunsACheatOfAClassWithTypedArguments) {
     game.Tap("Methods/FilterClear");
     game.Step();
     EXPECT_FALSE(ButtonLabelled("KelpnookCheats").empty());
+}
+
+TEST_F(CheatsPopupPlay, TheFrameworkCheatsOpenTheLanguagePanelWhichSwitchesTheGameAndCloses) {
+    Open();
+    Choose(kMethods);
+    TypeInto("Methods/Filter", "OpenLocalizationTest");
+    const std::string row = "Content/MethodRow(Clone)";
+    EXPECT_EQ(TextOf(row + "/Head/Title"), "OpenLocalizationTest");
+    game.Tap(row + "/Head");
+    game.Step();
+    game.Tap(row + "/Extra/Apply");
+
+    const std::string panel = "LocalizationTest(Clone)/Panel";
+    game.UntilTappable(panel + "/Body/Spanish");
+    EXPECT_FALSE(PopupOpen());
+    game.Tap(panel + "/Body/Spanish");
+    EXPECT_EQ(Localization::Get().CurrentLanguage().languageCode, "es");
+    game.Tap(panel + "/Body/English");
+    EXPECT_EQ(Localization::Get().CurrentLanguage().languageCode, "en");
+    game.Tap(panel + "/Close");
+    game.Until([&] { return !game.Sees("LocalizationTest(Clone)"); });
+
+    // Opened again, the same panel shows.
+    Open();
+    Choose(kMethods);
+    TypeInto("Methods/Filter", "OpenLocalizationTest");
+    game.Tap(row + "/Head");
+    game.Step();
+    game.Tap(row + "/Extra/Apply");
+    game.UntilTappable(panel + "/Body/Spanish");
+    const auto panels = std::ranges::count_if(Marrow::PopUp()->Owner().Children(), [](const Ref<GameObject>& child) {
+        return child->Name() == "LocalizationTest(Clone)";
+    });
+    EXPECT_EQ(panels, 1);
 }
 
 TEST_F(CheatsPopupPlay, TheVariableEditorStagesEditsAndSavesThemTogether) {

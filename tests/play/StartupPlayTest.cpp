@@ -80,6 +80,22 @@ TEST_F(StartupPlay, AFirstLaunchAsksEverythingAndTheSecondNothing) {
     EXPECT_EQ(game.Pref("FirstSessionDate"), firstDate);
 }
 
+TEST_F(StartupPlay, TheConsentFormsAnswerReachesTheAds) {
+    game.options.utcOffset = TimeSpan(3, 0, 0);
+    Launch();
+    Press("Accept");
+    EnterAge("34");
+    Press("Allow");
+    UntilInGame();
+    EXPECT_THAT(Service<StandIns>().Calls("Ads.SetConsent"), testing::ElementsAre("true"));
+
+    Service<ConsentSdk>().ShowPrivacyOptionsForm();
+    Press("Refuse");
+    game.Relaunch();
+    UntilInGame();
+    EXPECT_THAT(Service<StandIns>().Calls("Ads.SetConsent"), testing::ElementsAre("false"));
+}
+
 TEST_F(StartupPlay, AChildOutsideEuropeSeesOnlyTheKeypadAndIsNotTracked) {
     game.options.utcOffset = TimeSpan(4, 0, 0);
     Launch();

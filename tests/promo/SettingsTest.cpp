@@ -7,6 +7,9 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/Text.h"
+#include "meta/shop/DoublePaymentButton.h"
+#include "restaurant/speed/SpeedCookingButton.h"
 #include "support/PopupStackTest.h"
 #include "ui/popups/CallAnyPopup.h"
 
@@ -81,6 +84,13 @@ TEST_F(SettingsPlay, SwitchingLanguageRedrawsTheOpenTextsAndMovesTheMark) {
     EXPECT_TRUE(game.SeesText("Ajustes") && game.SeesText("Música"));
     EXPECT_FALSE(game.SeesText("Support"));
     EXPECT_TRUE(tint("Spanish") == marked && tint("English") != marked);
+
+    // The HUD's boosts set their captions themselves, and follow too.
+    const auto caption = [](const Component& boost) {
+        return boost.Owner().Find("Button/Caption")->GetComponent<Text>()->text;
+    };
+    EXPECT_EQ(caption(*FindObjectOfType<SpeedCookingButton>()), "Cocina rápida");
+    EXPECT_EQ(caption(*FindObjectOfType<DoublePaymentButton>()), "Pago doble");
 }
 
 TEST_F(SettingsPlay, SoundsOnOpeningAndClosing) {

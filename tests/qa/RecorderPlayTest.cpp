@@ -118,6 +118,26 @@ TEST_F(RecorderPlay, ARecordingReplaysToTheSameResultAtAnotherSize) {
     EXPECT_LT(FindObjectOfType<ScrollView>()->NormalizedPosition().y, 0.8f) << "the swipe scrolls the list";
 }
 
+TEST_F(RecorderPlay, TheMacroLastRecordedPlaysAgainAndWithNoneNothingStarts) {
+    Launch("ReplayLab");
+    ReadReplayInputs::Instance()->ReadCurrentMacro();
+    EXPECT_TRUE(game.Logged("Macro is Empty"));
+    EXPECT_FALSE(ReadReplayInputs::Instance()->IsReading());
+
+    StartRecording();
+    game.Tap("Canvas/Board/Lamp");
+    game.Wait(0.2);
+    ReplaySystemCheats::CancelRecording();
+    const Ref<Toggle> lamp = FindObjectOfType<Toggle>();
+    ASSERT_TRUE(lamp->IsOn());
+    game.Tap("Canvas/Board/Lamp");
+    ASSERT_FALSE(lamp->IsOn());
+
+    ReadReplayInputs::Instance()->ReadCurrentMacro();
+    game.Until([] { return !ReadReplayInputs::Instance()->IsReading(); }, 10s);
+    EXPECT_TRUE(lamp->IsOn()) << Macro();
+}
+
 TEST_F(RecorderPlay, ThePanelRecordsStopsAndOffersTheUploadWithoutRecordingItself) {
     Launch("ReplayLab");
     game.Tap("Canvas/Board/ShowRecorder");

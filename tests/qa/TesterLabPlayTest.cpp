@@ -48,4 +48,21 @@ TEST_F(TesterLabPlay, TheSampleCheatsAreListedAndCalledByTaps) {
     EXPECT_TRUE(game.Logged("AAA with parameters int: 214341, string: Adios prro"));
 }
 
+TEST_F(TesterLabPlay, TheLanguagePanelOpensByATapAndShowsTheSampleInTheChosenLanguage) {
+    EXPECT_FALSE(game.Sees("LocalizationTest/Panel"));
+    game.Tap("Canvas/OpenLanguages");
+    game.Wait(0.5s);
+    game.Tap("LocalizationTest/Panel/Body/Spanish");
+    game.Step();
+    EXPECT_EQ(game.See("LocalizationTest/Panel/Body/Sample").text, "¡Te damos la bienvenida a Kelpnook!");
+    game.Tap("LocalizationTest/Panel/Body/English");
+    game.Tap("LocalizationTest/Panel/Close");
+    game.Wait(0.5s);
+    EXPECT_FALSE(game.Sees("LocalizationTest/Panel"));
+    // Closing only hides it, so it opens again.
+    game.Tap("Canvas/OpenLanguages");
+    game.Wait(0.5s);
+    EXPECT_EQ(game.See("LocalizationTest/Panel/Body/Sample").text, "Welcome to Kelpnook!");
+}
+
 }  // namespace

@@ -3,8 +3,10 @@
 #include "device/Preferences.h"
 #include "engine/input/Key.h"
 #include "restaurant/KNGameManager.h"
+#include "restaurant/tables/CollectCurrency.h"
 #include "tutorial/KNTutorialManager.h"
 #include "tutorial/blocks/CookingTutorialBlock.h"
+#include "tutorial/blocks/GrabCoinsTutorialBlock.h"
 #include "tutorial/blocks/IdleTutorialBlock.h"
 #include "tutorial/framework/TutorialManager.h"
 #include "ui/popups/PopupNavigationController.h"
@@ -86,6 +88,15 @@ TEST_F(FirstRunChainPlay, ANewGameLeadsFromTheFirstGuestsThroughThreeDishesToThe
                                            "8_TapIngredient_3", "10_DragFood_1", "11_DragFood_2", "12_DragFood_3"));
     EXPECT_EQ(game.Pref("FTUE").AsInt(), -12);
     EXPECT_EQ(game.Pref("TutorialFinished"), Json());
+
+    // The first guests' money waits on the tables for the coin step to let it collect itself, and lets go once picked.
+    const Ref<GrabCoinsTutorialBlock> coins = KNTutorialManager::Instance()->GrabCoins();
+    game.Until([] { return FindObjectOfType<CustomerTableCurrency>() != nullptr; }, 30s);
+    ASSERT_TRUE(FindObjectOfType<CustomerTableCurrency>());
+    EXPECT_TRUE(coins->OnAutocollectAvailable.HasHandlers());
+    FollowTheTutorial([] { return Finished(TutorialKeys::GrabCoins); });
+    game.Until([] { return FindObjectOfType<CustomerTableCurrency>() == nullptr; }, 10s);
+    EXPECT_FALSE(coins->OnAutocollectAvailable.HasHandlers());
 }
 
 TEST_F(FirstRunChainPlay, ANewGameIsPlayedThroughByDialogueAndHandsAlone) {

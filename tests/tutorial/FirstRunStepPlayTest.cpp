@@ -92,8 +92,10 @@ TEST_F(FirstRunStepPlay, DecorationBuysTheSecondTableAndLeavesTheMode) {
     TapAtHand("Decoration/HammerIn", "Decoration/Button");
     TapAtHand("Decoration/Table", "Table10(Clone)");
     TapAtHand("Decoration/Variant", "Content/Cell-1");
+    const int steps = std::stoi(game.Var("Tutorial:tutorial_steps"));
     TapAtHand("Decoration/Buy", "Content/Cell-1");
     EXPECT_EQ(game.Var("Currency:Currency_0_coins"), "125");
+    EXPECT_EQ(std::stoi(game.Var("Tutorial:tutorial_steps")), steps + 1) << "a purchase in the first run counts";
     TapAtHand("Decoration/Close", "Menu_Furniture(Clone)/Panel/Close");
     TapAtHand("Decoration/HammerOut", "Decoration/Button");
     game.Until([] { return Done(Decoration); }, 2s);

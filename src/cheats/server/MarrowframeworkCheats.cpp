@@ -5,6 +5,7 @@
 #include "device/NativeDialogs.h"
 #include "device/Settings.h"
 #include "engine/App.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentName.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
@@ -26,6 +27,7 @@ const ContentName kOptOut{"string", "GDPR_OptOut"};
 const ContentName kReturn{"string", "GDPR_Return"};
 const ContentName kClosingApp{"string", "Closing_App"};
 const ContentName kOk{"string", "GenericOk"};
+const ContentName kLanguagePanel{"asset", "Debug/LocalizationTest"};
 
 constexpr std::size_t kKeyLength = 6;
 
@@ -59,7 +61,9 @@ CheatClass MarrowframeworkCheats::Define() {
         .Method({"4ED13DC3-8578-436B-B207-66BEDFF9606B", "Open CCPA Popup", true}, "OpenCCPAPopup", &OpenCCPAPopup)
         .Method({"F306C6F4-969E-459F-86F0-293556639FA0", "Open GDPR Popup", true}, "OpenGDPRPopup", &OpenGDPRPopup)
         .Method({"0A97D69C-45AB-4A94-AEA8-93023DA4ACBC", "Open Bramwell TestSuite", true}, "OpenAdTestSuite",
-                &OpenAdTestSuite);
+                &OpenAdTestSuite)
+        .Method({"5B1E7C3A-2F64-4D8B-9A0E-C6D4F2B81E37", "Open the language test panel", true}, "OpenLocalizationTest",
+                &OpenLocalizationTest);
 }
 
 void MarrowframeworkCheats::ShowCheatsPopup() {
@@ -109,6 +113,16 @@ void MarrowframeworkCheats::OpenGDPRPopup() {
 
 void MarrowframeworkCheats::OpenAdTestSuite() {
     MedlarAds::OpenTestSuite();
+}
+
+void MarrowframeworkCheats::OpenLocalizationTest() {
+    const Ref<PopupNavigationController> stack = Marrow::PopUp();
+    const Ref<GameObject> panel = Assets().Load<GameObject>(kLanguagePanel);
+    if (!stack || !panel) return Log::Warning("There is no popup canvas for the language panel");
+    stack->CloseAll();
+    // Closing the panel hides it, so the one opened before is shown again.
+    if (const Ref<GameObject> shown = stack->Owner().Find(panel->Name() + "(Clone)")) return shown->SetActive(true);
+    Instantiate(panel, Ref<GameObject>(&stack->Owner()));
 }
 
 bool MarrowframeworkCheats::IsValidEmail(std::string_view text) {

@@ -3,7 +3,7 @@
 #include "cheats/framework/CheatDefinition.h"
 
 /// The framework's own cheats: the cheats popup, server cheats, the device's registration, snapshots, the touch
-/// overlay, the privacy dialogs and the ad SDK's test suite.
+/// overlay, the privacy dialogs, the ad SDK's test suite and the language panel.
 class MarrowframeworkCheats : public CheatDefinition {
 public:
     static CheatClass Define();
@@ -17,6 +17,8 @@ public:
     static void OpenCCPAPopup();
     static void OpenGDPRPopup();
     static void OpenAdTestSuite();
+    /// The panel that switches the language and the sample text's material, over the popups.
+    static void OpenLocalizationTest();
 
     /// A tester's address, as the promo-code field checks it too: a local part without leading, trailing or doubled
     /// dots (or a quoted one), "@", and a domain with a dot. Case does not matter.

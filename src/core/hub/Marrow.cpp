@@ -55,8 +55,8 @@ void Marrow::InitManagers() {
         Log::Warning("<color=red>MARROW: PopupNavigationController not set on Marrow template.</color>");
     }
     if (audioManager) audioManager->Init();
-    if (adsManager) adsManager->Init();
     if (cheatsManager) cheatsManager->Init();
+    if (adsManager) adsManager->Init();
 }
 
 void Marrow::OnAppFocus(bool focus) {

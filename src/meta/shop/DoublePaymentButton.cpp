@@ -44,6 +44,7 @@ void DoublePaymentButton::OnCreate() {
     btn = adButton->GetComponent<Button>();
     adButton->SetActive(false);
     mainText->SetText(Localized(kCaptionKey));
+    Localization::Get().OnLanguageChanged.Add(this, &DoublePaymentButton::ShowCaption);
 }
 
 void DoublePaymentButton::OnShown() {
@@ -57,6 +58,7 @@ void DoublePaymentButton::OnShown() {
 void DoublePaymentButton::OnDestroyed() {
     SpeedCookingButton::OnStart->RemoveAll(this);
     SpeedCookingButton::OnFinish->RemoveAll(this);
+    Localization::Get().OnLanguageChanged.RemoveAll(this);
 }
 
 void DoublePaymentButton::ShowButton() {
@@ -128,4 +130,9 @@ void DoublePaymentButton::ResetButton() {
     StopAllRoutines();
     isInUse = false;
     RewardedOffer::ShowIdle(*mainText, Localized(kCaptionKey), *barFill, *adText, btn.Get());
+}
+
+void DoublePaymentButton::ShowCaption() {
+    // A running boost shows its countdown, and takes the caption up again when it ends.
+    if (!isInUse) mainText->SetText(Localized(kCaptionKey));
 }

@@ -32,6 +32,8 @@ public:
     void ResetButton();
 
 private:
+    /// The caption in the chosen language, unless a bonus counts down in its place.
+    void ShowCaption();
     void StartBonus();
     Routine CountDown(float duration);
     Routine EmptyBar(float duration);

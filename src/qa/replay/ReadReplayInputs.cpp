@@ -1,9 +1,11 @@
 #include "qa/replay/ReadReplayInputs.h"
 
+#include "cheats/server/MarrowframeworkCheats.h"
 #include "device/NativeDialogs.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/text/localization/Localization.h"
+#include "qa/recorder/SaveReplayInputs.h"
 #include "qa/replay/PanZoom.h"
 #include "qa/replay/ReplayActions.h"
 #include "qa/replay/ReplayUtils.h"
@@ -47,7 +49,10 @@ std::string LoopChunk::ToString() const {
                        actions ? Strings::Join(*actions, ", ") : std::string());
 }
 
-void ReadReplayInputs::Describe(Schema<ReadReplayInputs>&) {}
+void ReadReplayInputs::Describe(Schema<ReadReplayInputs>& s) {
+    s.Action("ReadCurrentMacro", &ReadReplayInputs::ReadCurrentMacro);
+    s.Action("Test", &ReadReplayInputs::Test);
+}
 
 Ref<ReadReplayInputs> ReadReplayInputs::Existing() {
     if (!*cachedPlayer) *cachedPlayer = FindObjectOfType<ReadReplayInputs>(Include::Inactive);
@@ -97,6 +102,20 @@ void ReadReplayInputs::StopReadingFile() {
     Service<NativeDialogs>().ShowToast(Localized("Replay_Ended"), ToastLength::Long);
     Log::Info("The replay has ended");
     OnReading->Raise(false);
+}
+
+void ReadReplayInputs::ReadCurrentMacro() {
+    std::string macro;
+    try {
+        macro = SaveReplayInputs::Instance()->GetCurrentMacro();
+    } catch (const std::runtime_error& error) {
+        return Log::Error("{}", error.what());
+    }
+    StartReadingFile(std::move(macro));
+}
+
+void ReadReplayInputs::Test() {
+    MarrowframeworkCheats::ToggleTouchOverlay(false);
 }
 
 void ReadReplayInputs::Reset() {

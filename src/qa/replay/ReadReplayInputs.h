@@ -76,6 +76,10 @@ public:
     void StartReadingFile(std::string fileString);
     /// Stops whatever is running or waiting, and lifts the replay's fingers.
     void StopReadingFile();
+    /// Plays the macro last recorded. With nothing recorded it logs "Macro is Empty" and starts nothing.
+    void ReadCurrentMacro();
+    /// Shows or hides the touch overlay.
+    void Test();
     /// Performs the next step, and those that follow at once.
     void ReadLineOrLoop();
 

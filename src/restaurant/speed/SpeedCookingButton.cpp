@@ -41,11 +41,13 @@ void SpeedCookingButton::OnCreate() {
     btn = adButton->GetComponent<Button>();
     adButton->SetActive(false);
     mainText->SetText(Localized(kCaptionKey));
+    Localization::Get().OnLanguageChanged.Add(this, &SpeedCookingButton::ShowCaption);
     NSceneManager::OnSceneIsReady->Add(this, &SpeedCookingButton::HideButton);
 }
 
 void SpeedCookingButton::OnDestroyed() {
     NSceneManager::OnSceneIsReady->RemoveAll(this);
+    Localization::Get().OnLanguageChanged.RemoveAll(this);
 }
 
 void SpeedCookingButton::ShowIfPossible() {
@@ -143,4 +145,9 @@ void SpeedCookingButton::HideButton() {
 
 void SpeedCookingButton::CheckContent(ContentCheck& check) {
     if (adButton && !adButton->GetComponent<Button>()) check.Problem(*this, "its adButton has no Button");
+}
+
+void SpeedCookingButton::ShowCaption() {
+    // A running boost shows its countdown, and takes the caption up again when it ends.
+    if (!isInUse) mainText->SetText(Localized(kCaptionKey));
 }

@@ -44,6 +44,8 @@ public:
     void CheckContent(ContentCheck& check) override;
 
 private:
+    /// The caption in the chosen language, unless a boost counts down in its place.
+    void ShowCaption();
     Routine ShowTimer(float duration);
     Routine EmptyBar(float duration);
     Routine EndBoost(float duration, float keptOrderWait);

@@ -11,6 +11,7 @@
 #include "restaurant/promote/Promote.h"
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
 #include "tutorial/KNTutorialManager.h"
+#include "tutorial/blocks/GrabCoinsTutorialBlock.h"
 
 namespace {
 
@@ -29,6 +30,12 @@ CurrencyController& Currency() {
 void AllowPromoteReminder() {
     const Ref<Promote> promote = KNGameManager::MainHud()->Promote();
     if (promote && promote->Reminder() && !promote->PromoteTimerSet()) promote->Reminder()->SetCanShow(true);
+}
+
+/// The first run's coin step, which tells the money on the tables when it may collect itself.
+Ref<GrabCoinsTutorialBlock> CoinsStep() {
+    const Ref<KNTutorialManager> tutorial = KNTutorialManager::Instance();
+    return tutorial ? tutorial->GrabCoins() : nullptr;
 }
 
 }  // namespace
@@ -73,20 +80,29 @@ void CustomerTableCurrency::Describe(Schema<CustomerTableCurrency>& s) {
 
 void CustomerTableCurrency::OnObjectSpawned() {
     KNTutorialManager::TutorialCoins->RemoveAll(this);
-    if (KNTutorialManager::IsGuiding())
+    const Ref<GrabCoinsTutorialBlock> coinsStep = CoinsStep();
+    if (coinsStep) coinsStep->OnAutocollectAvailable.RemoveAll(this);
+    if (KNTutorialManager::IsGuiding()) {
         KNTutorialManager::TutorialCoins->Add(this, &CustomerTableCurrency::OnObjectSpawned);
+        if (coinsStep) coinsStep->OnAutocollectAvailable.Add(this, &CustomerTableCurrency::SetAutomaticPickup);
+    }
     SetAutomaticPickup();
 }
 
 void CustomerTableCurrency::SetAutomaticPickup() {
-    StartRoutine(PickAfter(KNTutorialManager::isTutorialFinished() ? kTablePickupSeconds : kTutorialPickupSeconds));
+    if (!Owner().ActiveInHierarchy()) return;
+    pickupTimer.Stop();
+    pickupTimer =
+        StartRoutine(PickAfter(KNTutorialManager::isTutorialFinished() ? kTablePickupSeconds : kTutorialPickupSeconds));
 }
 
 void CustomerTableCurrency::PickMoney() {
     AddCurrencyAndClearPath(std::exchange(paymentB, {}));
     AddCurrencyAndClearPath(std::exchange(paymentA, {}));
     if (const auto table = std::exchange(tableBehaviourAfterLeaving, nullptr)) table->OnMoneyCollected(*this);
+    pickupTimer.Stop();
     KNTutorialManager::TutorialCoins->RemoveAll(this);
+    if (const Ref<GrabCoinsTutorialBlock> coinsStep = CoinsStep()) coinsStep->OnAutocollectAvailable.RemoveAll(this);
     if (!KNTutorialManager::IsGuiding()) {
         if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->ShowAdButton();
         AllowPromoteReminder();

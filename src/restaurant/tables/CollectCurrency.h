@@ -71,4 +71,5 @@ private:
     Payment paymentA;
     Payment paymentB;
     Ref<TableBehaviourAfterLeaving> tableBehaviourAfterLeaving;
+    RoutineHandle pickupTimer;
 };

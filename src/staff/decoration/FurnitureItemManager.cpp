@@ -203,6 +203,7 @@ void FurnitureItemManager::PurchaseLastSelectedItem(bool comesFromAd) {
     enablePurchase = false;
     if (KNTutorialManager::isTutorialFinished() && cost > 0)
         KNGameManager::SetTotalPurchases_Decorations(KNGameManager::TotalPurchases_Decorations() + 1);
+    if (cost > 0) KNTutorialManager::CountTutorialPurchase();
     const InventoryItemBase* item = product ? popup->Content().itemData->store->GetInventoryItem(product) : nullptr;
     KNAnalytics::Send("Decoration Purchased",
                       {{"Decoration_Name", item ? item->objectName : GetProductName()},

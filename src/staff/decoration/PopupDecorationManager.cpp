@@ -198,6 +198,7 @@ void PopupDecorationManager::PurchaseLastSelectedItem(bool comesFromAd) {
     cell.ShowPurchaseLabel(false);
     cell.enablePurchase = false;
     KNAnalytics::Send("Decoration Purchased", {{"Decoration_Name", cell.Owner().Name()}});
+    KNTutorialManager::CountTutorialPurchase();
     if (KNTutorialManager::IsGuiding()) KNTutorialManager::CallHideHandEvent();
     SelectItem();
     cell.purchased = true;

@@ -38,6 +38,7 @@ void LocalizationString::OnCreate() {
     }
     for (const auto& [before, after] : replaceStrings) text = Strings::Replace(text, before, after);
     if (!myText) myText = GetComponent<Text>();
+    if (!myText) return Log::Warning("{} has no text to show \"{}\" in", Owner().Name(), text);
     myText->SetText(std::move(text));
 }
 

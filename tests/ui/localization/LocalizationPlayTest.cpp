@@ -89,6 +89,8 @@ TEST_F(LocalizationPlay, ASelfContainedTextFollowsTheDevice) {
         Launch("Texts");
         EXPECT_EQ(The("Device")->text, shown) << language;
     }
+    // With nothing to show it in, the text is left out rather than stopping the scene.
+    EXPECT_TRUE(game.Logged("Textless has no text to show \"Ahoy\" in"));
 }
 
 TEST_F(LocalizationPlay, TheTitleComesAfterASecond) {
