@@ -209,10 +209,10 @@ private:
 
     /// Serves whoever has ordered, as a player would: in the kitchen it cooks the first order shown and drops it on
     /// its balloon; in the dining room a tap on the chef goes to the kitchen, a tap on an order's balloon serves a dish
-    /// taken there, one where a lesson points follows the lesson, a popup's close button or the back key closes it, an
-    /// arrow brings the camera back from a side room, and a tap on the lower middle of the screen reads on through a
-    /// dialogue. With nobody in the room who could be seated, a customer is brought in, as a wave would. Passes once a
-    /// customer who sat waiting starts to eat.
+    /// taken there, one where a lesson points follows the lesson, a dialogue's first choice answers it, a popup's close
+    /// button or the back key closes it, an arrow brings the camera back from a side room, and a tap on the lower
+    /// middle of the screen reads on through a dialogue. With nobody in the room who could be seated, a customer is
+    /// brought in, as a wave would. Passes once a customer who sat waiting starts to eat.
     void CheckServing() {
         CustomerManager& customers = *KNGameManager::CustomerManager();
         std::vector<Ref<CustomerController>> waiting;
@@ -227,8 +227,8 @@ private:
                 return customer->State() != CustomerState::Queuing && customer->State() != CustomerState::Entry;
             });
             if (!anyoneSeated && tick % kTicksPerBringing == kTicksPerBringing - 1) customers.SpawnCustomer();
-            if (!TapTheHole() && !TapAClose() && !CookAnOrder() && !BackFromASideRoom() && !TapABalloon(waiting) &&
-                !GoToTheKitchen(waiting)) {
+            if (!TapTheHole() && !TapAChoice() && !TapAClose() && !CookAnOrder() && !BackFromASideRoom() &&
+                !TapABalloon(waiting) && !GoToTheKitchen(waiting)) {
                 if (Marrow::PopUp()->IsAnyPopupOpen() || KNGameManager::Instance()->IsCookingStationOn())
                     game->PressKey(Key::Escape);
                 else
@@ -315,6 +315,22 @@ private:
             return customer->State() == CustomerState::Sitting && customer->Order();
         });
         return anyoneOrdered && TapIfSeen("Chef(Clone)");
+    }
+
+    /// A dialogue that offers choices waits for one: the first is taken.
+    bool TapAChoice() {
+        const std::vector<SeenObject> seen = game->Look();
+        for (const SeenObject& menu : seen) {
+            if (std::ranges::find(menu.components, "MenuDialog") == menu.components.end()) continue;
+            for (const SeenObject& choice : seen) {
+                if (!choice.tappable || !choice.path.starts_with(menu.path + "/") ||
+                    std::ranges::find(choice.components, "Button") == choice.components.end())
+                    continue;
+                game->Tap(choice.path);
+                return true;
+            }
+        }
+        return false;
     }
 
     /// Where a lesson points, the only place that takes taps.
