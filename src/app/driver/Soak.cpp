@@ -209,9 +209,9 @@ private:
 
     /// Serves whoever has ordered, as a player would: in the kitchen it cooks the first order shown and drops it on
     /// its balloon; in the dining room a tap on the chef goes to the kitchen, a tap on an order's balloon serves a dish
-    /// taken there, one where a lesson points follows the lesson, a dialogue's first choice answers it, a popup's close
-    /// button or the back key closes it, an arrow brings the camera back from a side room, and a tap on the lower
-    /// middle of the screen reads on through a dialogue. With nobody in the room who could be seated, a customer is
+    /// taken there, one where a lesson points follows the lesson, a dialogue's first choice answers it, a tap on the
+    /// lower middle of the screen reads on through a dialogue, a popup's close button or the back key closes it, and an
+    /// arrow brings the camera back from a side room. With nobody in the room who could be seated, a customer is
     /// brought in, as a wave would. Passes once a customer who sat waiting starts to eat.
     void CheckServing() {
         CustomerManager& customers = *KNGameManager::CustomerManager();
@@ -227,7 +227,7 @@ private:
                 return customer->State() != CustomerState::Queuing && customer->State() != CustomerState::Entry;
             });
             if (!anyoneSeated && tick % kTicksPerBringing == kTicksPerBringing - 1) customers.SpawnCustomer();
-            if (!TapTheHole() && !TapAChoice() && !TapAClose() && !CookAnOrder() && !BackFromASideRoom() &&
+            if (!TapTheHole() && !TapAChoice() && !ReadOn() && !TapAClose() && !CookAnOrder() && !BackFromASideRoom() &&
                 !TapABalloon(waiting) && !GoToTheKitchen(waiting)) {
                 if (Marrow::PopUp()->IsAnyPopupOpen() || KNGameManager::Instance()->IsCookingStationOn())
                     game->PressKey(Key::Escape);
@@ -265,8 +265,10 @@ private:
         });
         if (shown == balloons.end()) return false;
         try {
-            // Whatever random taps left on the board goes first.
-            if (FindObjectOfType<FinishedOrder>() || TapIfSeen("Trash")) game->Wait(0.3);
+            // A dish already done goes to the order; whatever else random taps left on the board goes first.
+            const std::string drop = fmt::format("Drop{}", shown - balloons.begin() + 1);
+            if (FindObjectOfType<FinishedOrder>()) return TapIfSeen(drop) || TapIfSeen("Trash");
+            if (TapIfSeen("Trash")) game->Wait(0.3);
             for (const Ingredient& ingredient : (*shown)->BalloonRecipe()->Recipe()->Ingredients()) {
                 TapIfSeen("Buttons/" + ingredient.name);
                 game->Wait(0.1);
@@ -279,7 +281,7 @@ private:
                 ++failedDishes;
                 return true;
             }
-            TapIfSeen(fmt::format("Drop{}", shown - balloons.begin() + 1));
+            TapIfSeen(drop);
         } catch (const DriverError&) {
             ++failedDishes;
         }
@@ -315,6 +317,17 @@ private:
             return customer->State() == CustomerState::Sitting && customer->Order();
         });
         return anyoneOrdered && TapIfSeen("Chef(Clone)");
+    }
+
+    /// A line of dialogue on screen waits for a tap to read on, in the kitchen too. A popup over it goes first.
+    bool ReadOn() {
+        if (Marrow::PopUp()->IsAnyPopupOpen()) return false;
+        const std::vector<SeenObject> seen = game->Look();
+        const bool speaking = std::ranges::any_of(seen, [](const SeenObject& object) {
+            return std::ranges::find(object.components, "MarrowSayDialog") != object.components.end();
+        });
+        if (speaking) game->Tap(Vec2{game->options.size.width / 2.0f, game->options.size.height / 8.0f});
+        return speaking;
     }
 
     /// A dialogue that offers choices waits for one: the first is taken.
