@@ -217,6 +217,7 @@ private:
         CustomerManager& customers = *KNGameManager::CustomerManager();
         std::vector<Ref<CustomerController>> waiting;
         for (int tick = 0; tick < kServingTicks; ++tick) {
+            sight = game->Look();
             for (const Ref<CustomerController>& customer : customers.totalCustomersInScene) {
                 const bool waited = std::ranges::find(waiting, customer) != waiting.end();
                 if (waited && customer->State() == CustomerState::Eating) return;
@@ -243,7 +244,7 @@ private:
         for (const Ref<CustomerController>& customer : waiting) {
             const Ref<GameObject> balloon = customer->Owner().Find("Balloon");
             if (!balloon || customer->State() != CustomerState::Sitting) continue;
-            for (const SeenObject& seen : game->Look()) {
+            for (const SeenObject& seen : sight) {
                 if (seen.object == &*balloon && seen.tappable) {
                     game->Tap(seen.path);
                     return true;
@@ -267,30 +268,36 @@ private:
         try {
             // A dish already done goes to the order; whatever else random taps left on the board goes first.
             const std::string drop = fmt::format("Drop{}", shown - balloons.begin() + 1);
-            if (FindObjectOfType<FinishedOrder>()) return TapIfSeen(drop) || TapIfSeen("Trash");
-            if (TapIfSeen("Trash")) game->Wait(0.3);
+            if (FindObjectOfType<FinishedOrder>()) return TapIfSeenNow(drop) || TapIfSeenNow("Trash");
+            if (TapIfSeenNow("Trash")) game->Wait(0.3);
             for (const Ingredient& ingredient : (*shown)->BalloonRecipe()->Recipe()->Ingredients()) {
-                TapIfSeen("Buttons/" + ingredient.name);
+                TapIfSeenNow("Buttons/" + ingredient.name);
                 game->Wait(0.1);
             }
             for (int tap = 0; tap < kChopsToTry && !FindObjectOfType<FinishedOrder>(); ++tap) {
-                TapIfSeen("Station");
+                TapIfSeenNow("Station");
                 game->Wait(0.05);
             }
             if (!FindObjectOfType<FinishedOrder>()) {
                 ++failedDishes;
                 return true;
             }
-            TapIfSeen(drop);
+            TapIfSeenNow(drop);
         } catch (const DriverError&) {
             ++failedDishes;
         }
         return true;
     }
 
+    /// The same after a fresh look, for a screen that the last taps changed.
+    bool TapIfSeenNow(std::string_view ending) {
+        sight = game->Look();
+        return TapIfSeen(ending);
+    }
+
     /// Taps the one tappable object whose path ends in `ending`, if it is in sight.
     bool TapIfSeen(std::string_view ending) {
-        for (const SeenObject& seen : game->Look()) {
+        for (const SeenObject& seen : sight) {
             if (!seen.tappable || !seen.path.ends_with(ending)) continue;
             const std::size_t start = seen.path.size() - ending.size();
             if (start > 0 && seen.path[start - 1] != '/') continue;
@@ -322,8 +329,7 @@ private:
     /// A line of dialogue on screen waits for a tap to read on, in the kitchen too. A popup over it goes first.
     bool ReadOn() {
         if (Marrow::PopUp()->IsAnyPopupOpen()) return false;
-        const std::vector<SeenObject> seen = game->Look();
-        const bool speaking = std::ranges::any_of(seen, [](const SeenObject& object) {
+        const bool speaking = std::ranges::any_of(sight, [](const SeenObject& object) {
             return std::ranges::find(object.components, "MarrowSayDialog") != object.components.end();
         });
         if (speaking) game->Tap(Vec2{game->options.size.width / 2.0f, game->options.size.height / 8.0f});
@@ -332,10 +338,9 @@ private:
 
     /// A dialogue that offers choices waits for one: the first is taken.
     bool TapAChoice() {
-        const std::vector<SeenObject> seen = game->Look();
-        for (const SeenObject& menu : seen) {
+        for (const SeenObject& menu : sight) {
             if (std::ranges::find(menu.components, "MenuDialog") == menu.components.end()) continue;
-            for (const SeenObject& choice : seen) {
+            for (const SeenObject& choice : sight) {
                 if (!choice.tappable || !choice.path.starts_with(menu.path + "/") ||
                     std::ranges::find(choice.components, "Button") == choice.components.end())
                     continue;
@@ -348,7 +353,7 @@ private:
 
     /// Where a lesson points, the only place that takes taps.
     bool TapTheHole() {
-        for (const SeenObject& seen : game->Look()) {
+        for (const SeenObject& seen : sight) {
             if (std::ranges::find(seen.components, "Cutout") == seen.components.end() || seen.rect.size.x <= 0)
                 continue;
             game->Tap(seen.rect.min + seen.rect.size / 2.0f);
@@ -359,7 +364,7 @@ private:
 
     /// A popup's way out; the back key does nothing while the first run lasts.
     bool TapAClose() {
-        for (const SeenObject& seen : game->Look()) {
+        for (const SeenObject& seen : sight) {
             const std::string_view name = std::string_view(seen.path).substr(seen.path.rfind('/') + 1);
             if (!seen.tappable || (name.find("Close") == std::string_view::npos && name != "RemindMeLater")) continue;
             game->Tap(seen.rect.min + seen.rect.size / 2.0f);
@@ -388,6 +393,8 @@ private:
     double played = 0;
     std::size_t faultsSeen = 0;
     int failedDishes = 0;
+    /// What the last check saw, looked at once a tick: a look hit-tests every object on screen.
+    std::vector<SeenObject> sight;
     SoakReport report;
 };
 
