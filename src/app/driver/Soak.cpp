@@ -209,7 +209,7 @@ private:
 
     /// Serves whoever has ordered, as a player would: in the kitchen it cooks the first order shown and drops it on
     /// its balloon; in the dining room a tap on the chef goes to the kitchen, a tap on an order's balloon serves a dish
-    /// taken there, one where a lesson points follows the lesson, a dialogue's first choice answers it, a tap on the
+    /// taken there, one where a lesson points follows the lesson, a dialogue's choice answers it, a tap on the
     /// lower middle of the screen reads on through a dialogue, a popup's close button or the back key closes it, and an
     /// arrow brings the camera back from a side room. With nobody in the room who could be seated, a customer is
     /// brought in, as a wave would. Passes once a customer who sat waiting starts to eat.
@@ -336,19 +336,19 @@ private:
         return speaking;
     }
 
-    /// A dialogue that offers choices waits for one: the first is taken.
+    /// A dialogue that offers choices waits for one. The last, most often the way out for free, goes first; when
+    /// the menu is still there the next time, the one before it.
     bool TapAChoice() {
-        for (const SeenObject& menu : sight) {
-            if (std::ranges::find(menu.components, "MenuDialog") == menu.components.end()) continue;
-            for (const SeenObject& choice : sight) {
-                if (!choice.tappable || !choice.path.starts_with(menu.path + "/") ||
-                    std::ranges::find(choice.components, "Button") == choice.components.end())
-                    continue;
-                game->Tap(choice.path);
-                return true;
-            }
+        std::vector<const SeenObject*> choices;
+        for (const SeenObject& seen : sight) {
+            const bool isChoice = std::ranges::any_of(seen.components, [](std::string_view component) {
+                return component == "MenuDialogButton" || component.ends_with("MenuButton");
+            });
+            if (seen.tappable && isChoice) choices.push_back(&seen);
         }
-        return false;
+        if (choices.empty()) return false;
+        game->Tap(choices[choices.size() - 1 - choicesTapped++ % choices.size()]->path);
+        return true;
     }
 
     /// Where a lesson points, the only place that takes taps.
@@ -393,6 +393,7 @@ private:
     double played = 0;
     std::size_t faultsSeen = 0;
     int failedDishes = 0;
+    std::size_t choicesTapped = 0;
     /// What the last check saw, looked at once a tick: a look hit-tests every object on screen.
     std::vector<SeenObject> sight;
     SoakReport report;
