@@ -11,6 +11,7 @@
 #include "cheats/game/KNCheats.h"
 #include "core/pooling/GOPooler.h"
 #include "device/Preferences.h"
+#include "device/ads/PlaceholderAd.h"
 #include "engine/Engine.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
@@ -66,6 +67,12 @@ void ResetPeakMemory() {
 void UseDummyDrivers() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+/// As a player closes the advert shown now and then between visits, so that the game does not stay paused behind it.
+void CloseAdverts(Driver& game) {
+    for (const Ref<PlaceholderScreen>& advert : FindObjectsOfType<PlaceholderScreen>()) advert->Close();
+    game.Step();
 }
 
 fs::path FreshFolder(std::string_view name) {
@@ -262,6 +269,7 @@ void MemoryOverKitchenVisits(benchmark::State& state) {
             KNGameManager::Instance()->GoToKitchen();
             restaurant.game.Wait(kSecondsInKitchen);
             KNGameManager::Instance()->BackToRestaurantAfterFocus();
+            CloseAdverts(restaurant.game);
             restaurant.game.Wait(kSecondsInKitchen);
             if (KNGameManager::CustomerManager()->totalCustomersInScene.empty()) restaurant.Fill();
             restaurant.game.TakeLog();

@@ -14,7 +14,6 @@ struct UserVariableBase {
         : value(std::move(value)), idVariable(id.ToString()) {}
 
     Guid IdVariable() const { return *Guid::Parse(idVariable); }
-    void SetIdVariable(const Guid& id) { idVariable = id.ToString(); }
     const std::string& StringIdVariable() const { return idVariable; }
     int CompareTo(const UserVariableBase& other) const { return idVariable.compare(other.idVariable); }
 

@@ -52,7 +52,6 @@ public:
     void OnStart() override;
 
     bool R2KitchenTutorial() const { return r2KitchenTutorial.Value(); }
-    void SetR2KitchenTutorial(bool done) const { r2KitchenTutorial.SetValue(done); }
 
     void ShowMainUI() { SetShown(HudPart::MainUI, true); }
     void ShowCurrencyUI() { SetShown(HudPart::CurrencyBar, true); }
@@ -86,8 +85,6 @@ public:
     Ref<GrabCoinsTutorialBlock> GrabCoins() const { return grabCoins; }
     Ref<StoryTutorialBlock> Story() const { return story; }
     Ref<FreePlayTutorialBlock> FreePlay() const { return freePlay; }
-    /// A block of the chain has started in this scene and not yet handed on.
-    bool BlockRunning() const { return blockRunning; }
 
 private:
     /// The order of `UIElements`.

@@ -26,11 +26,7 @@ protected:
         LaunchIntoGame();
     }
 
-    void PointAt(const std::string& address) {
-        std::filesystem::create_directories(DataPath());
-        ASSERT_FALSE(
-            WriteFileAtomically(DataPath() / "settings.json", Json::Object({{"cheatsServer", address}}).Dump()));
-    }
+    void PointAt(const std::string& address) { UseSettings(Json::Object({{"cheatsServer", address}})); }
 
     /// Redeems and waits for the reply; true when the failure callback ran.
     bool Redeem(const std::string& code, const std::string& parameters = {}) {

@@ -24,9 +24,7 @@ protected:
     void SetUp() override { PointAt(server.Url("/api/v2/cheats")); }
 
     void PointAt(const std::string& address) {
-        std::filesystem::create_directories(DataPath());
-        ASSERT_FALSE(
-            WriteFileAtomically(DataPath() / "settings.json", Json::Object({{"cheatsServer", address}}).Dump()));
+        UseSettings(Json::Object({{"cheatsServer", address}}));
         BeforeStart([] {
             Prefs().SetString("CEMS", R"({"ñvaultkeysx":1})");
             Prefs().SetString("QA_MENU", Service<DeviceFacts>().uniqueIdentifier);

@@ -26,9 +26,7 @@ std::vector<std::string> Files(const std::vector<SnapShot>& records) {
 class SnapshotsPlay : public ServicesPlay {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(DataPath());
-        ASSERT_FALSE(WriteFileAtomically(DataPath() / "settings.json",
-                                         Json::Object({{"cheatsServer", server.Url("/api/v2/cheats")}}).Dump()));
+        UseSettings(Json::Object({{"cheatsServer", server.Url("/api/v2/cheats")}}));
         BeforeStart([] { Prefs().SetString("CEMS", R"({"ñvaultkeysx":1})"); });
     }
 
@@ -321,8 +319,7 @@ TEST_F(SnapshotsPlay, SnapshotsTravelThroughTheServerAndEveryFailureIsTold) {
 }
 
 TEST_F(SnapshotsPlay, WithTheServerDownUploadsAndDownloadsFail) {
-    ASSERT_FALSE(WriteFileAtomically(DataPath() / "settings.json",
-                                     Json::Object({{"cheatsServer", LocalServer().Url("/api/v2/cheats")}}).Dump()));
+    UseSettings(Json::Object({{"cheatsServer", LocalServer().Url("/api/v2/cheats")}}));
     LaunchIntoGame();
     Results results;
     Make(1);

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr std::string_view kOwnsRamenHouse = "13264faf-b17f-485b-9ae7-60e7c38fff53";
 constexpr int kRamenHousePrice = 10000;
 constexpr int kMisoNormalReward = 30;
 constexpr std::string_view kRamenBarRepaired = "14053c60-e9b3-4d34-ad1f-c25509c6ebc8";

@@ -221,7 +221,6 @@ TEST_F(ShopPlay, TheFurnitureStoresVideosStopAtTheLimitAndComeBackTwoHoursLater)
     WatchVideo(game);
     game.Wait(1.5);
     EXPECT_THAT(game.See("Video/Count").text.value_or(""), testing::MatchesRegex("01:59:5[0-9]|02:00:00"));
-    game.Shot("/tmp/furn-locked.png");
     EXPECT_FALSE(FindObjectOfType<AdCounterInPopups>()->GetComponent<Button>()->Enabled());
     EXPECT_TRUE(KNGameManager::Instance()->watchedAd);
     EXPECT_GE(Coins(), coins);

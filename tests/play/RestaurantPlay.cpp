@@ -1,12 +1,16 @@
 #include "play/RestaurantPlay.h"
 
 #include "core/hub/Marrow.h"
+#include "core/pooling/GOPooler.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/widgets/Button.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/recipes/RecipeManager.h"
 #include "kitchen/serving/Order.h"
+#include "meta/hud/MainHudController.h"
 #include "meta/overlays/BFDsManager.h"
 #include "meta/overlays/NewCustomerBFD.h"
+#include "narrative/scenes/NSceneManager.h"
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
 #include "restaurant/waves/SessionManager.h"
 #include "support/Videos.h"
@@ -114,4 +118,23 @@ void RestaurantPlay::CookAndServe(std::initializer_list<std::string_view> ingred
     game.Until([] { return !InKitchen(); }, 5s);
     // The first return from the kitchen brings an interstitial.
     CloseVideo(game);
+}
+
+void RestaurantPlay::ToggleDecorationMode() {
+    const bool wasOn = InDecorationMode();
+    game.UntilTappable("Decoration/Button", 3s);
+    game.Until([] { return KNGameManager::MainHud()->Decoration()->DecorationButton()->Interactable(); }, 3s);
+    game.Tap("Decoration/Button");
+    game.Until([&] { return InDecorationMode() != wasOn; }, 3s);
+    game.Wait(1s);
+}
+
+void RestaurantPlay::TravelToRamenHouse() {
+    game.Tap("MainButton");
+    game.Wait(1s);
+    game.Tap("Menu/Map");
+    game.Wait(1s);
+    game.Tap("Restaurant2/Card");
+    game.Until([] { return NSceneManager::LastLoadedSceneId() == 2 && GOPooler::Instance()->PoolerSet(); }, 10s);
+    game.Until([&] { return !game.Sees("Curtain/Left"); }, 2s);
 }

@@ -4,12 +4,15 @@
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/seats/CustomersPathManager.h"
+#include "staff/decoration/DecorationMenu.h"
 #include "support/PlayTest.h"
 
 /// Plays restaurant 1 on the shipped assets, after the tutorial.
 class RestaurantPlay : public PlayTest {
 protected:
     using Customer = Ref<CustomerController>;
+    /// The saved variable that says that the player owns the ramen house.
+    static constexpr std::string_view kOwnsRamenHouse = "13264faf-b17f-485b-9ae7-60e7c38fff53";
 
     /// Launches. A new save's first wave, one customer for each seat, then comes within a second.
     void Open();
@@ -40,6 +43,10 @@ protected:
     void UntilRatingAsked();
     /// Answers the opened rating prompt with "Later".
     void PutOffRating();
+    /// Taps the hammer once it takes taps, and returns once the wipe into or out of decorating has gone.
+    void ToggleDecorationMode();
+    /// Goes to the ramen house by the menu's map, as a player does, and returns once its curtain has opened.
+    void TravelToRamenHouse();
     /// Waits for the overlay that introduces a customer at its first visit, and welcomes it.
     void MeetNewcomer();
 
@@ -48,6 +55,7 @@ protected:
 
     static CustomerManager& Customers() { return *KNGameManager::CustomerManager(); }
     static CustomersPathManager& SeatList() { return *Customers().PathManager(); }
+    static bool InDecorationMode() { return DecorationMenu::IsModeOn(); }
     static bool InKitchen() { return KNGameManager::Instance()->IsCookingStationOn(); }
     int Coins() const { return std::stoi(game.Var("Currency:Currency_0_coins")); }
 };

@@ -7,7 +7,6 @@
 #include "device/EngineAnalytics.h"
 #include "device/Preferences.h"
 #include "device/StandIns.h"
-#include "engine/base/Files.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Image.h"
@@ -141,9 +140,7 @@ TEST_F(StartupPlay, TheConsentFormComesBackUntilItIsAnswered) {
 
 TEST_F(StartupPlay, EveryThirdLaunchAfterTheTutorialWaitsForItsAdvert) {
     const LocalServer promotions;
-    std::filesystem::create_directories(DataPath());
-    const Json settings = Json::Object({{"crossPromoServer", promotions.Url("/crosspromo/graphql")}});
-    ASSERT_FALSE(WriteFileAtomically(DataPath() / "settings.json", settings.Dump()));
+    UseSettings(Json::Object({{"crossPromoServer", promotions.Url("/crosspromo/graphql")}}));
     BeforeStart([] {
         Prefs().SetInt("TutorialFinished", 1);
         Prefs().SetInt("PlayerAge", 12);

@@ -9,8 +9,6 @@
 /// The game on the shipped assets, where a test meets a neighbour or one of the staff and reads what they say.
 class StoryPlay : public PlayTest {
 protected:
-    static constexpr Vec2 kOnTheDialog{640, 40};
-
     static bool Has(int id) { return bool(NSceneManager::CurrentScene()->GetGeneratedActivityControllerById(id)); }
 
     void Meet(int id) {
@@ -29,14 +27,7 @@ protected:
         ReadUntil([&] { return game.SeesText(text); });
     }
 
-    void ReadUntil(const std::function<bool()>& done) {
-        for (int taps = 0; taps < 30; ++taps) {
-            game.Wait(0.5);
-            if (done()) return;
-            game.Tap(kOnTheDialog);
-        }
-        FAIL() << "the dialogue never got there";
-    }
+    using PlayTest::ReadUntil;
 
     void Choose(std::string_view text) {
         ReadUntil(text);

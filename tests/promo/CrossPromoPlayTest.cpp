@@ -22,14 +22,6 @@ using testing::SizeIs;
 
 constexpr const char* kCloseAd = "FullscreenLandscape(Clone)/Card/Close";
 
-std::vector<ServerRequest> RequestsTo(const LocalServer& server, std::string_view path) {
-    std::vector<ServerRequest> found;
-    for (const ServerRequest& request : server.Requests()) {
-        if (request.path.starts_with(path)) found.push_back(request);
-    }
-    return found;
-}
-
 std::vector<fs::path> FilesUnder(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code error;
@@ -42,11 +34,7 @@ std::vector<fs::path> FilesUnder(const fs::path& folder) {
 /// The shipped start-up against a cross-promotion service on the loopback address, as a returning adult.
 class CrossPromoPlay : public PlayTest {
 protected:
-    void Serve(const std::string& endpoint) {
-        fs::create_directories(DataPath());
-        const Json settings = Json::Object({{"crossPromoServer", endpoint}});
-        ASSERT_FALSE(WriteFileAtomically(DataPath() / "settings.json", settings.Dump()));
-    }
+    void Serve(const std::string& endpoint) { UseSettings(Json::Object({{"crossPromoServer", endpoint}})); }
 
     /// Every launch counts as this one, after the tutorial.
     void OnLaunch(int session) {
@@ -75,9 +63,9 @@ TEST_F(CrossPromoPlay, TheThirdLaunchShowsAPromotionUntilItIsClosedAndReportsOne
     game.UntilTappable(kCloseAd, 20s);
     game.Wait(10s);
     EXPECT_FALSE(InGame()) << "the game waits behind the promotion";
-    EXPECT_THAT(RequestsTo(server, "/crosspromo/impression"), SizeIs(1));
+    EXPECT_THAT(server.RequestsTo("/crosspromo/impression"), SizeIs(1));
 
-    const ServerRequest query = RequestsTo(server, "/crosspromo/graphql").at(0);
+    const ServerRequest query = server.RequestsTo("/crosspromo/graphql").at(0);
     EXPECT_EQ(query.method, "POST");
     EXPECT_EQ(query.headers.find("content-type")->second, "application/json; charset=UTF-8");
     EXPECT_THAT(Json::Parse(query.body)["query"].AsString(),
@@ -90,7 +78,7 @@ TEST_F(CrossPromoPlay, TheThirdLaunchShowsAPromotionUntilItIsClosedAndReportsOne
     game.Tap(kCloseAd);
     UntilInGame();
     EXPECT_EQ(closings, 1);
-    EXPECT_THAT(RequestsTo(server, "/crosspromo/impression"), SizeIs(1));
+    EXPECT_THAT(server.RequestsTo("/crosspromo/impression"), SizeIs(1));
     EXPECT_TRUE(game.Pref(CrossPromoManager::PrefsLastImpressionTimeKey).IsString());
     EXPECT_THAT(FilesUnder(DataPath() / "crosspromo"), Contains(HasSubstr("_landscape.svg")));
 }
@@ -102,14 +90,14 @@ TEST_F(CrossPromoPlay, ALaunchWithinTheHourUsesTheStoredReplyAndItsPictures) {
     UntilInGame();
     EXPECT_FALSE(AdIsUp());
     game.Wait(3s);
-    ASSERT_THAT(RequestsTo(server, "/crosspromo/graphql"), SizeIs(1));
-    const std::size_t downloads = RequestsTo(server, "/crosspromo/media/").size();
+    ASSERT_THAT(server.RequestsTo("/crosspromo/graphql"), SizeIs(1));
+    const std::size_t downloads = server.RequestsTo("/crosspromo/media/").size();
     EXPECT_GT(downloads, 0u);
 
     OnLaunch(3);
     game.Relaunch(30min);
     game.UntilTappable(kCloseAd, 20s);
-    EXPECT_THAT(RequestsTo(server, "/crosspromo/graphql"), SizeIs(1));
+    EXPECT_THAT(server.RequestsTo("/crosspromo/graphql"), SizeIs(1));
     game.Tap(kCloseAd);
     UntilInGame();
 
@@ -118,7 +106,7 @@ TEST_F(CrossPromoPlay, ALaunchWithinTheHourUsesTheStoredReplyAndItsPictures) {
     game.Relaunch(2h);
     UntilInGame();
     game.Wait(3s);
-    EXPECT_THAT(RequestsTo(server, "/crosspromo/graphql"), SizeIs(2));
+    EXPECT_THAT(server.RequestsTo("/crosspromo/graphql"), SizeIs(2));
 }
 
 /// Where the service's address leads, when it gives no configuration.
@@ -181,7 +169,7 @@ TEST_F(CrossPromoService, IdsAndFileNamesThatAreNoPlainNameWriteNothing) {
     UntilInGame();
     game.Wait(3s);
     EXPECT_TRUE(game.Logged("each must be one plain name"));
-    EXPECT_THAT(RequestsTo(own, "/media/"), IsEmpty());
+    EXPECT_THAT(own.RequestsTo("/media/"), IsEmpty());
     EXPECT_THAT(FilesUnder(DataPath().parent_path()), testing::Each(testing::Not(testing::EndsWith("x"))));
     EXPECT_THAT(FilesUnder(DataPath() / "crosspromo"), IsEmpty());
 }
@@ -197,7 +185,7 @@ TEST_F(CrossPromoService, APictureThatDoesNotDecodeIsNeitherShownNorCountedNorKe
     EXPECT_FALSE(AdIsUp());
     EXPECT_TRUE(game.Pref(CrossPromoManager::PrefsLastImpressionTimeKey).IsNull());
     EXPECT_FALSE(fs::exists(DataPath() / "crosspromo/broken/broken.png"));
-    EXPECT_THAT(RequestsTo(own, "/media/"), Not(IsEmpty())) << "it is fetched again, and not kept";
+    EXPECT_THAT(own.RequestsTo("/media/"), Not(IsEmpty())) << "it is fetched again, and not kept";
 }
 
 TEST_F(CrossPromoService, TheSpacingHoldsOffTheNextAdAndAnUnreadableStampCountsAsAbsent) {
@@ -235,8 +223,8 @@ TEST_F(CrossPromoService, TheStoredAgeGroupWinsUntilAnAgeGateChangesIt) {
     CrossPromoManager::Instance()->UpdateAgeGroup(CrossPromoManager::AgeGroup::Kid);
     game.Wait(1s);
     EXPECT_EQ(game.Pref(CrossPromoManager::PrefsAgeGroupKey), Json("Kid"));
-    EXPECT_THAT(RequestsTo(own, "/graphql"), SizeIs(2));
-    EXPECT_THAT(RequestsTo(own, "/graphql").back().body, HasSubstr(R"(ageCategory: \"kid\")"));
+    EXPECT_THAT(own.RequestsTo("/graphql"), SizeIs(2));
+    EXPECT_THAT(own.RequestsTo("/graphql").back().body, HasSubstr(R"(ageCategory: \"kid\")"));
 }
 
 TEST_F(CrossPromoService, UnreadableStoredStampsAndGroupsCountAsAbsent) {
@@ -251,7 +239,7 @@ TEST_F(CrossPromoService, UnreadableStoredStampsAndGroupsCountAsAbsent) {
     Launch();
     UntilInGame();
     game.Until([&] { return game.Pref(CrossPromoManager::PrefsTimeKey).AsString() != "a while ago"; });
-    EXPECT_THAT(RequestsTo(own, "/graphql"), SizeIs(1));
+    EXPECT_THAT(own.RequestsTo("/graphql"), SizeIs(1));
     EXPECT_THAT(own.Requests().front().body, HasSubstr(R"(ageCategory: \"adult\")"));
     EXPECT_EQ(game.Pref(CrossPromoManager::PrefsAgeGroupKey), Json("Adult"));
     EXPECT_THAT(game.Pref(CrossPromoManager::PrefsJsonKey).AsString(), HasSubstr("gull"));
@@ -270,7 +258,7 @@ TEST_F(CrossPromoService, ActivationPrunesThePicturesThatTheReplyNoLongerNames) 
     EXPECT_THAT(FilesUnder(DataPath() / "crosspromo"),
                 testing::UnorderedElementsAre(fs::path("gull/gull.svg"), fs::path("loose.svg")));
     EXPECT_FALSE(fs::exists(DataPath() / "crosspromo/gone"));
-    EXPECT_THAT(RequestsTo(own, "/media/"), IsEmpty()) << "a picture on disk is not fetched again";
+    EXPECT_THAT(own.RequestsTo("/media/"), IsEmpty()) << "a picture on disk is not fetched again";
 }
 
 }  // namespace
@@ -326,7 +314,7 @@ TEST_F(CrossPromoViews, ABannerComesInFromTheTopAndLeavesByItsExitAnimation) {
     EXPECT_TRUE(banner->Owner().ActiveSelf()) << "it is still on its way out";
     game.Until([&] { return !banner->Owner().ActiveSelf(); }, 1s);
     EXPECT_EQ(closings, 0);
-    EXPECT_THAT(RequestsTo(own, "/impression"), IsEmpty()) << "an app without an impression address reports none";
+    EXPECT_THAT(own.RequestsTo("/impression"), IsEmpty()) << "an app without an impression address reports none";
 }
 
 TEST_F(CrossPromoViews, AViewWithoutAnimatorShowsAndHidesAtOnceAndTellsOfItsClosing) {

@@ -2,7 +2,6 @@
 #include "device/Preferences.h"
 #include "device/StandIns.h"
 #include "engine/base/Base64.h"
-#include "engine/base/Files.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
@@ -27,14 +26,6 @@ using testing::SizeIs;
 
 constexpr const char* kOverlay = "Interstitial/Overlay/Card/Play";
 
-std::vector<ServerRequest> RequestsTo(const LocalServer& server, std::string_view path) {
-    std::vector<ServerRequest> found;
-    for (const ServerRequest& request : server.Requests()) {
-        if (request.path.starts_with(path)) found.push_back(request);
-    }
-    return found;
-}
-
 /// A games API that answers every list request with `reply`.
 Routes AnsweringWith(ServerReply reply) {
     Routes routes;
@@ -53,11 +44,7 @@ std::vector<std::string> Analytics(std::string_view event) {
 /// The games lab, its games API on the loopback address.
 class GamesListPlay : public PlayTest {
 protected:
-    void Serve(const std::string& host) {
-        std::filesystem::create_directories(DataPath());
-        const Json settings = Json::Object({{"gamesApiHost", host}});
-        ASSERT_FALSE(WriteFileAtomically(DataPath() / "settings.json", settings.Dump()));
-    }
+    void Serve(const std::string& host) { UseSettings(Json::Object({{"gamesApiHost", host}})); }
 
     void LaunchLab(const std::string& host) {
         Serve(host);
@@ -80,12 +67,12 @@ TEST_F(GamesListPlay, TheListIsAskedForOnceAndEveryRowAndBannerShowsItsGame) {
     EXPECT_EQ(NameInRow(0), "Kelpnook");
     EXPECT_EQ(NameInRow(1), "Fernwhistle");
     EXPECT_EQ(NameInRow(2), "Glimmerhut");
-    const std::vector<ServerRequest> asked = RequestsTo(*server, "/api/game/");
+    const std::vector<ServerRequest> asked = server->RequestsTo("/api/game/");
     ASSERT_THAT(asked, Not(IsEmpty()));
     EXPECT_EQ(asked[0].method, "POST");
     EXPECT_EQ(asked[0].body, "");
-    EXPECT_THAT(RequestsTo(*server, "/api/game/media/"), SizeIs(4 + 3 + 1)) << "icons, banners and an interstitial";
-    EXPECT_EQ(asked.size() - RequestsTo(*server, "/api/game/media/").size(), 1u);
+    EXPECT_THAT(server->RequestsTo("/api/game/media/"), SizeIs(4 + 3 + 1)) << "icons, banners and an interstitial";
+    EXPECT_EQ(asked.size() - server->RequestsTo("/api/game/media/").size(), 1u);
     EXPECT_EQ(MarrowCrossActions::instance()->GameName(), "Kelpnook");
 
     game.Tap("Row2/Get");
@@ -178,11 +165,11 @@ TEST_F(GamesListPlay, AKeptListIsAnnouncedWithoutAskingAgainUntilTheDayIsOver) {
     // The kept list reached the rows twice, as they were shown and as it was announced; a tap still opens once.
     game.Tap("Row1/Get");
     EXPECT_THAT(Service<StandIns>().Calls("Links.Open"), SizeIs(1));
-    EXPECT_THAT(RequestsTo(*server, "/api/game/"),
+    EXPECT_THAT(server->RequestsTo("/api/game/"),
                 Contains(testing::Field(&ServerRequest::path, "/api/game/")).Times(1));
     game.Relaunch(2h);
     game.Wait(2s);
-    EXPECT_THAT(RequestsTo(*server, "/api/game/"),
+    EXPECT_THAT(server->RequestsTo("/api/game/"),
                 Contains(testing::Field(&ServerRequest::path, "/api/game/")).Times(2));
 }
 
@@ -263,7 +250,7 @@ TEST_F(GamesListPlay, ABannerShowsItsGamesPictureAndKeepsItWhenTheNextOneFails) 
     banner->game(fernwhistle);
     game.Wait(2s);
     EXPECT_EQ(image->sprite, shown);
-    EXPECT_THAT(RequestsTo(*server, "/api/game/media/"), SizeIs(2));
+    EXPECT_THAT(server->RequestsTo("/api/game/media/"), SizeIs(2));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <regex>
 
 #include "economy/currency/CurrencyController.h"
-#include "engine/base/Files.h"
 #include "engine/scene/GameObject.h"
 #include "meta/hud/MainHudController.h"
 #include "promo/codes/KelpnookPasswordController.h"
@@ -43,11 +42,8 @@ protected:
     }
 
     void PointAt(const std::string& address) {
-        std::filesystem::create_directories(DataPath());
-        ASSERT_FALSE(WriteFileAtomically(
-            DataPath() / "settings.json",
-            Json::Object({{"rewardsServer", address + "/rewards"}, {"cheatsServer", address + "/api/v2/cheats"}})
-                .Dump()));
+        UseSettings(
+            Json::Object({{"rewardsServer", address + "/rewards"}, {"cheatsServer", address + "/api/v2/cheats"}}));
     }
 
     void OpenSettings() {
@@ -92,21 +88,13 @@ protected:
         return {bar->Coins(), bar->Cash(), bar->CurrencySeason()};
     }
 
-    std::vector<ServerRequest> RequestsTo(std::string_view path) const {
-        std::vector<ServerRequest> found;
-        for (const ServerRequest& request : server.Requests()) {
-            if (request.path.starts_with(path)) found.push_back(request);
-        }
-        return found;
-    }
-
     LocalServer server;
 };
 
 TEST_F(PromoCodesPlay, ACodePaysOnceHoweverItIsRetypedAlsoAfterARelaunch) {
     const Balances start = Wallet();
     EXPECT_EQ(Redeem("kelpgift"), "Coins washed ashore!");
-    const ServerRequest claim = RequestsTo(kClaimPath).back();
+    const ServerRequest claim = server.RequestsTo(kClaimPath).back();
     EXPECT_EQ(claim.method, "POST");
     EXPECT_EQ(claim.Parameter("reward"), "kelpgift");
     EXPECT_FALSE(claim.Parameter("uuid").empty());
@@ -118,11 +106,11 @@ TEST_F(PromoCodesPlay, ACodePaysOnceHoweverItIsRetypedAlsoAfterARelaunch) {
     // Case, trailing blanks and a parameter all claim the same code again.
     for (const std::string retyped : {"KelpGift", "kelpgift   ", "KELPGIFT 1, 2"}) {
         EXPECT_EQ(Redeem(retyped), "u.u") << retyped;
-        EXPECT_EQ(RequestsTo(kClaimPath).back().Parameter("reward"), "kelpgift");
+        EXPECT_EQ(server.RequestsTo(kClaimPath).back().Parameter("reward"), "kelpgift");
     }
     game.Wait(2s);
     EXPECT_EQ(Wallet(), paid);
-    EXPECT_TRUE(RequestsTo(kRedeemPath).empty());
+    EXPECT_TRUE(server.RequestsTo(kRedeemPath).empty());
 
     game.Relaunch();
     UntilInGame();
@@ -159,8 +147,8 @@ TEST_F(PromoCodesPlay, ACodeTheServiceDoesNotPayGoesToTheCheatsServerAsOneSegmen
         {"nothingyet", "nothingyet"}, {"nosuchcode", "nosuchcode"}, {"a/../b", "a%2F..%2Fb"}, {"x?y#z", "x%3Fy%23z"}};
     for (const auto& [code, encoded] : cases) {
         EXPECT_EQ(Redeem(code), "WRONG CODE!") << code;
-        EXPECT_EQ(RequestsTo(kClaimPath).back().Parameter("reward"), encoded);
-        const ServerRequest redeem = RequestsTo(kRedeemPath).back();
+        EXPECT_EQ(server.RequestsTo(kClaimPath).back().Parameter("reward"), encoded);
+        const ServerRequest redeem = server.RequestsTo(kRedeemPath).back();
         EXPECT_EQ(redeem.path, std::string(kRedeemPath) + code);
         EXPECT_TRUE(redeem.target.starts_with(std::string(kRedeemPath) + encoded + "?")) << redeem.target;
     }
@@ -168,8 +156,8 @@ TEST_F(PromoCodesPlay, ACodeTheServiceDoesNotPayGoesToTheCheatsServerAsOneSegmen
     Enter("hello  5 ,  abc ");
     game.Tap(kAccept);
     game.Until([&] { return game.Logged("AAA with parameters int: 5, string: abc"); }, 10s);
-    EXPECT_EQ(RequestsTo(kRedeemPath).back().Parameter("params"), "5,abc");
-    EXPECT_EQ(RequestsTo(kClaimPath).back().Parameter("reward"), "hello");
+    EXPECT_EQ(server.RequestsTo(kRedeemPath).back().Parameter("params"), "5,abc");
+    EXPECT_EQ(server.RequestsTo(kClaimPath).back().Parameter("reward"), "hello");
     EXPECT_EQ(Shown(), "hello  5 ,  abc ");
     game.Wait(2s);
     EXPECT_EQ(Wallet(), start);
@@ -195,19 +183,19 @@ TEST_F(PromoCodesPlay, PressesAreDebouncedAndIgnoredWhileBusy) {
     EXPECT_EQ(Redeem("kelpgift"), "Coins washed ashore!");
     // A used code leaves the field busy for the whole busy time.
     Enter("kelpgift");
-    const std::size_t sent = RequestsTo(kClaimPath).size();
+    const std::size_t sent = server.RequestsTo(kClaimPath).size();
     game.Tap(kAccept);
     game.Wait(0.3);
     game.Tap(kAccept);
     game.Wait(0.3);
     game.Tap(kAccept);
     game.Wait(1);
-    EXPECT_EQ(RequestsTo(kClaimPath).size(), sent + 1);
+    EXPECT_EQ(server.RequestsTo(kClaimPath).size(), sent + 1);
     EXPECT_EQ(Shown(), "u.u");
     // Once the busy time is over, a press goes out again.
     game.Wait(1.5);
     game.Tap(kAccept);
-    game.Until([&] { return RequestsTo(kClaimPath).size() == sent + 2; }, 10s);
+    game.Until([&] { return server.RequestsTo(kClaimPath).size() == sent + 2; }, 10s);
 }
 
 TEST_F(PromoCodesPlay, OnlyTheFieldThatClaimedACodeAnswersSoItPaysOnce) {
@@ -241,17 +229,15 @@ TEST_F(PromoCodesPlay, LocalCodesRunWithoutAnyRequest) {
     // Only the exact code is local; another case is claimed.
     Enter("ñtracefingers");
     game.Tap(kAccept);
-    game.Until([&] { return !RequestsTo(kClaimPath).empty(); }, 10s);
-    EXPECT_EQ(RequestsTo(kClaimPath).size(), 1u);
+    game.Until([&] { return !server.RequestsTo(kClaimPath).empty(); }, 10s);
+    EXPECT_EQ(server.RequestsTo(kClaimPath).size(), 1u);
 }
 
 /// The older promo field on its bench, against the local older reward service.
 class OlderPromoFieldPlay : public PromoCodesPlay {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(DataPath());
-        ASSERT_FALSE(WriteFileAtomically(DataPath() / "settings.json",
-                                         Json::Object({{"olderRewardsServer", server.Url("/older")}}).Dump()));
+        UseSettings(Json::Object({{"olderRewardsServer", server.Url("/older")}}));
         Launch("PromoLab");
         game.UntilTappable("Send");
     }

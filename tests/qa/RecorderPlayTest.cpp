@@ -2,7 +2,6 @@
 #include "core/hub/Marrow.h"
 #include "device/DeviceFacts.h"
 #include "device/Preferences.h"
-#include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/ScrollView.h"
@@ -263,11 +262,7 @@ TEST_F(RecorderPlay, TypedTextIsOneFieldLineAndPasswordsAreNeverWritten) {
 /// The lab against the real local cheats server.
 class RecorderServerPlay : public RecorderPlay {
 protected:
-    void SetUp() override {
-        std::filesystem::create_directories(DataPath());
-        ASSERT_FALSE(WriteFileAtomically(DataPath() / "settings.json",
-                                         Json::Object({{"cheatsServer", server.Url("/api/v2/cheats")}}).Dump()));
-    }
+    void SetUp() override { UseSettings(Json::Object({{"cheatsServer", server.Url("/api/v2/cheats")}})); }
 
     void TypeInto(const std::string& path, const std::string& text) {
         game.Tap(path);
@@ -305,7 +300,6 @@ TEST_F(RecorderServerPlay, AnUploadedRecordingPlaysByItsNumber) {
     EXPECT_EQ(server.Requests().back().Parameter("name"), "ana");
     EXPECT_NE(server.Requests().back().Parameter("creationTime").substr(0, 4), "0001") << "it carries its moment";
     game.UntilTappable("NativeDialog/Panel/Buttons/Accept");
-    game.Shot("/tmp/recorder-uploaded.png");
     game.Tap("NativeDialog/Panel/Buttons/Accept");
 
     game.Tap("Canvas/Board/Name");
@@ -362,7 +356,6 @@ protected:
 TEST_F(RecorderInGamePlay, TheCheatsPopupShowsTheRecorderWhichRecordsThePlay) {
     EXPECT_FALSE(game.Sees(kPanel)) << "hidden until a tester asks";
     PressInReplayPage("Show");
-    game.Shot("/tmp/recorder-section.png");
     ClosePopup();
     ASSERT_TRUE(game.Sees(kPanel));
 
@@ -372,7 +365,6 @@ TEST_F(RecorderInGamePlay, TheCheatsPopupShowsTheRecorderWhichRecordsThePlay) {
     game.Wait(0.4);
     game.Drag({300, 300}, {700, 320});
     game.Wait(0.5);
-    game.Shot("/tmp/recorder-game.png");
     game.Tap(std::string(kPanel) + "/Rec/Stop");
     const std::string macro = Macro();
     EXPECT_THAT(macro, HasSubstr("\nTap 640 300\n")) << macro;

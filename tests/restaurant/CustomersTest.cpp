@@ -1,4 +1,6 @@
 #include "core/pooling/BasicObjectMovement.h"
+#include "engine/Engine.h"
+#include "engine/Time.h"
 #include "engine/assets/AssetStore.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "play/RestaurantPlay.h"
@@ -91,6 +93,21 @@ TEST_F(CustomerPlay, PendingCustomersComeOnceTheLineHasSettled) {
     EXPECT_EQ(Customers().totalCustomersInScene.size(), 1u);
     game.Wait(0.2s);
     EXPECT_EQ(Customers().totalCustomersInScene.size(), 3u);
+}
+
+TEST_F(CustomerPlay, AGamePausedWhileABadCustomerWaitsForATablePilesUpNoWaits) {
+    OpenWithSeats(0);
+    Invite("Test/Rowdy");
+    Bring();
+    game.Wait(3s);
+    AddSeat(PathType::Other);
+    game.Wait(1s);
+    const std::size_t running = Engine::Current().Routines().Count();
+    // An ad pauses the game for a minute.
+    Time::SetScale(0);
+    game.Step(3600);
+    Time::SetScale(1);
+    EXPECT_LE(Engine::Current().Routines().Count(), running + 2);
 }
 
 TEST_F(CustomerPlay, AResetInMidStepLeavesNobodyMovingOrSeated) {

@@ -1,11 +1,9 @@
-#include "core/pooling/GOPooler.h"
 #include "economy/rating/RatingManager.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/widgets/Text.h"
 #include "meta/catalogue/PopupClientsManager.h"
 #include "meta/hud/MainHudController.h"
-#include "narrative/scenes/NSceneManager.h"
 #include "play/RestaurantPlay.h"
 #include "restaurant/customers/TappableCustomers.h"
 #include "restaurant/ordering/IdleManager.h"
@@ -21,7 +19,6 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr std::string_view kOwnsRamenHouse = "13264faf-b17f-485b-9ae7-60e7c38fff53";
 constexpr std::string_view kRamenBarRepaired = "14053c60-e9b3-4d34-ad1f-c25509c6ebc8";
 
 /// The ramen house with its bar mended, entered by the map, and the guests that its stars bring.
@@ -40,13 +37,7 @@ protected:
         game.SetVar("TutorialsExtras:R2_KitchenTutorialComplete", "True");
         game.SetVar("Ratings:R2_Rating", std::to_string(rating));
         game.SetVar("Ratings:R2_CurrentPoints", std::to_string(points));
-        game.Tap("MainButton");
-        game.Wait(1s);
-        game.Tap("Menu/Map");
-        game.Wait(1s);
-        game.Tap("Restaurant2/Card");
-        game.Until([] { return NSceneManager::LastLoadedSceneId() == 2 && GOPooler::Instance()->PoolerSet(); }, 10s);
-        game.Until([&] { return !game.Sees("Curtain/Left"); }, 2s);
+        TravelToRamenHouse();
         if (welcome) MeetNewcomer();
         game.Wait(2s);
         KNGameManager::SessionManager()->CancelWaves();

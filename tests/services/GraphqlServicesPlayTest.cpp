@@ -1,5 +1,4 @@
 #include "device/Preferences.h"
-#include "engine/base/Files.h"
 #include "server/LocalServer.h"
 #include "services/ServicesPlay.h"
 #include "services/backend/GraphqlServices.h"
@@ -23,9 +22,7 @@ struct Told {
 class GraphqlServicesPlay : public ServicesPlay {
 protected:
     void Start(const LocalServer& against) {
-        std::filesystem::create_directories(DataPath());
-        const Json settings = Json::Object({{"accountServer", against.Url("/graphql")}});
-        ASSERT_FALSE(WriteFileAtomically(DataPath() / "settings.json", settings.Dump()));
+        UseSettings(Json::Object({{"accountServer", against.Url("/graphql")}}));
         AddAsset("scenes/AccountClient.json", R"({ "children": [{ "name": "Account", "components": {
             "GraphqlServices": { "config": "Backend/GraphqlConfig" } } }] })");
         Launch("AccountClient");

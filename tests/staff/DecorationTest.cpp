@@ -41,15 +41,8 @@ protected:
     void SetCoins(int coins) { game.SetVar("Currency:Currency_0_coins", std::to_string(coins)); }
     std::string Record() const { return game.Var("TablesGameplay:R1_Table_10"); }
 
-    /// Taps the hammer and waits until the wipe has gone again.
-    void ToggleMode() {
-        const bool wasOn = Mode().isDecorationModeOn;
-        game.Tap("Decoration/Button");
-        game.Until([&] { return Mode().isDecorationModeOn != wasOn; }, 3s);
-        game.Wait(1s);
-    }
     void OpenTableStore() {
-        ToggleMode();
+        ToggleDecorationMode();
         game.Tap("Table10(Clone)");
         game.UntilTappable("Cell-3", 2s);
         game.Wait(0.5);
@@ -139,7 +132,7 @@ TEST_F(DecorationPlay, OneCoinShortChangesNothingAndOffersTheExchangeOnlyWithCas
         game.Tap("Menu_Furniture(Clone)/Panel/Close");
         game.Wait(1s);
         EXPECT_TRUE(HudIsUnlocked());
-        ToggleMode();
+        ToggleDecorationMode();
         EXPECT_FALSE(Mode().isDecorationModeOn);
         game.Quit();
     }
@@ -166,7 +159,7 @@ TEST_F(DecorationPlay, TappingAnotherCellDisarmsTheFirst) {
 
 TEST_F(DecorationPlay, TheBackKeyLeavesTheModeOncePerPressAndThenAsksToLeaveTheGame) {
     OpenEmpty();
-    ToggleMode();
+    ToggleDecorationMode();
     ASSERT_TRUE(Mode().isDecorationModeOn);
     EXPECT_FALSE(game.Sees("AppExitPopup(Clone)"));
 
@@ -199,7 +192,7 @@ TEST_F(DecorationPlay, TheHammerTakesNoSecondTapWhileLocked) {
     game.Wait(1.5);
     EXPECT_TRUE(Mode().isDecorationModeOn) << "the second tap came within the lock";
     game.Wait(DecorationMenu::kButtonLockSeconds);
-    ToggleMode();
+    ToggleDecorationMode();
     EXPECT_FALSE(Mode().isDecorationModeOn);
 }
 
@@ -208,7 +201,7 @@ TEST_F(DecorationPlay, ABoughtWallDressesItsRailAndColumnsAtOnce) {
     // With a star already, the purchase's points bring no star's celebration over the store.
     game.SetVar("Ratings:R1_Rating", "1");
     SetCoins(700);
-    ToggleMode();
+    ToggleDecorationMode();
     game.Tap("Decoration/Categories/Walls");
     EXPECT_FALSE(game.Sees("Table10(Clone)/Pointer")) << "the other categories' pointers go";
     EXPECT_TRUE(game.Sees("Wall(Clone)/Pointer"));
@@ -295,11 +288,11 @@ TEST_F(DecorationPlay, InTheModeAScrapIsLeftWhereItLies) {
     game.Wait(5s);
     const std::size_t lying = mess.ActiveScraps().size();
     const Ref<Scraps> scrap = mess.ActiveScraps().front();
-    ToggleMode();
+    ToggleDecorationMode();
     scrap->OnPointerClick({});
     EXPECT_EQ(mess.ActiveScraps().size(), lying);
     game.Wait(DecorationMenu::kButtonLockSeconds);
-    ToggleMode();
+    ToggleDecorationMode();
     TapObject(scrap->Owner());
     EXPECT_EQ(mess.ActiveScraps().size(), lying - 1);
 }
@@ -310,10 +303,10 @@ TEST_F(DecorationPlay, TheOfferwallShowsInTheModeToAdultsOnly) {
         BeforeStart([age] { Prefs().SetInt("PlayerAge", age); });
         OpenEmpty();
         EXPECT_FALSE(game.Sees("Offerwall"));
-        ToggleMode();
+        ToggleDecorationMode();
         EXPECT_EQ(game.Sees("Offerwall"), age >= 18);
         game.Wait(DecorationMenu::kButtonLockSeconds);
-        ToggleMode();
+        ToggleDecorationMode();
         EXPECT_FALSE(game.Sees("Offerwall"));
         game.Quit();
     }
@@ -322,7 +315,7 @@ TEST_F(DecorationPlay, TheOfferwallShowsInTheModeToAdultsOnly) {
 TEST_F(DecorationPlay, AFreeVariantIsOwnedOnceTheStoreShowsItButNotPlaced) {
     OpenEmpty();
     // The plant by the door stands in its second variant; the first costs nothing.
-    ToggleMode();
+    ToggleDecorationMode();
     // Its pot stands behind the hammer; the player taps its leaves.
     const Rect plant = game.See("DoorPlant(Clone)/Main").rect;
     game.Tap(Vec2{plant.Center().x, plant.Max().y - 20});
@@ -352,7 +345,7 @@ TEST_F(DecorationPlay, ASeasonalPieceIsBoughtWithTheMonthsTokensAndShortOfThemOf
     OpenEmpty();
     SetCoins(1000);
     game.SetVar("User:SeasonCurrency", "44");
-    ToggleMode();
+    ToggleDecorationMode();
     game.Tap("LeftLantern(Clone)");
     game.UntilTappable("Cell-3", 2s);
     game.Wait(0.5);

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr double kRestSeconds = 120;
-constexpr Vec2 kOnTheDialog{640, 40};
 constexpr std::string_view kPippa = "1102_Employee_Waitress_Flowchart(Clone)";
 
 class EmployeePlay : public RestaurantPlay {
@@ -60,25 +59,6 @@ protected:
         game.SetVar("User:SideRoom_R1_Right", "true");
         game.Tap("RightArrow");
         game.UntilTappable("LeftArrow", 2s);
-    }
-
-    static bool ModeOn() { return KNGameManager::MainHud()->Decoration()->isDecorationModeOn; }
-    void ToggleDecorationMode() {
-        const bool wasOn = ModeOn();
-        game.UntilTappable("Decoration/Button", 3s);
-        game.Until([] { return KNGameManager::MainHud()->Decoration()->DecorationButton()->Interactable(); }, 3s);
-        game.Tap("Decoration/Button");
-        game.Until([&] { return ModeOn() != wasOn; }, 3s);
-        game.Wait(1s);
-    }
-    /// Taps through the lines until `done`.
-    void ReadUntil(const std::function<bool()>& done) {
-        for (int taps = 0; taps < 30; ++taps) {
-            game.Wait(0.5);
-            if (done()) return;
-            game.Tap(kOnTheDialog);
-        }
-        FAIL() << "the dialogue never got there";
     }
 
     /// Counts the uses of a shift as they come; the last one sets the count back to 0 at once.

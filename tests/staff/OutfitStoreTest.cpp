@@ -3,8 +3,10 @@
 #include "economy/rating/RatingManager.h"
 #include "economy/rating/RatingUI.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "meta/hud/MainHudController.h"
+#include "meta/shop/AdCounterInPopups.h"
 #include "play/RestaurantPlay.h"
 #include "save/SaveManager.h"
 #include "staff/decoration/TradingManagerUI.h"
@@ -215,6 +217,35 @@ TEST_F(OutfitStorePlay, TheFreeOutfitGrantsAnOutfitNotYetOnSale) {
     ASSERT_THAT(granted, testing::MatchesRegex("R1_[A-Za-z]+_3,"));
     EXPECT_EQ(Count(granted.substr(0, granted.size() - 1)), 1);
     game.Shot(testing::TempDir() + "employees-popup-reward.png");
+}
+
+TEST_F(OutfitStorePlay, TheFreeOutfitsVideosStopAtTheLimitAndComeBackTwoHoursLater) {
+    OpenEmpty();
+    // Fewer than the outfits that there are to grant, so that the button stays for want of them.
+    game.SetVar("Shop:EmployeeAdsLimit", "2");
+    OpenPopup();
+    ASSERT_TRUE(game.Sees("FreeOutfit"));
+    EXPECT_EQ(game.See("FreeOutfit/Count").text, "AD 2/2");
+    game.Tap("FreeOutfit");
+    WatchVideo(game);
+    game.UntilTappable("Unlock/Overlay/Panel/Ok", 4s);
+    game.Wait(1s);
+    game.Tap("Unlock/Overlay/Panel/Ok");
+    game.Wait(3s);
+    EXPECT_EQ(game.See("FreeOutfit/Count").text, "AD 1/2");
+    game.Tap("FreeOutfit");
+    WatchVideo(game);
+    game.Wait(1.5);
+    EXPECT_THAT(game.See("FreeOutfit/Count").text.value_or(""), testing::MatchesRegex("01:59:5[0-9]|02:00:00"));
+    EXPECT_FALSE(FindObjectOfType<AdCounterInPopups>()->GetComponent<Button>()->Enabled());
+    EXPECT_EQ(game.Var("Shop:EmployeeAdCounter"), "2");
+    game.Shot(testing::TempDir() + "employees-popup-videos-spent.png");
+
+    game.MoveClock(std::chrono::hours(2));
+    game.Wait(1.5);
+    EXPECT_EQ(game.See("FreeOutfit/Count").text, "AD 2/2");
+    EXPECT_TRUE(FindObjectOfType<AdCounterInPopups>()->GetComponent<Button>()->Enabled());
+    EXPECT_EQ(game.Var("Shop:EmployeeAdCounter"), "0");
 }
 
 TEST_F(OutfitStorePlay, TheLastOutfitToGrantShowsNewInTheOpenStoreAndTheVideoButtonGoes) {

@@ -19,22 +19,12 @@ using State = BrokenActivityState;
 
 class RepairPlay : public RestaurantPlay {
 protected:
-    static bool ModeOn() { return KNGameManager::MainHud()->Decoration()->isDecorationModeOn; }
-    /// Taps the hammer and waits until the wipe has gone again.
-    void ToggleMode() {
-        const bool wasOn = ModeOn();
-        game.UntilTappable("Decoration/Button", 3s);
-        game.Until([] { return KNGameManager::MainHud()->Decoration()->DecorationButton()->Interactable(); }, 3s);
-        game.Tap("Decoration/Button");
-        game.Until([&] { return ModeOn() != wasOn; }, 3s);
-        game.Wait(1s);
-    }
     /// Every piece shows its pointer and every broken one its price.
     void EnterDecorationView() {
-        if (!ModeOn()) ToggleMode();
+        if (!InDecorationMode()) ToggleDecorationMode();
     }
     void LeaveDecorationView() {
-        if (ModeOn()) ToggleMode();
+        if (InDecorationMode()) ToggleDecorationMode();
     }
     static std::string PieceName(int table) { return fmt::format("BrokenTable{}(Clone)", table); }
     static Ref<BrokenActivityController> Piece(int table) {

@@ -5,6 +5,7 @@
 #include "core/startup/SplashScreenController.h"
 #include "device/DataFolder.h"
 #include "device/Preferences.h"
+#include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "save/SaveManager.h"
 #include "tutorial/framework/TutorialManager.h"
@@ -14,6 +15,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kLinesShownOnFailure = 30;
+
+/// Where a tap moves a dialogue on: the middle of its panel, clear of its buttons.
+constexpr Vec2 kOnTheDialog{640, 40};
+constexpr int kMostTapsToRead = 30;
 
 /// Hours until the rating prompt may ask on its own, for plays that jump days ahead.
 constexpr int kRatePromptFarOff = 1'000'000;
@@ -70,6 +75,21 @@ void PlayTest::UseFixture(std::string_view name) {
 
 void PlayTest::AddAsset(const fs::path& file, std::string_view contents) {
     folder.Write("assets" / file, contents);
+}
+
+void PlayTest::UseSettings(const Json& settings) {
+    fs::create_directories(DataPath());
+    const std::error_code error = WriteFileAtomically(DataPath() / "settings.json", settings.Dump());
+    ASSERT_FALSE(error) << "settings.json: " << error.message();
+}
+
+void PlayTest::ReadUntil(const std::function<bool()>& done) {
+    for (int taps = 0; taps < kMostTapsToRead; ++taps) {
+        game.Wait(0.5);
+        if (done()) return;
+        game.Tap(kOnTheDialog);
+    }
+    FAIL() << "the dialogue never got there";
 }
 
 void PlayTest::BeforeStart(std::function<void()> step) {

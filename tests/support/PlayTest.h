@@ -6,6 +6,7 @@
 
 #include "app/driver/Driver.h"
 #include "engine/assets/Registry.h"
+#include "engine/base/Json.h"
 #include "support/TemporaryFolder.h"
 
 using namespace std::chrono_literals;
@@ -33,6 +34,8 @@ protected:
     void AddAsset(const std::filesystem::path& file, std::string_view contents);
     /// The game's registry, to which a test may add components of its own before it launches.
     Registry& Types() { return registry; }
+    /// Writes the data folder's settings.json, which a launch reads: the addresses and keys of outside services.
+    void UseSettings(const Json& settings);
     /// Adds a step that runs at each launch, before any of the game's code.
     void BeforeStart(std::function<void()> step);
     /// Starts on the named scene, or where a player starts. `game.Relaunch()` starts on the same one.
@@ -46,6 +49,9 @@ protected:
     /// A test that starts in the game scene does so as a player who has played the first run through, in each data
     /// folder that it launches in, unless it calls this before its first launch.
     void PlayFirstRun() { playsFirstRun = true; }
+
+    /// Taps through the lines of a dialogue, half a second apart, until `done`; fails the test after 30 taps.
+    void ReadUntil(const std::function<bool()>& done);
 
     const std::filesystem::path& DataPath() const { return game.options.dataFolder; }
 

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr std::string_view kOwnsRamenHouse = "13264faf-b17f-485b-9ae7-60e7c38fff53";
 constexpr std::string_view kRamenBarRepaired = "14053c60-e9b3-4d34-ad1f-c25509c6ebc8";
 constexpr std::string_view kRamenKitchenTaught = "TutorialsExtras:R2_KitchenTutorialComplete";
 constexpr int kRamenBarRepair = 1200;
@@ -36,13 +35,7 @@ protected:
         game.SetVar("Ratings:R1_Rating", "5");
         game.SetVar(kOwnsRamenHouse, "1");
         game.SetVar("Currency:Currency_0_coins", std::to_string(coins));
-        game.Tap("MainButton");
-        game.Wait(1s);
-        game.Tap("Menu/Map");
-        game.Wait(1s);
-        game.Tap("Restaurant2/Card");
-        game.Until([] { return NSceneManager::LastLoadedSceneId() == 2 && GOPooler::Instance()->PoolerSet(); }, 10s);
-        game.Until([&] { return !game.Sees("Curtain/Left"); }, 2s);
+        TravelToRamenHouse();
         game.Wait(2s);
     }
 
@@ -53,16 +46,6 @@ protected:
         const auto controller = NSceneManager::CurrentScene()->GetGeneratedActivityControllerById(activity);
         return controller && controller->Owner().ActiveInHierarchy();
     }
-    static bool InDecorationMode() { return DecorationMenu::IsModeOn(); }
-
-    void ToggleDecorationMode() {
-        const bool wasOn = InDecorationMode();
-        game.Until([] { return KNGameManager::MainHud()->Decoration()->DecorationButton()->Interactable(); }, 3s);
-        game.Tap("Decoration/Button");
-        game.Until([&] { return InDecorationMode() != wasOn; }, 3s);
-        game.Wait(1s);
-    }
-
     /// Taps through the dialogue until nobody is on the stage.
     void ReadToTheEnd() {
         const auto onStage = [&] {

@@ -89,3 +89,11 @@ std::vector<ServerRequest> LocalServer::Requests() const {
     const std::lock_guard lock(state->mutex);
     return state->requests;
 }
+
+std::vector<ServerRequest> LocalServer::RequestsTo(std::string_view pathPrefix) const {
+    std::vector<ServerRequest> found;
+    for (const ServerRequest& request : Requests()) {
+        if (request.path.starts_with(pathPrefix)) found.push_back(request);
+    }
+    return found;
+}

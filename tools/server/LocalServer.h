@@ -16,6 +16,8 @@ public:
     std::string Url(std::string_view path = {}) const;
     /// The latest thousand requests, oldest first.
     std::vector<ServerRequest> Requests() const;
+    /// Those of them whose path starts with `pathPrefix`, oldest first.
+    std::vector<ServerRequest> RequestsTo(std::string_view pathPrefix) const;
 
 private:
     struct State;

@@ -80,8 +80,6 @@ public:
     void OnAutoSnapshotTextChange(std::string newValue);
     void OnMaxSnapshotsTextChange(std::string newValue);
 
-    int SortType() const { return sortType; }
-
 private:
     void Bind();
     void Unbind();

@@ -45,7 +45,6 @@ public:
     void OnEnter() override;
 
     bool ShowAlertDialog() const { return showAlertDialog; }
-    void SetShowAlertDialog(bool value) { showAlertDialog = value; }
 
 private:
     DateTime NewStart() const;

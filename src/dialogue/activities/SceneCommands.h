@@ -15,7 +15,6 @@ public:
 
     const std::vector<ActivityRef>& ActivityId() const { return _activityID; }
     bool KeepActivities() const { return _keepActivities; }
-    void SetKeepActivities(bool value) { _keepActivities = value; }
 
 private:
     void ShowActivities() const;

@@ -58,9 +58,6 @@ public:
 
     // The command's text, for tools that gather what is to be translated.
 
-    const std::string& GetStandardText() const { return menuTitle; }
-    void SetStandardText(std::string text) { menuTitle = std::move(text); }
-    const std::string& GetDescription() const { return menuTitle; }
     std::string GetStringId() const;
 
 private:

@@ -14,7 +14,6 @@ struct GenericObject {
 
     /// The first base cost, truncated.
     int costAmmount() const;
-    void SetCostAmmount(int amount) { costAmmounts.at(0) = amount; }
     /// The GUID text of the first own currency.
     std::string currency() const { return costCurrencies.at(0).GetGuid().ToString(); }
     void SetCurrency(std::string_view variableGuid);
@@ -66,7 +65,6 @@ struct ProductObject : GenericObject {
     int index() const;
 
     int sellAmmount() const { return TruncateAmount(sellAmmounts.at(0)); }
-    void SetSellAmmount(int amount) { sellAmmounts.at(0) = amount; }
     int GetSalePrice(DateTime /*date*/) const { return sellAmmount(); }
     const Amounts& GetSalesPrices(DateTime /*date*/) const { return sellAmmounts; }
     /// Turns units into the cost currencies. False, with nothing changed, when the player has too few.

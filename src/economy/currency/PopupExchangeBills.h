@@ -21,7 +21,6 @@ public:
     void ExchangeBills();
 
     int CashAcum() const { return cashAcum; }
-    int CoinsAcum() const { return coinsAcum; }
 
 private:
     void ShowOffer();

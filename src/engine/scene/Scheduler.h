@@ -23,6 +23,8 @@ public:
     void Resume(Moment moment);
     /// Frees the routines that have ended. Never call it from a routine.
     void Sweep();
+    /// The routines started and not yet swept.
+    std::size_t Count() const { return tasks.size(); }
 
 private:
     std::vector<std::shared_ptr<RoutineTask>> tasks;

@@ -27,7 +27,6 @@ public:
     int InventoryVarValue() const { return inventoryVar.Value(); }
     void SetInventoryVarValue(int count) { inventoryVar.SetValue(count); }
     int RecipeLevel() const { return recipeLevel.Value(); }
-    void SetRecipeLevel(int level) { recipeLevel.SetValue(level); }
     /// Whether the tutorial of this recipe has been started, and completed.
     bool Triggered() const { return triggered.Value(); }
     void SetTriggered(bool value) { triggered.SetValue(value); }

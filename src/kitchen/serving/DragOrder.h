@@ -20,7 +20,6 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
 
     bool CanDrag() const { return canDrag; }
-    void SetCanDrag(bool value) { canDrag = value; }
 
 private:
     void DisableDrag() { canDrag = false; }

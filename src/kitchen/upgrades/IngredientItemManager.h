@@ -26,10 +26,6 @@ public:
     void SetData();
     void OnClickPurchaseProduct();
 
-    int CurrentUses() const { return currentUses; }
-    int NextUses() const { return nextUses; }
-    float CurrentRefreshRate() const { return currentRefreshRate; }
-    float NextRefreshRate() const { return nextRefreshRate; }
     /// Gone, for an ingredient that the player does not own.
     bool IsListed() const { return !removed; }
 

@@ -27,10 +27,6 @@ public:
     /// Buys a recipe that is not owned yet.
     void OnClickPurchaseProduct();
 
-    bool EnabledItem() const { return enabledItem; }
-    float CurrentReward() const { return currentReward; }
-    float NextReward() const { return nextReward; }
-
 protected:
     void ClearData() override;
     void GetSaveManagerData() override;

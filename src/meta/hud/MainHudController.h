@@ -81,8 +81,6 @@ public:
     void ShowPopupToConvertCurrency();
     /// The side-room popup, for the room that the camera shows.
     void ShowRepairPopup();
-    /// The side-room popup that was opened last; empty once it is gone.
-    Ref<PopupRepairManager> PopupRepair() const { return popupRepair; }
     void ShowShopAlert(bool value);
     /// For a purchase that lacks money when there is no cash to exchange: the shop, presented over whatever is open.
     /// Empty when there is no shop.

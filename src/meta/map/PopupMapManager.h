@@ -30,7 +30,6 @@ public:
     void ChangeScene();
     /// Once the chosen restaurant stands: uncovers the screen.
     void LoadedRestaurant();
-    int TutorialState() const { return tutorialState; }
 
 private:
     /// The HUD's, if it has one.

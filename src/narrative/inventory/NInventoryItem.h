@@ -17,8 +17,6 @@ class NInventoryItem : public NBaseItem {
 public:
     static void Describe(Schema<NInventoryItem>& s);
 
-    bool IsUnique() const { return 1 <= topLimit && topLimit < 2; }
-
     bool consumable = true;
     bool sellable = true;
     /// The most units that a player can hold. It may be infinite.

@@ -51,7 +51,6 @@ public:
     }
 
     Ref<NActivityController> FocusedActivity() const { return focusedActivity; }
-    void SetFocusedActivity(Ref<NActivityController> activity) { focusedActivity = activity; }
     /// An id or names that are not in the scene leave the focus as it is.
     void SetFocusedActivityById(int id);
     void SetFocusedActivityByName(std::span<const std::string_view> characterActivitiesPriority);

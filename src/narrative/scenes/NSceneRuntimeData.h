@@ -47,7 +47,6 @@ public:
     }
     void SetPriorityActivities(ActivityIds ids) { Set(&SavedData::priorityActivities, std::move(ids)); }
     void SetSeedStepSinceLastLoad(int step) { Set(&SavedData::seedStepSinceLastLoad, step); }
-    void SetUsedItems(std::vector<int> ids) { Set(&SavedData::usedItems, std::move(ids)); }
 
     /// These put the ids in front, or take out the first occurrence of each.
     void InsertOverwrittenActivities(const ActivityIds& ids) { Insert(&SavedData::overwrittenActivities, ids); }

@@ -28,8 +28,6 @@ public:
     void DownloadMacro();
     void CancelMacro();
 
-    bool IsRecording() const { return isRecording; }
-
 private:
     void OnReading(bool reading);
     void OnUploaded(int id);

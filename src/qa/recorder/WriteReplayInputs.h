@@ -54,7 +54,6 @@ public:
 
     bool IsWriting() const { return isWriting; }
     bool IsWriteAllowed() const { return writeAllowed; }
-    bool IsWaiting() const { return leadIn.IsRunning(); }
     const std::string& Text() const { return buffer; }
 
 private:

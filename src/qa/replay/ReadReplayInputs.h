@@ -92,7 +92,6 @@ public:
     int HeightSaved() const { return heightSaved; }
     int Index() const { return index; }
     int SavedLoopIndex() const { return savedLoopIndex; }
-    const std::vector<LoopChunk>& Chunks() const { return actionsList; }
 
 private:
     friend class ResolutionState;

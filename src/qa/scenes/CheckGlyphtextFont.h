@@ -24,8 +24,6 @@ public:
     /// Checks the text typed into `sample` against every font, and logs the lists.
     void CheckTyped();
 
-    const CharList& MissingCharsORG() const { return missingCharsORG; }
-
 private:
     void LogLists() const;
 

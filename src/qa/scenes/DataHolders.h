@@ -27,7 +27,6 @@ public:
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
     const std::string& Gid() const { return gid; }
-    void SetGid(std::string value) { gid = std::move(value); }
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value) { enabled = value; }
     const std::string& Guid() const { return guid; }

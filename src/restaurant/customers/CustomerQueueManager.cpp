@@ -57,7 +57,8 @@ Routine CustomerQueueManager::CheckIfUpdateQueue() {
         if (CanAdmitSomeone()) {
             if (AnyCustomerIsMovingInLine()) co_await NextFrame{};
             UpdateQueue();
-            StartRoutine(SendPendingCustomers());
+            // One wait at a time: while the game is paused, a wait started every frame would never end.
+            if (!pendingSend.IsRunning()) pendingSend = StartRoutine(SendPendingCustomers());
         }
         co_await NextFrame{};
     }

@@ -37,4 +37,5 @@ private:
     float distanceBetweenCustomers = 0;
     Ref<RestaurantManager> restaurantManager;
     Ref<CustomersPathManager> pathManager;
+    RoutineHandle pendingSend;
 };

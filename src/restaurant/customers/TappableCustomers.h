@@ -18,7 +18,6 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
     void ResetCustomer() override;
 
-    int CurrentTaps() const { return currentTaps; }
     int TapsToKickOut() const { return tapsToKickOut; }
     float SecondsLeft() const { return timer; }
 
@@ -63,7 +62,6 @@ public:
     void SetAsIdleCustomer() override;
     void ResetCustomer() override;
 
-    bool IsEating() const { return isEating; }
     /// Ends the meal at once, as the animation data may ask.
     void SetOnDoneEating();
 

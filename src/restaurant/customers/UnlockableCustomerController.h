@@ -20,7 +20,6 @@ public:
     int CustomerVariable() const { return customerVariable.Value(); }
     void SetCustomerVariable(int state) const { customerVariable.SetValue(state); }
     const PersistentVariable<int>& CustomerVariableGuid() const { return customerVariable; }
-    const std::string& NameKey() const { return nameKey; }
 
 protected:
     void AddThisToPoolTemplates() override;

@@ -27,7 +27,6 @@ public:
     static bool RollDrops(int roll, int probabilityToDrop) { return roll <= probabilityToDrop; }
 
     bool IsMoving() const { return isMoving; }
-    bool CanDrop() const { return canDrop; }
 
     Event<> OnDroppedCoins;
 

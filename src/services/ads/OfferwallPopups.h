@@ -21,7 +21,6 @@ public:
     void SetReward(PaidCallback paid, int value);
     void SetonClose(OpenCloseEvent onClose) { _onCloseButton = std::move(onClose); }
     void OnCloseButton();
-    int AmountToPay() const { return amountToPay; }
 
 private:
     Ref<Button> _closeButton;

@@ -21,7 +21,6 @@ public:
     void ShowOfferwall();
     /// Nothing: the offerwall has no popup of its own.
     void ShowOfferwallPopUp() {}
-    bool HasPlacement() const { return hasPlacement; }
 
     /// Raised with what the player has earned since the balance was last asked for.
     OnOfferwallAddCredit onOfferwallCreditAvaible;

@@ -56,7 +56,6 @@ public:
 
     /// `callback` runs when the offerwall's request has been answered, either way.
     void ShowOfferwall(Callback<> callback = {});
-    Ref<QuillonOfferwall> OfferwallManager() const { return _offerwallManager; }
     void OnOfferwallOpen();
     void OnOfferwallCreditReceived(int ammount);
     void Paid(VariableBase* currency, int amount);

@@ -64,9 +64,7 @@ public:
     bool SaveChecked() const { return saveChecked; }
     void SetSaveChecked(bool checked) { saveChecked = checked; }
     Ref<::CloudData> CloudData() const { return cloudData; }
-    void SetCloudData(Ref<::CloudData> part) { cloudData = std::move(part); }
     Ref<::CloudAvatarData> CloudAvatarData() const { return cloudAvatarData; }
-    void SetCloudAvatarData(Ref<::CloudAvatarData> part) { cloudAvatarData = std::move(part); }
     /// Chooses the backend first; null when the stored provider keeps no cloud copy.
     ICloudSave* AuthClass();
 

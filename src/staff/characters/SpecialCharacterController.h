@@ -41,7 +41,6 @@ public:
 
 protected:
     Ref<CharacterAnimations> Animations() const { return animations; }
-    Ref<BasicObjectMovement> BasicMovement() const { return basicMovement; }
     Ref<RestaurantManager> Restaurant() const { return restaurantManager; }
     Ref<GameObject> Alert() const { return alert; }
     Ref<GameObject> AlertDots() const { return alertDots; }

@@ -40,7 +40,6 @@ public:
     void SetNewLabel(bool value);
     std::string GetProductName() const;
 
-    int SpriteIndex() const { return spriteIndex; }
     bool ItemEnabled() const { return itemEnabled; }
     bool Purchased() const { return purchased; }
     bool EnablePurchase() const { return enablePurchase; }

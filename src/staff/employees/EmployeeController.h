@@ -62,8 +62,6 @@ public:
 
     bool EffectIsActive() const { return effectIsActive; }
     int EffectCurrentUses() const { return effectCurrentUses; }
-    int EffectMaxUses() const { return effectMaxUses; }
-    float CooldownTime() const { return cooldownTime; }
     Vec2 ActivePos() const { return activePos; }
     Vec2 RestPos() const { return restPos; }
     Vec2 SitPos() const { return sitPos; }

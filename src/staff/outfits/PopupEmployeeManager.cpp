@@ -15,6 +15,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
+#include "meta/shop/AdCounterInPopups.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "promo/crosspromo/gifts/CrossPromoManager.h"
 #include "restaurant/KNGameManager.h"
@@ -71,6 +72,7 @@ void PopupEmployeeManager::OnShown() {
     ModalWithClosePopup::OnShown();
     if (!Owner().ActiveInHierarchy()) return;
     currentScene = NSceneManager::LastLoadedSceneId() - 1;
+    adCounter = GetComponentInChildren<AdCounterInPopups>(Include::Inactive);
     LoadItems();
     if (!itemManagers.empty()) OnClickItem(itemManagers.front());
     EnableAdButton();
@@ -180,6 +182,7 @@ void PopupEmployeeManager::WatchAd(const PlacementReward& /*placement*/, bool re
     KNAnalytics::Send(kAdPlacement);
     if (!rewarded) return;
     if (const Ref<KNGameManager> game = KNGameManager::Instance()) game->watchedAd = true;
+    if (adCounter) adCounter->UpdateLabel(1);
     const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
     if (const Ref<MiscUnlocks> rewards = unlocks ? unlocks->Miscellaneous() : nullptr) {
         const Vec2 from = AdButton_ ? AdButton_->Position() : Owner().Position();

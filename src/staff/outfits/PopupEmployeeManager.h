@@ -2,6 +2,7 @@
 
 #include "ui/popups/ModalPopup.h"
 
+class AdCounterInPopups;
 class Animator;
 class DecorationItemManager;
 class PopupEmployeeStore;
@@ -30,6 +31,8 @@ public:
     void OnClickAdButton();
     void WatchAd(const PlacementReward& placement, bool rewarded);
     void OnClickCrossPromoPopup();
+    /// The limit on the free outfit's videos, on its button.
+    Ref<AdCounterInPopups> AdCounter() const { return adCounter; }
 
 private:
     /// The catalogue of the open restaurant, or null with a fault.
@@ -46,5 +49,6 @@ private:
     Ref<GameObject> CrossPromoButton;
     Ref<GameObject> AdButton_;
     Ref<PopupEmployeeStore> store;
+    Ref<AdCounterInPopups> adCounter;
     RoutineHandle corutineInfoPopUp;
 };

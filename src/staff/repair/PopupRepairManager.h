@@ -29,7 +29,6 @@ public:
 
     bool ReturnToMainRoom() const { return returnToMainRoom; }
     void SetReturnToMainRoom(bool value) { returnToMainRoom = value; }
-    const UnlockSideRoomSettings& SideRoomSettings() const { return sideRoomSettings; }
 
 private:
     /// Takes the price, or says false and takes nothing.

@@ -25,11 +25,6 @@ public:
     /// The dish on the cook station is done: the next one is due.
     void SetAfterFinished();
 
-    Ref<Recipe> CurrentRecipe() const { return currentRecipe; }
-    /// The last tap was taken.
-    bool IngredientCreated() const { return ingredientCreated; }
-    int AddedIngredients() const { return addedIngs; }
-
 private:
     Ref<RestaurantIngredients> data;
     Ref<StackIngredients> stackIngredients;

@@ -24,12 +24,9 @@ public:
     /// Must equal the clip's asset name, by which a playing voice is found; left out, it is taken from the clip.
     const std::string& DataName() const { return dataName; }
     float Volume() const { return volume; }
-    float FadeTime() const { return fadeTime; }
     float Duration() const { return duration; }
     Ref<::AudioClip> AudioClip() const { return audioClip; }
     const std::string& AudioAddressableGuid() const { return audioAddressableGuid; }
-    const std::string& AudioPath() const { return audioPath; }
-    Vec3 AudioPosition() const { return audioPosition; }
     float SpatialBlend() const { return spatialBlend; }
     float Pitch() const { return pitch; }
     /// When this music replaces others, they lose this much volume every `Delay` seconds.
@@ -43,10 +40,6 @@ public:
     float MinDistance() const { return minDistance; }
     float MaxDistance() const { return maxDistance; }
     ACollectionGroup CollectionGroup() const { return collectionGroup; }
-    Ref<AudioFoldersSO> ParentFolder() const { return parentFolder; }
-
-    void SetAudioClip(Ref<::AudioClip> clip) { audioClip = clip; }
-    void SetAudioAddressableGuid(std::string guid) { audioAddressableGuid = std::move(guid); }
 
 private:
     int id = 0;

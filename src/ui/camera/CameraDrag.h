@@ -58,7 +58,6 @@ public:
     DragDirection DraggableDirection() const { return draggableDirection; }
     void SetDraggableDirection(DragDirection direction) { draggableDirection = direction; }
     bool Dragging() const { return dragging && draggableDirection != DragDirection::None; }
-    void SetDragging(bool value) { dragging = value; }
     Vec2 MoveDistanceSinceBeginDrag() const { return glm::abs(PositionBeforeBeginDrag - Position()); }
 
     /// A smooth move is running; drags and the glide wait for it.

@@ -15,8 +15,6 @@ public:
     /// Opens a link only when it is the one that was pressed.
     void OnPointerUp(const PointerEvent& event) override;
 
-    std::optional<int> HoveredLinkIndex() const { return hoveredLinkIndex; }
-    bool WasUsed(int link) const { return usedLinks.contains(link); }
     /// Recolours a link and its underline until the text changes or `ResetLinkColor` puts its own colours back.
     void SetLinkColor(int link, Color color);
     void ResetLinkColor(int link);
