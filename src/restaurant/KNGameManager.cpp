@@ -271,8 +271,8 @@ bool KNGameManager::KitchenIsOpen() {
 }
 
 void KNGameManager::GoToKitchen() {
-    // Two fingers can tap the chef in one frame.
-    if (IsCookingStationOn()) return;
+    // Two fingers can tap the chef in one frame. While the room is being decorated, its tools would follow him in.
+    if (IsCookingStationOn() || mainHudController->IsDecorationModeOn()) return;
     RetryLoadAdd(false);
     isCookingStationOn.SetValue(true);
     idleManager->customersReadyToOrder.clear();

@@ -140,6 +140,7 @@ TEST_F(CookbookPlay, TheKitchensBookShowsOwnedRecipesAndKeepsAValidSelectionAcro
     EXPECT_EQ(Labels(Book().IngredientRows()), (std::vector<std::string>{"Salmon"}));
     EXPECT_EQ(Labels(Book().ExtraRows()), (std::vector<std::string>{"Wasabi"}));
     EXPECT_FALSE(Book().ExtraRows()[0]->Owner().ActiveSelf()) << "the roe is not owned, and the wasabi keeps its place";
+    EXPECT_TRUE(game.Sees("Extras/Title"));
     ExpectOnlyPreviewOf(0);
 
     game.Tap("Recipes/Recipe2");
@@ -163,6 +164,14 @@ TEST_F(CookbookPlay, TheKitchensBookShowsOwnedRecipesAndKeepsAValidSelectionAcro
     EXPECT_EQ(Book().CurrentIndexRecipe(), 0) << "the selection never names a recipe not owned";
     EXPECT_FALSE(Book().Previews()[2]);
     ExpectOnlyPreviewOf(0);
+}
+
+TEST_F(CookbookPlay, WithoutExtrasTheBookLeavesOutTheirHeading) {
+    OpenEmpty();
+    EnterKitchen();
+    OpenBook();
+    ASSERT_TRUE(game.SeesText("Salmon sashimi"));
+    EXPECT_FALSE(game.Sees("Extras/Title"));
 }
 
 TEST_F(CookbookPlay, TheBookClosesWithTheKitchenAndRefusesToShowOutsideIt) {

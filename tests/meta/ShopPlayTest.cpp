@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "kitchen/serving/Order.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/shop/AdButton.h"
 #include "meta/shop/AdCounterInPopups.h"
@@ -115,6 +116,25 @@ TEST_F(ShopPlay, WithTheBadgeOnTheShopScrollsToItsRightEnd) {
     game.Wait(0.5);
     EXPECT_FALSE(game.Sees("Hud/ShopAlert"));
     ASSERT_TRUE(game.Sees(fmt::format("{}/Panel/Close", kShop)));
+}
+
+TEST_F(ShopPlay, TheBadgeLeavesWithTheCurrencyBarForTheKitchenAndComesBack) {
+    OpenEmpty();
+    Seat("salmon_sashimi");
+    Hud().ShowShopAlert(true);
+    game.Tap("Chef(Clone)");
+    game.Wait(0.6);
+    ASSERT_TRUE(InKitchen());
+    EXPECT_FALSE(game.Sees("Hud/CurrencyBar/ShopButton"));
+    EXPECT_FALSE(game.Sees("Hud/ShopAlert")) << "the badge would float over the kitchen";
+    game.Tap("Buttons/salmon");
+    for (int tap = 0; tap < 8; ++tap) game.Tap("Station");
+    game.Until([] { return static_cast<bool>(FindObjectOfType<FinishedOrder>()); }, 1s);
+    game.Tap("Drop1");
+    game.Until([] { return !InKitchen(); }, 5s);
+    CloseVideo(game);
+    game.Until([&] { return game.Sees("Hud/CurrencyBar/ShopButton"); }, 5s);
+    EXPECT_TRUE(game.Sees("Hud/ShopAlert"));
 }
 
 TEST_F(ShopPlay, TheWaveAdBringsAGuestForEveryFreeCleanSeat) {

@@ -12,6 +12,7 @@
 #include "play/RestaurantPlay.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "restaurant/tables/ScrapsManager.h"
+#include "staff/characters/ChefController.h"
 #include "staff/decoration/DecorationItemManager.h"
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/decoration/FurnitureItemManager.h"
@@ -181,6 +182,23 @@ TEST_F(DecorationPlay, TheBackKeyLeavesTheModeOncePerPressAndThenAsksToLeaveTheG
     game.Wait(1s);
     EXPECT_FALSE(Mode().isDecorationModeOn);
     EXPECT_TRUE(game.Sees("AppExitPopup(Clone)"));
+}
+
+TEST_F(DecorationPlay, TheChefStaysOutOfTheKitchenWhileTheRoomIsDecorated) {
+    OpenEmpty();
+    Seat("salmon_sashimi");
+    ToggleDecorationMode();
+    ASSERT_TRUE(Mode().isDecorationModeOn);
+    TapObject(FindObjectOfType<ChefController>()->Owner());
+    game.Wait(0.6);
+    EXPECT_FALSE(InKitchen());
+    EXPECT_TRUE(game.Sees("Decoration/Categories"));
+
+    game.Wait(DecorationMenu::kButtonLockSeconds);
+    ToggleDecorationMode();
+    TapObject(FindObjectOfType<ChefController>()->Owner());
+    game.Wait(0.6);
+    EXPECT_TRUE(InKitchen()) << "out of the mode, he cooks again";
 }
 
 TEST_F(DecorationPlay, TheHammerTakesNoSecondTapWhileLocked) {

@@ -125,12 +125,14 @@ TEST_F(OutfitStorePlay, AnOutfitNotOnSaleIsLockedAndAGrantedOneShowsNewUntilTapp
     EXPECT_TRUE(Shows(2, "Buy"));
 }
 
-TEST_F(OutfitStorePlay, ThePopupListsTheStaffWhoHaveJoinedAndTheirOutfits) {
+TEST_F(OutfitStorePlay, ThePopupListsTheStaffWhoHaveJoinedAndLocksTheRest) {
     OpenEmpty();
     SetCount("R1_Waitress", 1);
     OpenPopup();
     EXPECT_TRUE(game.See("Content/Employee0/Icon").sprite == "characters/portraits/chef_1");
     EXPECT_FALSE(game.Sees("Content/Employee1/Icon"));
+    EXPECT_TRUE(game.Sees("Content/Employee1/Lock/Pattern/Padlock"));
+    EXPECT_FALSE(game.Sees("Content/Employee2/Lock"));
     EXPECT_TRUE(game.See("Content/Employee2/Icon").sprite == "characters/portraits/waitress_1");
     EXPECT_TRUE(game.SeesText("Talks to the rice"));
     game.Shot(testing::TempDir() + "employees-popup.png");

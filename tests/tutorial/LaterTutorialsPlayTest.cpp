@@ -13,6 +13,7 @@
 #include "narrative/scenes/NSceneManager.h"
 #include "play/RestaurantPlay.h"
 #include "restaurant/waves/SessionManager.h"
+#include "staff/characters/ChefController.h"
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/employees/EmployeeRoles.h"
 #include "support/Videos.h"
@@ -293,11 +294,35 @@ TEST_F(SushiBarLessons, ANewRecipesFirstOrderIsTaughtHandByHandAndOnlyOnce) {
     EXPECT_EQ(game.Var("TutorialsExtras:tuna_nigiri_Finished"), "True");
     EXPECT_EQ(game.Var(std::string(kLessonRuns)), "False");
 
+    // The chef rests after a visit; without the rest cut short the tap below would not open the kitchen.
+    FindObjectOfType<ChefController>()->ResetChefTimer();
     Seat("tuna_nigiri");
+    game.Until([] { return FindObjectOfType<ChefController>()->CanCook(); }, 5s);
     game.Tap("Chef(Clone)");
     game.Wait(0.6);
+    ASSERT_TRUE(InKitchen());
     EXPECT_FALSE(game.Sees("Lessons/Dim"));
     EXPECT_EQ(game.Var(std::string(kLessonRuns)), "False");
+}
+
+TEST_F(SushiBarLessons, ARecipeBoughtBeforeItsIngredientIsTaughtOnceItCanBeCooked) {
+    OpenEmpty();
+    game.SetVar("Recipes:Recipes_4_tuna_nigiri", "1");
+    Seat("salmon_nigiri");
+    // Tuna's button is locked: a lesson now could not be finished, and would hold the customer's own order.
+    CookAndServe({"rice", "salmon"});
+    EXPECT_EQ(game.Var(std::string(kLessonRuns)), "False");
+    EXPECT_NE(game.Var("TutorialsExtras:tuna_nigiri_Triggered"), "True");
+
+    game.SetVar("Ingredients:Ingredients_3_tuna", "1");
+    KNGameManager::OrdersManager()->Ingredients()->GetUnlockedIngredients();
+    FindObjectOfType<ChefController>()->ResetChefTimer();
+    Seat("salmon_nigiri");
+    game.Until([] { return FindObjectOfType<ChefController>()->CanCook(); }, 5s);
+    game.Tap("Chef(Clone)");
+    game.Wait(0.6);
+    EXPECT_EQ(game.Var(std::string(kLessonRuns)), "True");
+    EXPECT_EQ(WaitForRecipeHand("EX1_rice"), "EX1_rice");
 }
 
 TEST_F(SushiBarLessons, ALessonLeftUnservedStartsOverAtTheNextVisit) {

@@ -4,13 +4,21 @@
 
 #include "app/driver/Driver.h"
 #include "app/driver/Protocol.h"
+#include "app/driver/StartingSave.h"
+#include "core/hub/Marrow.h"
+#include "core/startup/SplashScreenController.h"
+#include "device/DeviceFacts.h"
 #include "engine/base/Strings.h"
+#include "engine/object/AppState.h"
+#include "engine/scene/GameObject.h"
 
 int main(int argc, char** argv) try {
     DriverOptions options;
     std::string now = options.now.ToString("yyyy-MM-dd HH:mm:ss");
     std::string size = "1280x720";
     double utcOffsetHours = 0;
+    std::string language;
+    std::filesystem::path saveFile;
 
     CLI::App flags("Plays Kelpnook with no display, on virtual time, by commands on standard input.", "kelpnook-drive");
     flags.add_option("--data-dir", options.dataFolder, "Where the game is saved")->type_name("DIR")->required();
@@ -21,6 +29,10 @@ int main(int argc, char** argv) try {
     flags.add_option("--scene", options.scene, "Start on this scene")->type_name("NAME");
     flags.add_option("--assets", options.assetOverlays, "Lay this folder over the assets")
         ->check(CLI::ExistingDirectory);
+    flags.add_option("--language", language, "The device's language, such as es, for a game that has not chosen one")
+        ->type_name("CODE");
+    flags.add_option("--save", saveFile, "Start from this save (tests/fixtures/soak), laid before the first command")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(flags, argc, argv);
 
     const std::optional<DateTime> start = DateTime::Parse(now);
@@ -29,7 +41,21 @@ int main(int argc, char** argv) try {
     options.utcOffset = TimeSpan::FromHours(utcOffsetHours);
     options.size = ParseScreenSize(size);
 
+    const StartingSave save = saveFile.empty() ? StartingSave() : StartingSave::Read(saveFile);
+    bool firstStart = true;
+    options.beforeStart = [&] {
+        if (!language.empty()) Service<DeviceFacts>().language = language;
+        if (!std::exchange(firstStart, false) || save.IsNew()) return;
+        AnswerStartUpQuestions();
+        save.WritePreferences();
+    };
+
     Driver driver(options);
+    if (!save.IsNew()) {
+        driver.Launch();
+        driver.Until([] { return Marrow::Instance() && !FindObjectOfType<SplashScreenController>(); }, 30);
+        save.WriteVariables(driver);
+    }
     for (std::string line; std::getline(std::cin, line);) {
         if (!Strings::IsBlank(line)) std::cout << RunDriverCommand(driver, line).Dump() << std::endl;
     }

@@ -1,10 +1,8 @@
 #include "app/driver/Soak.h"
 
+#include "app/driver/StartingSave.h"
 #include "core/hub/Marrow.h"
 #include "core/startup/SplashScreenController.h"
-#include "device/Preferences.h"
-#include "engine/base/Files.h"
-#include "engine/base/Json.h"
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
 #include "kitchen/orders/OrdersManager.h"
@@ -17,7 +15,6 @@
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "save/SaveManager.h"
-#include "tutorial/framework/TutorialManager.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {
@@ -25,31 +22,23 @@ namespace {
 constexpr std::array<std::string_view, 2> kBalances = {"Currency:Currency_0_coins", "Currency:Currency_1_cash"};
 constexpr std::array<std::string_view, 2> kUnreadableSave = {"The save is damaged", "The backup is damaged"};
 
-/// The answers of the start-up's questions, so that the soak plays the game rather than the age gate.
-void AnswerStartUp() {
-    for (const auto& [key, answer] : {std::pair{"PlayerAge", 30}, {"HasShownGDPR", 1}, {"ConsentAnswer", 1}}) {
-        if (!Prefs().HasKey(key)) Prefs().SetInt(key, answer);
-    }
-}
-
 class Soak {
 public:
     explicit Soak(const SoakOptions& options) : options(options), random(options.seed) {
         DriverOptions driverOptions;
         driverOptions.dataFolder = options.dataFolder;
         driverOptions.seed = options.seed;
-        if (!options.save.empty()) {
-            const std::optional<std::string> text = ReadFile(options.save);
-            if (!text) throw std::runtime_error("cannot read the save " + options.save.string());
-            save = Json::Parse(*text, options.save.string());
-        }
+        if (!options.save.empty()) save = StartingSave::Read(options.save);
         driverOptions.beforeStart = [this] { BeforeStart(); };
         game.emplace(std::move(driverOptions));
     }
 
     SoakReport Run() {
         Launch();
-        if (!save.IsNull()) SetSavedVariables();
+        if (!save.IsNew()) {
+            save.WriteVariables(*game);
+            Launch();
+        }
         const double seconds = options.gameHours * 3600;
         try {
             while (played < seconds) {
@@ -71,31 +60,11 @@ public:
 
 private:
     void BeforeStart() {
-        AnswerStartUp();
-        if (firstStartDone || save.IsNull()) return;
+        // The soak plays the game rather than the age gate.
+        AnswerStartUpQuestions();
+        if (firstStartDone || save.IsNew()) return;
         firstStartDone = true;
-        if (const Json* prefs = save.Find("preferences")) {
-            for (const auto& [key, value] : prefs->Entries()) {
-                if (value.IsString())
-                    Prefs().SetString(key, value.AsString());
-                else
-                    Prefs().SetInt(key, value.AsInt());
-            }
-        }
-        if (save["firstRunDone"].AsBool()) {
-            for (const auto& [key, block] : TutorialManager::Blocks())
-                TutorialManager::SetState(key, TutorialBlockStateType::Finished, true);
-        }
-    }
-
-    /// Sets them in the running game and quits, so that the save holds them as the game itself wrote them.
-    void SetSavedVariables() {
-        if (const Json* variables = save.Find("variables")) {
-            for (const auto& [name, value] : variables->Entries())
-                game->SetVar(name, value.IsString() ? value.AsString() : value.Dump());
-        }
-        game->Quit();
-        Launch();
+        save.WritePreferences();
     }
 
     void Launch() {
@@ -387,7 +356,7 @@ private:
 
     const SoakOptions& options;
     Random random;
-    Json save;
+    StartingSave save;
     bool firstStartDone = false;
     std::optional<Driver> game;
     double played = 0;

@@ -28,6 +28,10 @@ bool IngredientsManager::Owns(const Ingredient& ingredient) const {
     return std::ranges::count(availableIngredients, ingredient.name, &Ingredient::name) > 0;
 }
 
+bool IngredientsManager::OwnsAll(const std::vector<Ingredient>& ingredients) const {
+    return std::ranges::all_of(ingredients, [this](const Ingredient& ingredient) { return Owns(ingredient); });
+}
+
 void IngredientsManager::GetCurrentIngredientsData() {
     currentIngredientsStore = OfCurrentRestaurant(ingredientsStores);
     currentRestaurantData = OfCurrentRestaurant(restaurantData);

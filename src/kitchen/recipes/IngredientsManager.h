@@ -24,6 +24,8 @@ public:
     /// In the order of the restaurant's list.
     const std::vector<Ingredient>& AvailableIngredients() const { return availableIngredients; }
     bool Owns(const Ingredient& ingredient) const;
+    /// Whether every ingredient of a recipe is owned, so that the kitchen can make it.
+    bool OwnsAll(const std::vector<Ingredient>& ingredients) const;
 
     /// Turns to the loaded restaurant, and has the possible recipes rebuilt.
     void GetCurrentIngredientsData();

@@ -21,9 +21,8 @@ void RecipeManager::GetPossibleRecipes() {
     possibleRecipes.clear();
     if (!currentRecipes) return;
     const Ref<IngredientsManager> pantry = KNGameManager::OrdersManager()->Ingredients();
-    const auto isOwned = [&](const Ingredient& ingredient) { return pantry->Owns(ingredient); };
     for (const Ref<Recipe>& recipe : currentRecipes->TotalRecipes()) {
-        if (recipe->InventoryVarValue() > 0 && std::ranges::all_of(recipe->Ingredients(), isOwned)) {
+        if (recipe->InventoryVarValue() > 0 && pantry->OwnsAll(recipe->Ingredients())) {
             possibleRecipes.push_back(recipe);
         }
     }

@@ -31,6 +31,7 @@ void PopupCookbook::Describe(Schema<PopupCookbook>& s) {
     s.Field("recipesManager", &PopupCookbook::recipesManager).Required();
     s.Field("ingredientsIcons", &PopupCookbook::ingredientsIcons).Required();
     s.Field("extrasIcons", &PopupCookbook::extrasIcons);
+    s.Field("extrasRow", &PopupCookbook::extrasRow);
     s.Field("itemAnimators", &PopupCookbook::itemAnimators);
     s.Field("titleRecipe", &PopupCookbook::titleRecipe).Required();
     s.Field("IconRecipe", &PopupCookbook::IconRecipe).Required();
@@ -97,16 +98,22 @@ void PopupCookbook::LoadRecipes() {
     }
     if (!IsShownRow(currentIndexRecipe)) currentIndexRecipe = firstOwned;
 
+    bool anyExtra = false;
     if (!recipes.empty() && recipes.front()->RestaurantData()) {
         std::size_t k = 0;
         for (const Ingredient& ingredient : recipes.front()->RestaurantData()->Ingredients()) {
             if (!ingredient.IsExtra()) continue;
             if (k >= extrasIcons.size()) break;
             const int owned = SaveManager::GetPersistentVariable<int>(kOwnedIngredients, ingredient.inventoryVar, 0);
-            if (owned > 0) ShowRow(*extrasIcons[k], ingredient.iconUI, Localized(ingredient.name));
+            if (owned > 0) {
+                ShowRow(*extrasIcons[k], ingredient.iconUI, Localized(ingredient.name));
+                anyExtra = true;
+            }
             ++k;
         }
     }
+    // A heading over nothing reads as a page left unfinished.
+    if (extrasRow) extrasRow->SetActive(anyExtra);
     LoadIngredients();
     if (currentIndexRecipe >= 0) SelectRecipe(currentIndexRecipe);
 }

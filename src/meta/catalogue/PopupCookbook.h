@@ -54,6 +54,8 @@ private:
     std::vector<Ref<DecorationItemManager>> recipesManager;
     std::vector<Ref<DecorationItemManager>> ingredientsIcons;
     std::vector<Ref<DecorationItemManager>> extrasIcons;
+    /// The extras' heading and cells, shown only when the player owns an extra.
+    Ref<GameObject> extrasRow;
     std::vector<Ref<Animator>> itemAnimators;
     Ref<Text> titleRecipe;
     Ref<GameObject> IconRecipe;

@@ -165,7 +165,8 @@ void MainHudController::ShowRepairPopup() {
 }
 
 void MainHudController::ShowShopAlert(bool value) {
-    if (shopAlert) shopAlert->SetActive(value);
+    shopAlertOn = value;
+    if (shopAlert) shopAlert->SetActive(value && currencyController && currencyController->Owner().ActiveSelf());
 }
 
 Ref<ModalWithClosePopup> MainHudController::ShowShopPopupWhenMissingCurrency() {
@@ -283,7 +284,7 @@ void MainHudController::OfferMissingCoins() {
 
 void MainHudController::OnClickCurrencyButton() {
     if (!MenuGateIsOpen()) return;
-    const bool alertWasOn = shopAlert && shopAlert->ActiveSelf();
+    const bool alertWasOn = shopAlertOn;
     const Ref<ModalWithClosePopup> popup = CallModalPopupWithName(kShopPopup);
     if (!popup || !alertWasOn) return;
     ShowShopAlert(false);
@@ -406,6 +407,7 @@ Routine MainHudController::ManageArrows(std::string trigger) {
 void MainHudController::ToggleForCooking(bool status) {
     mainButtonAnimator->Owner().SetActive(status);
     currencyController->Owner().SetActive(status);
+    ShowShopAlert(shopAlertOn);
     promote->Owner().SetActive(status);
     ToggleAdButtonsForCooking(status);
     if (decoration) decoration->DecorationButton()->Owner().SetActive(status);

@@ -179,6 +179,8 @@ private:
     Ref<GameObject> leftArrow;
     Ref<GameObject> rightArrow;
     Ref<GameObject> shopAlert;
+    /// Whether the shop has news; the badge shows it while the currency bar that it sits on is out.
+    bool shopAlertOn = false;
     float cameraMovementTime = 0;
     Ref<MainHudAlertsController> alerts;
     Ref<::QuestsPopup> questsPopup;

@@ -1,9 +1,17 @@
 #include "meta/shop/AdCounterInPopups.h"
 
 #include "core/time/NTimeManager.h"
+#include "engine/assets/ContentName.h"
+#include "engine/text/localization/Localization.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "meta/shop/RewardedOffer.h"
+
+namespace {
+
+const ContentName kAdsLeftKey{"string", "Button_AdsLeft"};
+
+}  // namespace
 
 void AdCounterInPopups::Describe(Schema<AdCounterInPopups>& s) {
     using Self = AdCounterInPopups;
@@ -30,7 +38,7 @@ void AdCounterInPopups::UpdateLabel(int value) {
     if (value != 0) adCounter.SetValue(adCounter.Value() + value);
     const int limit = Limit();
     const int left = limit - adCounter.Value();
-    priceText->SetText(fmt::format("AD {}/{}", std::max(0, left), limit));
+    priceText->SetText(Localized(kAdsLeftKey, std::max(0, left), limit));
     if (left > 0) return;
     SetActiveStatus(false);
     const DateTime now = NTimeManager::CurrentTime();

@@ -94,6 +94,8 @@ void PopupEmployeeManager::ClearItems() {
         cell->enabled = false;
         cell->spriteIndex = -1;
         cell->Icon()->Owner().SetActive(false);
+        // A padlock, not a blank card, for one who has not joined yet.
+        if (cell->Lock()) cell->Lock()->SetActive(true);
         cell->SetColor(DecorationItemManager::EdgeColor::normal);
     }
 }
@@ -112,9 +114,12 @@ void PopupEmployeeManager::LoadItems() {
         for (const ProductObject* product : outfits->store->GetAllProducts()) {
             const std::string name = product->name();
             if (name.find(kindName) == std::string::npos) continue;
-            if (tutorial && name.find(kTutorialEmployee) == std::string::npos) continue;
             const InventoryItemBase* item = product->GetInventoryItem();
-            if (item && item->GetUnitsFromSaveManager() > 0 && Lower(product->descriptionKey) == kMainProduct) {
+            const bool joined =
+                item && item->GetUnitsFromSaveManager() > 0 && Lower(product->descriptionKey) == kMainProduct;
+            if (joined && cell.Lock()) cell.Lock()->SetActive(false);
+            if (tutorial && name.find(kTutorialEmployee) == std::string::npos) continue;
+            if (joined) {
                 cell.enabled = true;
                 cell.Icon()->sprite = kind.characterIcon;
                 cell.Icon()->Owner().SetActive(true);

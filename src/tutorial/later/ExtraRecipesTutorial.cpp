@@ -1,5 +1,9 @@
 #include "tutorial/later/ExtraRecipesTutorial.h"
 
+#include "kitchen/orders/OrdersManager.h"
+#include "kitchen/recipes/IngredientsManager.h"
+#include "restaurant/KNGameManager.h"
+
 void ExtraRecipesTutorial::Describe(Schema<ExtraRecipesTutorial>& s) {
     s.Field("extraRecipes", &ExtraRecipesTutorial::extraRecipes).Required();
     s.Field("extraRecipesTutorialActive", &ExtraRecipesTutorial::extraRecipesTutorialActive).Required();
@@ -23,9 +27,16 @@ bool ExtraRecipesTutorial::SameItem(const Ref<Recipe>& one, const Ref<Recipe>& o
 }
 
 bool ExtraRecipesTutorial::TriggerNewRecipes() {
+    // A recipe bought before one of its ingredients waits for it: with that button locked, its lesson could not be
+    // finished, and would take the place of a customer's order at every visit.
+    const Ref<OrdersManager> orders = KNGameManager::OrdersManager();
+    const auto canBeCooked = [&](const Ref<Recipe>& recipe) {
+        return orders && orders->Ingredients() && orders->Ingredients()->OwnsAll(recipe->Ingredients());
+    };
     bool triggered = false;
     for (const Ref<Recipe>& recipe : extraRecipes) {
         if (recipe->InventoryVarValue() != 1 || recipe->Triggered() || recipe->Finished()) continue;
+        if (!canBeCooked(recipe)) continue;
         recipe->SetTriggered(true);
         triggered = true;
     }

@@ -23,8 +23,8 @@ public:
 
     void OnCreate() override;
 
-    /// Marks every owned extra recipe whose lesson never started as started, and starts the lesson when there was
-    /// one. Whether there was.
+    /// Marks every owned extra recipe whose lesson never started, and whose ingredients are all owned, as started, and
+    /// starts the lesson when there was one. Whether there was.
     bool TriggerNewRecipes();
     /// Those started and not completed, in list order.
     RecipeList PendingRecipes() const;

@@ -1,0 +1,47 @@
+#include "app/driver/StartingSave.h"
+
+#include <stdexcept>
+
+#include "app/driver/Driver.h"
+#include "device/Preferences.h"
+#include "engine/base/Files.h"
+#include "tutorial/framework/TutorialManager.h"
+
+StartingSave StartingSave::Read(const std::filesystem::path& file) {
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text) throw std::runtime_error("cannot read the save " + file.string());
+    StartingSave starting;
+    starting.save = Json::Parse(*text, file.string());
+    if (!starting.save.IsObject()) throw std::runtime_error("the save " + file.string() + " is not an object");
+    return starting;
+}
+
+void StartingSave::WritePreferences() const {
+    if (IsNew()) return;
+    if (const Json* prefs = save.Find("preferences")) {
+        for (const auto& [key, value] : prefs->Entries()) {
+            if (value.IsString())
+                Prefs().SetString(key, value.AsString());
+            else
+                Prefs().SetInt(key, value.AsInt());
+        }
+    }
+    if (save["firstRunDone"].AsBool()) {
+        for (const auto& [key, block] : TutorialManager::Blocks())
+            TutorialManager::SetState(key, TutorialBlockStateType::Finished, true);
+    }
+}
+
+void StartingSave::WriteVariables(Driver& game) const {
+    if (const Json* variables = save.Find("variables")) {
+        for (const auto& [name, value] : variables->Entries())
+            game.SetVar(name, value.IsString() ? value.AsString() : value.Dump());
+    }
+    game.Quit();
+}
+
+void AnswerStartUpQuestions() {
+    for (const auto& [key, answer] : {std::pair{"PlayerAge", 30}, {"HasShownGDPR", 1}, {"ConsentAnswer", 1}}) {
+        if (!Prefs().HasKey(key)) Prefs().SetInt(key, answer);
+    }
+}
