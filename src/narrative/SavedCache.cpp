@@ -19,6 +19,6 @@ int SaveLoadCount() {
 }
 
 void SetUnreadableAside(std::string_view name, const std::string& text, std::string_view reason) {
-    Log::Fault("the saved record {} cannot be read: {}", name, reason);
+    Log::Fault("The saved record {} cannot be read: {}", name, reason);
     Prefs().SetString(fmt::format("{}_Unreadable", name), text);
 }

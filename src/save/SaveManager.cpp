@@ -6,7 +6,9 @@
 #include "engine/App.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentName.h"
+#include "engine/base/Strings.h"
 #include "save/SaveController.h"
+#include "save/ValueText.h"
 
 namespace {
 
@@ -46,6 +48,23 @@ std::string KeepUnreadable(const std::string& text) {
     return key;
 }
 
+/// Drops each value that its variable cannot read, which would otherwise throw at every read of it, so that it reads
+/// its default: a fault that names the variable, as for any record that its owner cannot read. Gives what was dropped.
+std::string DropUnreadableValues(SaveController& controller) {
+    std::vector<std::string> dropped;
+    for (const UserVariableBase& record : std::vector(controller.userValues.Records())) {
+        const VariableBase* variable = controller.GetVariable(record.IdVariable());
+        if (!variable || !record.value || ValueText::CanRead(*record.value, variable->IdType())) continue;
+        Log::Fault("The saved value of {} cannot be read as {}: \"{}\". It starts again from its default.",
+                   variable->FullPath(),
+                   variable->IdType() == TypeData::Null ? "a record" : EnumName(variable->IdType()),
+                   Strings::Left(*record.value, 60));
+        controller.userValues.Set(record.IdVariable(), std::nullopt);
+        dropped.push_back(variable->FullPath());
+    }
+    return dropped.empty() ? "" : fmt::format("unreadable values of {}", Strings::Join(dropped, ", "));
+}
+
 const GlobalVar* FindGlobalVar(std::string_view name) {
     const auto found = GlobalVars->find(name);
     return found == GlobalVars->end() ? nullptr : &found->second;
@@ -82,6 +101,8 @@ void SaveManager::Deserialize() {
     const std::string text = StoredText();
     UserValues::Loaded loaded = UserValues::FromText(text);
     SaveScritableFile().userValues = std::move(loaded.values);
+    if (std::string dropped = DropUnreadableValues(SaveScritableFile()); loaded.damage.empty())
+        loaded.damage = std::move(dropped);
     const bool damaged = !loaded.damage.empty();
     if (damaged) {
         const std::string key = KeepUnreadable(text);

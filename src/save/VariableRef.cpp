@@ -50,6 +50,11 @@ std::string VariableRef::ToString() const {
     return variable ? variable->Value() : std::string();
 }
 
+std::string VariableRef::Path() const {
+    const VariableBase* variable = Body();
+    return variable ? variable->FullPath() : index;
+}
+
 void VariableRef::Read(const Json& json, Reader& reader, std::optional<TypeData> type) {
     *this = {};
     if (json == Json("")) return;

@@ -38,6 +38,8 @@ public:
     VariableBase* Body() const { return resolvedIn.IsAlive() ? body : Resolve(); }
     /// The variable's current text; empty when it is not defined.
     std::string ToString() const;
+    /// "Collection:Name" of the variable, for messages; the handle's own text when it is not defined.
+    std::string Path() const;
 
     /// Reads the field of a scene, asset or record.
     void Read(const Json& json, Reader& reader, std::optional<TypeData> type);

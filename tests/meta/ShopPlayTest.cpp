@@ -287,4 +287,39 @@ TEST_F(ShopPlay, AnOfferwallCreditOpensItsPopupAndPaysAsItCloses) {
     EXPECT_FALSE(game.Sees("Reward_Popup(Clone)"));
 }
 
+TEST_F(ShopPlay, ACoveredOfferwallRewardPaysWhenItGoesForGood) {
+    OpenEmpty();
+    ToolAdsManager& ads = *Marrow::Ads();
+    ads.OnOfferwallCreditReceived(1234);
+    game.UntilTappable("Reward_Popup(Clone)/Panel/Body/Collect", 3s);
+    ads.OnOfferwallCreditReceived(50);
+    game.UntilTappable("Reward_Popup(Clone)[1]/Panel/Body/Collect", 3s);
+    game.Wait(1s);
+    EXPECT_EQ(Cash(), 0) << "the first, covered, is still on its way back";
+    EXPECT_EQ(game.See("Reward_Popup(Clone)[1]/Panel/Body/Amount/Value").text, "50");
+
+    game.Tap("Reward_Popup(Clone)[1]/Panel/Body/Collect");
+    game.UntilTappable("Reward_Popup(Clone)/Panel/Body/Collect", 3s);
+    game.Wait(1s);
+    EXPECT_EQ(Cash(), 50);
+    EXPECT_EQ(game.See("Reward_Popup(Clone)/Panel/Body/Amount/Value").text, "1,234");
+    game.Tap("Reward_Popup(Clone)/Panel/Body/Collect");
+    game.Wait(3s);
+    EXPECT_FALSE(game.Sees("Reward_Popup(Clone)"));
+    EXPECT_EQ(Cash(), 1284);
+    EXPECT_TRUE(game.Logged("\"RewardAmount\":1234"));
+    EXPECT_TRUE(game.Logged("\"RewardAmount\":50"));
+    EXPECT_FALSE(game.Logged("\"RewardAmount\":0")) << "nothing was paid twice";
+
+    // Emptied while covered, the stack takes the first down unseen: its cash is paid all the same.
+    ads.OnOfferwallCreditReceived(7);
+    game.UntilTappable("Reward_Popup(Clone)/Panel/Body/Collect", 3s);
+    ads.OnOfferwallCreditReceived(3);
+    game.UntilTappable("Reward_Popup(Clone)[1]/Panel/Body/Collect", 3s);
+    game.Wait(1s);
+    Marrow::PopUp()->CloseAll();
+    game.Wait(2s);
+    EXPECT_EQ(Cash(), 1294);
+}
+
 }  // namespace

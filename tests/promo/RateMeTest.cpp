@@ -3,6 +3,7 @@
 #include "device/Preferences.h"
 #include "device/StandIns.h"
 #include "promo/rating/RateMeManager.h"
+#include "save/SaveManager.h"
 #include "support/PlayTest.h"
 #include "ui/popups/NavigationItem.h"
 #include "ui/popups/PopupNavigationController.h"
@@ -28,6 +29,7 @@ protected:
             {"name": "Events", "components": {"EventSystem": {}}},
             {"name": "Camera", "components": {"Camera": {}}},
             {"name": "Hub", "extends": "Game/Hub"}]})");
+        BeforeStart([this] { SaveManager::SetPersistentVariable("Tutorial", "Finished_4070", firstRunDone); });
         Launch("Rating");
         game.Wait(0.1);
     }
@@ -49,6 +51,8 @@ protected:
         game.Until([] { return !Marrow::PopUp()->IsAnyPopupOpen(); }, 3s);
     }
     static std::vector<std::string> StoreVisits() { return Service<StandIns>().Calls("Links.Open"); }
+
+    bool firstRunDone = true;
 };
 
 TEST_F(RatePrompt, TheFirstShowingWaitsTwoHoursAndLaterOnesAlsoWaitForLaunches) {
@@ -83,6 +87,23 @@ TEST_F(RatePrompt, TheFirstShowingWaitsTwoHoursAndLaterOnesAlsoWaitForLaunches) 
     game.SetPaused(false);
     game.Wait(0.1);
     EXPECT_FALSE(PromptShows()) << "no launches since the last showing";
+}
+
+TEST_F(RatePrompt, HoldsOffWhileTheFirstRunLastsAndStartsTimingAfterIt) {
+    firstRunDone = false;
+    LaunchHarbour();
+    Relaunch(3h);
+    game.SetPaused(true);
+    game.MoveClock(3h);
+    game.SetPaused(false);
+    game.Wait(0.1);
+    EXPECT_FALSE(PromptShows()) << "not over the first run's lessons, after a start or a return";
+
+    firstRunDone = true;
+    Relaunch(1min);
+    EXPECT_FALSE(PromptShows()) << "the wait starts once the first run is over";
+    Relaunch(2h);
+    UntilPrompt();
 }
 
 TEST_F(RatePrompt, AnUnreadableStampOrAClockSetBackOnlyRestartsTheWait) {

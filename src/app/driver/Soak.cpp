@@ -5,6 +5,12 @@
 #include "core/startup/SplashScreenController.h"
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
+#include "kitchen/orders/OrdersManager.h"
+#include "kitchen/recipes/Recipe.h"
+#include "kitchen/serving/Order.h"
+#include "kitchen/serving/OrderBalloon.h"
+#include "kitchen/serving/OrdersInKitchen.h"
+#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
@@ -170,22 +176,29 @@ private:
         }
     }
 
-    /// Serves whoever has ordered, as a player would: a tap on an order's balloon serves it, one where a lesson points
-    /// follows the lesson, a popup's close button or the back key closes it, the back key leaves the kitchen, and a tap
-    /// on the lower middle of the screen reads on through a dialogue. With nobody in the room a customer is brought in.
-    /// Passes once a customer who sat waiting starts to eat.
+    /// Serves whoever has ordered, as a player would: in the kitchen it cooks the first order shown and drops it on
+    /// its balloon; in the dining room a tap on the chef goes to the kitchen, a tap on an order's balloon serves a dish
+    /// taken there, one where a lesson points follows the lesson, a dialogue's choice answers it, a tap on the
+    /// lower middle of the screen reads on through a dialogue, a popup's close button or the back key closes it, and an
+    /// arrow brings the camera back from a side room. With nobody in the room who could be seated, a customer is
+    /// brought in, as a wave would. Passes once a customer who sat waiting starts to eat.
     void CheckServing() {
         CustomerManager& customers = *KNGameManager::CustomerManager();
         std::vector<Ref<CustomerController>> waiting;
         for (int tick = 0; tick < kServingTicks; ++tick) {
+            sight = game->Look();
             for (const Ref<CustomerController>& customer : customers.totalCustomersInScene) {
                 const bool waited = std::ranges::find(waiting, customer) != waiting.end();
                 if (waited && customer->State() == CustomerState::Eating) return;
                 if (!waited && customer->State() == CustomerState::Sitting) waiting.push_back(customer);
             }
-            if (customers.totalCustomersInScene.empty() && tick % kTicksPerBringing == kTicksPerBringing - 1)
-                customers.SpawnCustomer();
-            if (!TapABalloon(waiting) && !TapTheHole() && !TapAClose()) {
+            // A customer who only takes a table waits in line while none is free, and may wait for good.
+            const bool anyoneSeated = std::ranges::any_of(customers.totalCustomersInScene, [](const auto& customer) {
+                return customer->State() != CustomerState::Queuing && customer->State() != CustomerState::Entry;
+            });
+            if (!anyoneSeated && tick % kTicksPerBringing == kTicksPerBringing - 1) customers.SpawnCustomer();
+            if (!TapTheHole() && !TapAChoice() && !ReadOn() && !TapAClose() && !CookAnOrder() && !BackFromASideRoom() &&
+                !TapABalloon(waiting) && !GoToTheKitchen(waiting)) {
                 if (Marrow::PopUp()->IsAnyPopupOpen() || KNGameManager::Instance()->IsCookingStationOn())
                     game->PressKey(Key::Escape);
                 else
@@ -200,7 +213,7 @@ private:
         for (const Ref<CustomerController>& customer : waiting) {
             const Ref<GameObject> balloon = customer->Owner().Find("Balloon");
             if (!balloon || customer->State() != CustomerState::Sitting) continue;
-            for (const SeenObject& seen : game->Look()) {
+            for (const SeenObject& seen : sight) {
                 if (seen.object == &*balloon && seen.tappable) {
                     game->Tap(seen.path);
                     return true;
@@ -210,9 +223,106 @@ private:
         return false;
     }
 
+    /// Stacks the first shown order's ingredients, chops until the dish is done and drops it on the order's balloon.
+    /// Gives up, for the back key, after a few dishes that did not come out.
+    bool CookAnOrder() {
+        if (!KNGameManager::Instance()->IsCookingStationOn() || failedDishes >= kDishesToTry) return false;
+        const Ref<OrdersInKitchen> kitchen = FindObjectOfType<OrdersInKitchen>();
+        if (!kitchen) return false;
+        const std::vector<Ref<OrderBalloon>>& balloons = kitchen->OrdersBalloons();
+        const auto shown = std::ranges::find_if(balloons, [](const Ref<OrderBalloon>& balloon) {
+            return balloon->isActive && balloon->BalloonRecipe() && balloon->BalloonRecipe()->Recipe();
+        });
+        if (shown == balloons.end()) return false;
+        try {
+            // A dish already done goes to the order; whatever else random taps left on the board goes first.
+            const std::string drop = fmt::format("Drop{}", shown - balloons.begin() + 1);
+            if (FindObjectOfType<FinishedOrder>()) return TapIfSeenNow(drop) || TapIfSeenNow("Trash");
+            if (TapIfSeenNow("Trash")) game->Wait(0.3);
+            for (const Ingredient& ingredient : (*shown)->BalloonRecipe()->Recipe()->Ingredients()) {
+                TapIfSeenNow("Buttons/" + ingredient.name);
+                game->Wait(0.1);
+            }
+            for (int tap = 0; tap < kChopsToTry && !FindObjectOfType<FinishedOrder>(); ++tap) {
+                TapIfSeenNow("Station");
+                game->Wait(0.05);
+            }
+            if (!FindObjectOfType<FinishedOrder>()) {
+                ++failedDishes;
+                return true;
+            }
+            TapIfSeenNow(drop);
+        } catch (const DriverError&) {
+            ++failedDishes;
+        }
+        return true;
+    }
+
+    /// The same after a fresh look, for a screen that the last taps changed.
+    bool TapIfSeenNow(std::string_view ending) {
+        sight = game->Look();
+        return TapIfSeen(ending);
+    }
+
+    /// Taps the one tappable object whose path ends in `ending`, if it is in sight.
+    bool TapIfSeen(std::string_view ending) {
+        for (const SeenObject& seen : sight) {
+            if (!seen.tappable || !seen.path.ends_with(ending)) continue;
+            const std::size_t start = seen.path.size() - ending.size();
+            if (start > 0 && seen.path[start - 1] != '/') continue;
+            game->Tap(seen.path);
+            return true;
+        }
+        return false;
+    }
+
+    /// The arrow that leads back to the dining room, from a side room.
+    bool BackFromASideRoom() {
+        using Point = CameraMovementController::CameraPoints;
+        const Ref<MainHudController> hud = KNGameManager::MainHud();
+        if (!hud || KNGameManager::Instance()->IsCookingStationOn()) return false;
+        if (hud->CameraPosition() == Point::Left) return TapIfSeen("RightArrow");
+        if (hud->CameraPosition() == Point::Right) return TapIfSeen("LeftArrow");
+        return false;
+    }
+
+    /// The chef takes the player to the kitchen once someone sits waiting for a dish.
+    bool GoToTheKitchen(const std::vector<Ref<CustomerController>>& waiting) {
+        if (KNGameManager::Instance()->IsCookingStationOn()) return false;
+        const bool anyoneOrdered = std::ranges::any_of(waiting, [](const Ref<CustomerController>& customer) {
+            return customer->State() == CustomerState::Sitting && customer->Order();
+        });
+        return anyoneOrdered && TapIfSeen("Chef(Clone)");
+    }
+
+    /// A line of dialogue on screen waits for a tap to read on, in the kitchen too. A popup over it goes first.
+    bool ReadOn() {
+        if (Marrow::PopUp()->IsAnyPopupOpen()) return false;
+        const bool speaking = std::ranges::any_of(sight, [](const SeenObject& object) {
+            return std::ranges::find(object.components, "MarrowSayDialog") != object.components.end();
+        });
+        if (speaking) game->Tap(Vec2{game->options.size.width / 2.0f, game->options.size.height / 8.0f});
+        return speaking;
+    }
+
+    /// A dialogue that offers choices waits for one. The last, most often the way out for free, goes first; when
+    /// the menu is still there the next time, the one before it.
+    bool TapAChoice() {
+        std::vector<const SeenObject*> choices;
+        for (const SeenObject& seen : sight) {
+            const bool isChoice = std::ranges::any_of(seen.components, [](std::string_view component) {
+                return component == "MenuDialogButton" || component.ends_with("MenuButton");
+            });
+            if (seen.tappable && isChoice) choices.push_back(&seen);
+        }
+        if (choices.empty()) return false;
+        game->Tap(choices[choices.size() - 1 - choicesTapped++ % choices.size()]->path);
+        return true;
+    }
+
     /// Where a lesson points, the only place that takes taps.
     bool TapTheHole() {
-        for (const SeenObject& seen : game->Look()) {
+        for (const SeenObject& seen : sight) {
             if (std::ranges::find(seen.components, "Cutout") == seen.components.end() || seen.rect.size.x <= 0)
                 continue;
             game->Tap(seen.rect.min + seen.rect.size / 2.0f);
@@ -223,7 +333,7 @@ private:
 
     /// A popup's way out; the back key does nothing while the first run lasts.
     bool TapAClose() {
-        for (const SeenObject& seen : game->Look()) {
+        for (const SeenObject& seen : sight) {
             const std::string_view name = std::string_view(seen.path).substr(seen.path.rfind('/') + 1);
             if (!seen.tappable || (name.find("Close") == std::string_view::npos && name != "RemindMeLater")) continue;
             game->Tap(seen.rect.min + seen.rect.size / 2.0f);
@@ -233,6 +343,8 @@ private:
     }
 
     static constexpr int kServingTicks = 600;
+    static constexpr int kDishesToTry = 3;
+    static constexpr int kChopsToTry = 30;
     static constexpr int kTicksPerBringing = 20;
 
     void Find(std::string finding) {
@@ -249,6 +361,10 @@ private:
     std::optional<Driver> game;
     double played = 0;
     std::size_t faultsSeen = 0;
+    int failedDishes = 0;
+    std::size_t choicesTapped = 0;
+    /// What the last check saw, looked at once a tick: a look hit-tests every object on screen.
+    std::vector<SeenObject> sight;
     SoakReport report;
 };
 

@@ -5,6 +5,7 @@
 #include "device/StandIns.h"
 #include "device/ads/PlaceholderAd.h"
 #include "engine/assets/ContentName.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
 namespace {
@@ -64,7 +65,14 @@ void LocalOfferwallSdk::GetCurrencyBalance() {
     Service<StandIns>().Ask("Offerwall.GetBalance", {}, [this](Outcome outcome) {
         if (!connected || outcome != Outcome::Succeed) return onBalanceFailure.Raise(kUnreachable);
         const int balance = Prefs().GetInt(kBalanceKey);
-        const int earned = balance - Prefs().GetInt(kReportedBalanceKey);
+        // A reported figure that is no whole number from nought to the balance is damaged, and earns nothing.
+        const bool reportedBefore = Prefs().HasKey(kReportedBalanceKey);
+        const int reported = Prefs().GetInt(kReportedBalanceKey, -1);
+        const bool sound = !reportedBefore || (reported >= 0 && reported <= balance);
+        if (!sound)
+            Log::Error("The preference {} cannot be read: {}", kReportedBalanceKey,
+                       Prefs().Get(kReportedBalanceKey).Dump());
+        const int earned = sound ? balance - std::max(reported, 0) : 0;
         Prefs().SetInt(kReportedBalanceKey, balance);
         onBalance.Raise(kCurrency, balance);
         if (earned > 0) onEarnedCurrency.Raise(kCurrency, earned);

@@ -50,7 +50,8 @@ bool CharactersToUnlock::GetDataOfCharacters() {
     }
     const Json queue = Json::ParseOrNull(text);
     if (!queue.IsArray()) {
-        Log::Fault("{}: the queue of new employees cannot be read: {}", Owner().Name(), text);
+        Log::Fault("{}: the queue of new employees in {} cannot be read: {}", Owner().Name(), savedCharacters.Path(),
+                   text);
         unreadable = true;
         return false;
     }

@@ -14,7 +14,7 @@ const PersistentVariable<int> kTotalQuestsFinished{"a3ab1c68-1a0a-4dc3-bf80-6b4d
 /// None when the saved text is unreadable.
 std::optional<Record> Read() {
     std::optional<Record> record;
-    RunGuarded("reading the quests", [&] {
+    RunGuarded(fmt::format("reading the tracked quests {}", kTrackedQuests.Path()), [&] {
         if (!kTrackedQuests.Value()) kTrackedQuests.SetValue(Record());
         record = kTrackedQuests.Value();
     });

@@ -13,6 +13,7 @@
 #include "promo/links/OutAppMessage.h"
 #include "promo/privacy/CCPA.h"
 #include "promo/rating/RateMeUI.h"
+#include "tutorial/KNTutorialManager.h"
 #include "ui/popups/PopupNavigationController.h"
 
 #include <cctype>
@@ -106,6 +107,9 @@ void RateMeManager::OnAppPause(bool pause) {
 }
 
 void RateMeManager::AskOnItsOwn() {
+    // Not over the first run's lessons and dialogue: a player back after hours asks to be taught, not to rate. The
+    // timing is left alone, so the first return after the first run asks.
+    if (!KNTutorialManager::isTutorialFinished()) return;
     if (!hasCustomProjectBehaviour && CanAskForReview()) ShowDialog();
 }
 

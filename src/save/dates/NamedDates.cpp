@@ -30,7 +30,9 @@ void NamedDates::Load() {
         if (const std::optional<DateTime> date = DateTime::Parse(Prefs().GetString(name))) {
             Add(name, *date);
         } else {
-            Log::Fault("the saved date \"{}\" cannot be read", name);
+            // The date counts as never set, and the next write mends it.
+            Log::Fault("The saved date \"{}\" cannot be read: \"{}\". It counts as never set.", name,
+                       Prefs().GetString(name, Prefs().Get(name).Dump()));
         }
     }
 }

@@ -34,7 +34,9 @@ void Block::SavedData::Describe(Schema<SavedData>& s) {
 
 Block::SavedData::SavedData(std::string blockKey) {
     const std::string text = Prefs().GetString(PreferenceKey(blockKey));
-    if (!text.empty()) RunGuarded(PreferenceKey(blockKey), [&] { *this = FromJson<SavedData>(Json::Parse(text)); });
+    if (!text.empty())
+        RunGuarded(fmt::format("reading the preference {}", PreferenceKey(blockKey)),
+                   [&] { *this = FromJson<SavedData>(Json::Parse(text)); });
     key = std::move(blockKey);
 }
 

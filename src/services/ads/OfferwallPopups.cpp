@@ -42,12 +42,22 @@ void RewardPopUpModal::OnCloseButton() {
 
 void RewardPopUpModal::OnHidden() {
     ModalPopup::OnHidden();
+    // A popup pushed over it hides it until it comes back; it pays as it goes for good.
+    if (!itemSaved) Pay();
+}
+
+void RewardPopUpModal::OnDestroyed() {
+    // Taken down while covered, when the stack was emptied: what it holds is the player's all the same.
+    Pay();
+}
+
+void RewardPopUpModal::Pay() {
     const int amount = std::exchange(amountToPay, 0);
+    if (amount <= 0) return;
     payCallback(nullptr, amount);
     const Ref<MainHudController> hud = KNGameManager::MainHud();
     if (!hud || !hud->Currency()) {
-        if (amount > 0)
-            Log::Fault("{}: {} cash earned on the offerwall, but no counter to add it to", Owner().Name(), amount);
+        Log::Fault("{}: {} cash earned on the offerwall, but no counter to add it to", Owner().Name(), amount);
         return;
     }
     hud->Currency()->AddCurrency(CurrencyType::Cash, amount, std::max(1, std::min(amount, kMostIcons)),

@@ -17,12 +17,16 @@ public:
 
     void OnStart() override;
     void OnHidden() override;
+    void OnDestroyed() override;
 
     void SetReward(PaidCallback paid, int value);
     void SetonClose(OpenCloseEvent onClose) { _onCloseButton = std::move(onClose); }
     void OnCloseButton();
 
 private:
+    /// Pays what it holds, once.
+    void Pay();
+
     Ref<Button> _closeButton;
     Ref<Text> rewardText;
     OpenCloseEvent _onCloseButton;

@@ -37,7 +37,9 @@ template <class Record>
 std::optional<Record> ReadSaved(const PersistentVariable<std::string>& variable) {
     const std::string text = variable.Value();
     std::optional<Record> record;
-    if (!text.empty()) RunGuarded("a furniture record", [&] { record = FromJson<Record>(Json::Parse(text)); });
+    if (!text.empty())
+        RunGuarded(fmt::format("reading the furniture record {}", variable.Path()),
+                   [&] { record = FromJson<Record>(Json::Parse(text)); });
     return record;
 }
 

@@ -200,7 +200,11 @@ void BrokenActivityController::OnHidden() {
 std::optional<BrokenItem> BrokenActivityController::ReadRecord() const {
     const std::string text = brokenVariable.Value();
     std::optional<BrokenItem> record;
-    if (!text.empty()) RunGuarded("a repair record", [&] { record = FromJson<BrokenItem>(Json::Parse(text)); });
+    // A damaged record counts as never written, and the item's next change writes a sound one.
+    if (!text.empty()) {
+        RunGuarded(fmt::format("reading the repair record {}", brokenVariable.Path()),
+                   [&] { record = FromJson<BrokenItem>(Json::Parse(text)); });
+    }
     return record;
 }
 
@@ -230,7 +234,8 @@ bool BrokenActivityController::VerifyNonBrokenActivity() {
     const std::string text = itemVariable.Value();
     if (text.empty() || hasInitialItem) return false;
     std::optional<DecorationJsonClass> record;
-    RunGuarded("a furniture record", [&] { record = FromJson<DecorationJsonClass>(Json::Parse(text)); });
+    RunGuarded(fmt::format("reading the furniture record {}", itemVariable.Path()),
+               [&] { record = FromJson<DecorationJsonClass>(Json::Parse(text)); });
     if (!record || record->purchasedSprites.empty() || record->currentSprite == -1) return false;
     state = BrokenActivityState::Disabled;
     DisableActivity(true);
