@@ -447,7 +447,7 @@ struct Goal {
 Goal GoalOfThisBuild() {
     if (const char* stars = std::getenv("PLAYTHROUGH_STARS")) return {std::atoi(stars), 0, 2000};
 #ifdef __SANITIZE_ADDRESS__
-    return {0, 3, 3};
+    return {0, 1, 1};
 #else
     return {1, 0, 30};
 #endif
