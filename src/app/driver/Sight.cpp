@@ -16,8 +16,8 @@ namespace {
 /// Works out, for one moment, where on the screen each object is.
 class Survey {
 public:
-    Survey() {
-        for (const DrawItem& item : DrawOrder()) {
+    explicit Survey(const std::vector<DrawItem>& order) {
+        for (const DrawItem& item : order) {
             if (item.screenBounds) Mark(*item.drawable, *item.screenBounds);
             if (const auto* canvas = dynamic_cast<const Canvas*>(item.drawable)) {
                 canvas->VisitGraphics(std::bind_front(&Survey::MarkGraphic, this));
@@ -88,9 +88,9 @@ bool EndsInNames(std::string_view path, std::string_view ending) {
     return path.ends_with(ending) && path[path.size() - ending.size() - 1] == '/';
 }
 
-bool IsTappable(const SeenObject& seen) {
+bool IsTappable(const SeenObject& seen, const std::vector<DrawItem>& order) {
     if (!EventSystem::Current()) return false;
-    const Ref<GameObject> receiver = HitTest::TapReceiverAt(seen.rect.Center());
+    const Ref<GameObject> receiver = HitTest::TapReceiverAt(seen.rect.Center(), order);
     if (!receiver) return false;
     return receiver == seen.object || receiver == FindHandler<PointerClickHandler>(seen.object) ||
            receiver == FindHandler<PointerDownHandler>(seen.object);
@@ -99,10 +99,11 @@ bool IsTappable(const SeenObject& seen) {
 }  // namespace
 
 std::vector<SeenObject> Sight::Matching(std::string_view pathEnding) {
-    std::vector<SeenObject> matches = Survey().seen;
+    const std::vector<DrawItem> order = DrawOrder();
+    std::vector<SeenObject> matches = Survey(order).seen;
     std::erase_if(matches, [&](const SeenObject& seen) { return !EndsInNames(seen.path, pathEnding); });
     for (SeenObject& seen : matches) {
-        seen.tappable = IsTappable(seen);
+        seen.tappable = IsTappable(seen, order);
         for (const auto& component : seen.object->OwnedComponents()) {
             seen.components.push_back(component->GetTypeInfo().name);
         }
@@ -111,8 +112,9 @@ std::vector<SeenObject> Sight::Matching(std::string_view pathEnding) {
 }
 
 bool Sight::ShowsText(std::string_view part) {
-    return std::ranges::any_of(
-        Survey().seen, [&](const SeenObject& seen) { return seen.text && Strings::Contains(*seen.text, part); });
+    return std::ranges::any_of(Survey(DrawOrder()).seen, [&](const SeenObject& seen) {
+        return seen.text && Strings::Contains(*seen.text, part);
+    });
 }
 
 std::string Sight::WhyNotTappable(const SeenObject& seen) {

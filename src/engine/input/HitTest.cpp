@@ -43,7 +43,10 @@ void AddWidgets(std::vector<PointerHit>& hits, const std::vector<DrawItem>& orde
 }  // namespace
 
 std::vector<PointerHit> AllAt(Vec2 point) {
-    const std::vector<DrawItem> order = DrawOrder();
+    return AllAt(point, DrawOrder());
+}
+
+std::vector<PointerHit> AllAt(Vec2 point, const std::vector<DrawItem>& order) {
     std::vector<PointerHit> hits;
     AddColliders(hits, order, point);
     AddWidgets(hits, order, point);
@@ -56,7 +59,12 @@ PointerHit FrontAt(Vec2 point) {
 }
 
 Ref<GameObject> TapReceiverAt(Vec2 point) {
-    const Ref<GameObject> front = FrontAt(point).object;
+    return TapReceiverAt(point, DrawOrder());
+}
+
+Ref<GameObject> TapReceiverAt(Vec2 point, const std::vector<DrawItem>& order) {
+    const std::vector<PointerHit> hits = AllAt(point, order);
+    const Ref<GameObject> front = hits.empty() ? Ref<GameObject>() : hits.front().object;
     const Ref<GameObject> clicked = FindHandler<PointerClickHandler>(front);
     const Ref<GameObject> pressed = FindHandler<PointerDownHandler>(front);
     if (clicked && pressed) return pressed->IsChildOf(*clicked) ? pressed : clicked;
