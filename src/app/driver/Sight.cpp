@@ -88,9 +88,9 @@ bool EndsInNames(std::string_view path, std::string_view ending) {
     return path.ends_with(ending) && path[path.size() - ending.size() - 1] == '/';
 }
 
-bool IsTappable(const SeenObject& seen, const std::vector<DrawItem>& order) {
+bool IsTappable(const SeenObject& seen, const HitTest::Targets& targets) {
     if (!EventSystem::Current()) return false;
-    const Ref<GameObject> receiver = HitTest::TapReceiverAt(seen.rect.Center(), order);
+    const Ref<GameObject> receiver = targets.TapReceiverAt(seen.rect.Center());
     if (!receiver) return false;
     return receiver == seen.object || receiver == FindHandler<PointerClickHandler>(seen.object) ||
            receiver == FindHandler<PointerDownHandler>(seen.object);
@@ -102,8 +102,9 @@ std::vector<SeenObject> Sight::Matching(std::string_view pathEnding) {
     const std::vector<DrawItem> order = DrawOrder();
     std::vector<SeenObject> matches = Survey(order).seen;
     std::erase_if(matches, [&](const SeenObject& seen) { return !EndsInNames(seen.path, pathEnding); });
+    const HitTest::Targets targets(order);
     for (SeenObject& seen : matches) {
-        seen.tappable = IsTappable(seen, order);
+        seen.tappable = IsTappable(seen, targets);
         for (const auto& component : seen.object->OwnedComponents()) {
             seen.components.push_back(component->GetTypeInfo().name);
         }

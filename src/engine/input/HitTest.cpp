@@ -1,7 +1,6 @@
 #include "engine/input/HitTest.h"
 
 #include "engine/input/Collider.h"
-#include "engine/render/DrawOrder.h"
 #include "engine/widgets/Canvas.h"
 
 namespace HitTest {
@@ -19,7 +18,23 @@ void AddInFront(std::vector<PointerHit>& hits, GameObject& object, bool isWidget
     hits.insert(hits.begin(), {&object, isWidget});
 }
 
-void AddColliders(std::vector<PointerHit>& hits, const std::vector<DrawItem>& order, Vec2 point) {
+}  // namespace
+
+Targets::Targets() : Targets(DrawOrder()) {}
+
+Targets::Targets(const std::vector<DrawItem>& drawn) {
+    for (const DrawItem& item : drawn) {
+        if (const auto* canvas = dynamic_cast<const Canvas*>(item.drawable)) {
+            canvas->VisitGraphics([&](const Graphic& graphic, const WidgetState& state) {
+                if (graphic.raycastTarget && state.takesTaps) surfaces.push_back({&graphic, state});
+            });
+        }
+    }
+    order = drawn;
+}
+
+std::vector<PointerHit> Targets::AllAt(Vec2 point) const {
+    std::vector<PointerHit> hits;
     for (const DrawItem& item : order) {
         GameObject& object = item.drawable->Owner();
         const auto* collider = dynamic_cast<const Collider*>(item.drawable);
@@ -28,29 +43,23 @@ void AddColliders(std::vector<PointerHit>& hits, const std::vector<DrawItem>& or
                                     : std::ranges::any_of(hits, [&](auto& hit) { return hit.object == &object; });
         if (isHit) AddInFront(hits, object, false);
     }
-}
-
-void AddWidgets(std::vector<PointerHit>& hits, const std::vector<DrawItem>& order, Vec2 point) {
-    for (const DrawItem& item : order) {
-        const auto* canvas = dynamic_cast<const Canvas*>(item.drawable);
-        if (!canvas) continue;
-        canvas->VisitGraphics([&](const Graphic& graphic, const WidgetState& state) {
-            if (Covers(graphic, state, point)) AddInFront(hits, graphic.Owner(), true);
-        });
+    for (const Surface& surface : surfaces) {
+        if (Covers(*surface.graphic, surface.state, point)) AddInFront(hits, surface.graphic->Owner(), true);
     }
+    return hits;
 }
 
-}  // namespace
+Ref<GameObject> Targets::TapReceiverAt(Vec2 point) const {
+    const std::vector<PointerHit> hits = AllAt(point);
+    const Ref<GameObject> front = hits.empty() ? Ref<GameObject>() : hits.front().object;
+    const Ref<GameObject> clicked = FindHandler<PointerClickHandler>(front);
+    const Ref<GameObject> pressed = FindHandler<PointerDownHandler>(front);
+    if (clicked && pressed) return pressed->IsChildOf(*clicked) ? pressed : clicked;
+    return clicked ? clicked : pressed ? pressed : front;
+}
 
 std::vector<PointerHit> AllAt(Vec2 point) {
-    return AllAt(point, DrawOrder());
-}
-
-std::vector<PointerHit> AllAt(Vec2 point, const std::vector<DrawItem>& order) {
-    std::vector<PointerHit> hits;
-    AddColliders(hits, order, point);
-    AddWidgets(hits, order, point);
-    return hits;
+    return Targets().AllAt(point);
 }
 
 PointerHit FrontAt(Vec2 point) {
@@ -59,16 +68,7 @@ PointerHit FrontAt(Vec2 point) {
 }
 
 Ref<GameObject> TapReceiverAt(Vec2 point) {
-    return TapReceiverAt(point, DrawOrder());
-}
-
-Ref<GameObject> TapReceiverAt(Vec2 point, const std::vector<DrawItem>& order) {
-    const std::vector<PointerHit> hits = AllAt(point, order);
-    const Ref<GameObject> front = hits.empty() ? Ref<GameObject>() : hits.front().object;
-    const Ref<GameObject> clicked = FindHandler<PointerClickHandler>(front);
-    const Ref<GameObject> pressed = FindHandler<PointerDownHandler>(front);
-    if (clicked && pressed) return pressed->IsChildOf(*clicked) ? pressed : clicked;
-    return clicked ? clicked : pressed ? pressed : front;
+    return Targets().TapReceiverAt(point);
 }
 
 bool IsOverWidget(Vec2 point) {

@@ -4,20 +4,40 @@
 
 #include "engine/input/Pointer.h"
 #include "engine/render/DrawOrder.h"
+#include "engine/widgets/Widget.h"
+
+class Graphic;
 
 /// What lies under a point of the screen, given in pixels from the lower left corner.
 namespace HitTest {
 
-/// Front-most first: the widgets that take taps, as they are drawn, and behind all of them the colliders that the
-/// camera sees.
+/// What can take a tap at one moment, worked out once for any number of points.
+class Targets {
+public:
+    /// Those of the current view, as it is now.
+    Targets();
+    explicit Targets(const std::vector<DrawItem>& order);
+
+    /// Front-most first: the widgets that take taps, as they are drawn, and behind all of them the colliders that
+    /// the camera sees.
+    std::vector<PointerHit> AllAt(Vec2 point) const;
+    /// The object whose handler a tap would call; failing that, the object that would swallow the tap.
+    Ref<GameObject> TapReceiverAt(Vec2 point) const;
+
+private:
+    struct Surface {
+        const Graphic* graphic;
+        WidgetState state;
+    };
+    /// Back to front, as drawn.
+    std::vector<DrawItem> order;
+    std::vector<Surface> surfaces;
+};
+
 std::vector<PointerHit> AllAt(Vec2 point);
-/// The same, in an order already worked out: for many points of one moment.
-std::vector<PointerHit> AllAt(Vec2 point, const std::vector<DrawItem>& order);
 /// Its object is empty when nothing is there.
 PointerHit FrontAt(Vec2 point);
-/// The object whose handler a tap would call; failing that, the object that would swallow the tap.
 Ref<GameObject> TapReceiverAt(Vec2 point);
-Ref<GameObject> TapReceiverAt(Vec2 point, const std::vector<DrawItem>& order);
 bool IsOverWidget(Vec2 point);
 
 }  // namespace HitTest
