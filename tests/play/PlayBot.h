@@ -30,14 +30,17 @@ protected:
         return std::ranges::find(seen.components, component) != seen.components.end();
     }
 
-    /// The number that a text shows, or -1 for one that shows none.
+    /// The number that a text shows, or -1 for one that shows none. Thousands are grouped, as in "10,400".
     static int NumberIn(const std::optional<std::string>& text) {
         if (!text) return -1;
         std::string digits;
-        for (const char c : *text) {
+        for (size_t i = 0; i < text->size(); ++i) {
+            const char c = (*text)[i];
+            const bool grouping = (c == ',' || c == '.') && !digits.empty() && i + 1 < text->size() &&
+                                  std::isdigit(static_cast<unsigned char>((*text)[i + 1]));
             if (std::isdigit(static_cast<unsigned char>(c))) {
                 digits += c;
-            } else if (!digits.empty()) {
+            } else if (!digits.empty() && !grouping) {
                 break;
             }
         }
@@ -383,12 +386,194 @@ protected:
         Pass(1);
     }
 
+    // ---- the side rooms, the map and the ramen house ----
+
+    /// Looks into each side room by its arrow: buys a locked one for coins when its popup takes them, shops there, and
+    /// comes back to the dining room by the arrow on the other side.
+    void VisitSideRooms() {
+        for (const auto& [there, back] : {std::pair{"LeftArrow", "RightArrow"}, std::pair{"RightArrow", "LeftArrow"}}) {
+            LookAround();
+            const SeenObject* arrow = Tappable(fmt::format("Hud/SafeArea/{}", there));
+            if (!arrow) continue;
+            Tap(*arrow);
+            Pass(1.5);
+            LookAround();
+            if (Find([](const SeenObject& o) { return o.path.ends_with("Popup_Repair(Clone)/Panel/Close"); })) {
+                BuySideRoom();
+            } else {
+                ++sideRoomVisits;
+                Shop();
+            }
+            AnswerAll();
+            LookAround();
+            if (const SeenObject* home = Tappable(fmt::format("Hud/SafeArea/{}", back))) Tap(*home);
+            Pass(1.5);
+        }
+    }
+
+    /// In a locked room's popup: pays its coin price when the stars allow it and the coins cover it, else closes it.
+    void BuySideRoom() {
+        const std::string_view popup = "Popup_Repair(Clone)/Panel/";
+        const SeenObject* purchase = Tappable(std::string(popup) + "Body/Purchase");
+        const SeenObject* cost =
+            Find([&](const SeenObject& o) { return o.path.ends_with(std::string(popup) + "Body/Purchase/Cost"); });
+        const bool locked =
+            Find([&](const SeenObject& o) { return o.path.ends_with(std::string(popup) + "Body/Purchase/Lock"); });
+        const int price = cost ? NumberIn(cost->text) : -1;
+        const int coins = Coins();
+        if (purchase && !locked && price > 0 && price <= coins) {
+            Tap(*purchase);
+            Pass(2);
+            LookAround();
+            if (Coins() <= coins - price) {
+                spent += price;
+                ++sideRoomsOpened;
+            }
+        }
+        AnswerAll();
+        LookAround();
+        if (const SeenObject* close = Tappable(std::string(popup) + "Close")) Tap(*close);
+        Pass(1);
+    }
+
+    /// Opens the harbour map from the menu; false when it does not show.
+    bool OpenMap() {
+        LookAround();
+        const SeenObject* menu = Tappable("Hud/SafeArea/MainButton");
+        if (!menu) return false;
+        Tap(*menu);
+        Pass(1);
+        LookAround();
+        const SeenObject* map = Tappable("Menu/Map");
+        if (!map) return false;
+        Tap(*map);
+        Pass(1.5);
+        LookAround();
+        return Tappable("Menu_Map/Panel/Close") != nullptr;
+    }
+
+    /// Travels by the map to a restaurant, buying it first when it is for sale and the coins cover its price. False
+    /// when the map would not take the bot there.
+    bool TravelTo(int wanted) {
+        if (!OpenMap()) return false;
+        const std::string item = fmt::format("Menu_Map/Panel/Body/Restaurant{}", wanted);
+        if (const SeenObject* buy = Tappable(item + "/Buy")) {
+            const SeenObject* cost = Find([&](const SeenObject& o) { return o.path.ends_with(item + "/Buy/Cost"); });
+            const int price = cost ? NumberIn(cost->text) : -1;
+            const int coins = Coins();
+            if (price > 0 && price <= coins) {
+                Tap(*buy);
+                Pass(3);
+                LookAround();
+                if (Coins() <= coins - price) spent += price;
+            }
+        }
+        LookAround();
+        const bool locked = Find([&](const SeenObject& o) { return o.path == "Hub/Popups/" + item + "/Card/Lock"; });
+        const SeenObject* card = Tappable(item + "/Card");
+        if (locked || !card) {
+            if (const SeenObject* close = Tappable("Menu_Map/Panel/Close")) Tap(*close);
+            Pass(1);
+            return false;
+        }
+        Tap(*card);
+        // The curtain falls, the restaurant loads and the curtain rises.
+        for (double waited = 0; waited < 30; waited += kPause) {
+            Pass(kPause);
+            LookAround();
+            if (!Find([](const SeenObject& o) { return o.path.ends_with("Menu_Map"); }) &&
+                Tappable("Hud/SafeArea/MainButton")) {
+                break;
+            }
+        }
+        if (restaurant != wanted) lastStars = 0;
+        restaurant = wanted;
+        orderTaken.clear();
+        return true;
+    }
+
+    /// Leaves decoration mode when its button has gone: in the ramen house before its bar is mended, the bar is the
+    /// one thing to do there, and tapping it when the coins fall short brings the button back.
+    void LeaveDecorationMode() {
+        LookAround();
+        if (!Find([](const SeenObject& o) { return o.path.starts_with("Hud/SafeArea/Decoration/Categories/"); })) return;
+        if (Tappable("Decoration/Button")) return;
+        if (const SeenObject* bar = Find([](const SeenObject& o) {
+                return o.tappable && o.path.ends_with("BrokenMainBar(Clone)/BrokenCanvas/RepairDisplay");
+            })) {
+            Tap(*bar);
+            Pass(1);
+        }
+        AnswerAll();
+        LookAround();
+        if (const SeenObject* close = Tappable("Panel/Close")) Tap(*close);
+        Pass(1);
+        LookAround();
+        if (const SeenObject* out = Tappable("Decoration/Button")) Tap(*out);
+        Pass(1.5);
+    }
+
+    /// Serves until the room is empty and its money collected, or for a wave's length at most: guests who wait for a
+    /// kitchen that the broken bar keeps shut stay in the room.
+    void ServeRestaurantTwo() {
+        const bool trace = std::getenv("PLAYTHROUGH_TRACE") != nullptr;
+        for (double idle = 0, spell = 0; idle < kPatience && spell < kLongestServing; idle += kPause, spell += kPause) {
+            LookAround();
+            const bool asked = AnswerWhatAsks();
+            const bool cooked = !asked && Cook();
+            const bool served = !asked && !cooked && Serve();
+            if (asked || cooked || served) idle = 0;
+            if (trace && (asked || cooked)) fmt::print("  {:.0f} s: {}\n", played, asked ? "answered" : "cooked");
+            if (!Customers() && !Money()) return;
+            Pass(Customers() ? kPause : 2 * kPause);
+        }
+    }
+
+    /// One visit to the ramen house: the same as in the first restaurant, and a look into its side rooms.
+    void PlayVisitInRestaurantTwo() {
+        ++waves;
+        ServeRestaurantTwo();
+        Promote();
+        ServeRestaurantTwo();
+        if (Coins() > coinsAtLastShop) {
+            Shop();
+            LeaveDecorationMode();
+            VisitSideRooms();
+        }
+        NoteStars();
+        coinsAtLastShop = Coins();
+    }
+
+    /// From a restaurant 1 with its five stars and the coins for the ramen house: buys it on the map, goes there, and
+    /// plays visits until it has five stars, or `mostVisits` have passed.
+    void PlayRestaurantTwo(int mostVisits) {
+        ASSERT_TRUE(TravelTo(2)) << "the map did not take the bot to the ramen house";
+        lastStars = 0;
+        coinsAtLastShop = -1;
+        const int firstVisit = waves;
+        for (;;) {
+            PlayVisitInRestaurantTwo();
+            ASSERT_GE(std::stoi(game.Var("Currency:Currency_0_coins")), 0);
+            if (std::getenv("PLAYTHROUGH_TRACE")) {
+                fmt::print("restaurant 2, visit {}: {} coins, {} stars ({}), {} orders taken, {} dishes, {:.0f} s played\n",
+                           waves, Coins(), lastStars, Points(), served, dishes, played);
+                std::fflush(stdout);
+            }
+            if (lastStars >= 5 || waves - firstVisit >= mostVisits) break;
+            game.Relaunch(5min);
+            away += 300;
+            UntilInGame();
+            orderTaken.clear();
+            Pass(2);
+        }
+    }
+
     void NoteStars() {
         LookAround();
         const int stars = Stars();
         if (stars <= lastStars) return;
         for (int star = lastStars + 1; star <= stars; ++star) {
-            reached.push_back({1, star, played / 60, away / 3600, waves, earned, spent});
+            reached.push_back({restaurant, star, played / 60, away / 3600, waves, earned, spent});
         }
         lastStars = stars;
     }
@@ -412,6 +597,7 @@ protected:
     static inline const bool kCooks = std::getenv("PLAYTHROUGH_COOK") != nullptr;
     static constexpr int kFewestBoardTaps = 8;
     static constexpr double kLongestKitchen = 180;
+    static constexpr double kLongestServing = 300;
     static constexpr int kMostBoardTaps = 30;
     /// How long the bot waits for something to do before it leaves.
     static constexpr double kPatience = 20;
@@ -428,6 +614,10 @@ protected:
     int earned = 0;
     int spent = 0;
     int lastStars = 0;
+    /// The restaurant that the bot plays in, as the map took it there.
+    int restaurant = 1;
+    int sideRoomsOpened = 0;
+    int sideRoomVisits = 0;
     int kitchenVisits = 0;
     int kitchensLeft = 0;
     int dishes = 0;

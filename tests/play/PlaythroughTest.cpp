@@ -1,3 +1,4 @@
+#include "app/driver/StartingSave.h"
 #include "play/PlayBot.h"
 
 namespace {
@@ -59,6 +60,46 @@ TEST_F(Playthrough, FromAnEmptyFolderThroughTheFirstRunToTheFirstStarByLookingAn
     EXPECT_GE(lastStars, goal.stars);
     EXPECT_GT(served, 0);
     EXPECT_GT(bought + repairs, 0);
+}
+
+/// Starts where a player stands when the ramen house goes on sale: five stars in the sushi bar and the coins to buy it.
+class SecondRestaurant : public PlayBot {
+protected:
+    void StartAtFiveStarsInTheFirstRestaurant() {
+        const StartingSave save = StartingSave::Read(FixtureFolder("playthrough") / "restaurant2.json");
+        bool first = true;
+        BeforeStart([save, &first] {
+            AnswerStartUpQuestions();
+            if (std::exchange(first, false)) save.WritePreferences();
+        });
+        Launch();
+        UntilInGame();
+        save.WriteVariables(game);
+        game.Launch();
+        UntilInGame();
+        Pass(2);
+        AnswerAll();
+    }
+};
+
+TEST_F(SecondRestaurant, BuysTheRamenHouseOnTheMapAndPlaysThereToItsStars) {
+    StartAtFiveStarsInTheFirstRestaurant();
+    const char* visits = std::getenv("PLAYTHROUGH_VISITS");
+#ifdef __SANITIZE_ADDRESS__
+    const int mostVisits = 1;
+#else
+    const int mostVisits = visits ? std::atoi(visits) : 12;
+#endif
+    PlayRestaurantTwo(mostVisits);
+    Report();
+    EXPECT_EQ(game.Var("User:CurrentRestaurant"), "2");
+    EXPECT_EQ(game.Var("User:MainBarRepaired_R2"), "true");
+    EXPECT_GT(served, 0);
+    // Back to the sushi bar by the map, and the ramen house again.
+    ASSERT_TRUE(TravelTo(1));
+    EXPECT_EQ(game.Var("User:CurrentRestaurant"), "1");
+    ASSERT_TRUE(TravelTo(2));
+    EXPECT_EQ(game.Var("User:CurrentRestaurant"), "2");
 }
 
 }  // namespace
