@@ -14,6 +14,14 @@
 /// serves its guests, collects their money, repairs and buys with it, and comes back later for the next wave.
 /// It reads only what the screen shows and acts only by taps, the back key and the clock.
 class PlayBot : public PlayTest {
+public:
+    /// How far a leg goes: stars in the restaurant, and at least so many visits; it fails after `limit` visits.
+    struct Goal {
+        int stars = 0;
+        int visits = 0;
+        int limit = 0;
+    };
+
 protected:
     /// What the bot measured when a star came.
     struct StarReached {
@@ -34,10 +42,16 @@ protected:
     static int NumberIn(const std::optional<std::string>& text) {
         if (!text) return -1;
         std::string digits;
-        for (const char c : *text) {
-            if (std::isdigit(static_cast<unsigned char>(c))) {
-                digits += c;
-            } else if (!digits.empty()) {
+        for (std::size_t i = 0; i < text->size(); ++i) {
+            const auto digit = [&](std::size_t at) {
+                return at < text->size() && std::isdigit(static_cast<unsigned char>((*text)[at]));
+            };
+            if (digit(i)) {
+                digits += (*text)[i];
+            } else if (digits.empty()) {
+                continue;
+            } else if (((*text)[i] != ',' && (*text)[i] != '.') || !digit(i + 1)) {
+                // A separator of thousands ("1,165") stands between digits; anything else ends the number.
                 break;
             }
         }
@@ -150,26 +164,18 @@ protected:
     /// shows, in its order, then the board until the dish is done, then the dish to its balloon.
     bool Cook() {
         const SeenObject* chef = Find([](const SeenObject& o) { return o.tappable && Has(o, "ChefController"); });
-        if (!kCooks || !chef || GuestsAsking() == 0) return false;
+        if (!chef || GuestsAsking() == 0) return false;
         // Its balloon shows a clock while it rests, and a knife once it is ready.
         if (Find([&](const SeenObject& o) { return o.path == chef->path + "/Alert/Body/Timer"; })) return false;
         Tap(*chef);
         Pass(1.5);
-        for (double idle = 0, inKitchen = 0;; idle += kPause, inKitchen += kPause) {
+        for (double inKitchen = 0;; inKitchen += kKitchenPause) {
             if (inKitchen > kLongestKitchen) throw DriverError("the kitchen did not close: " + Orders());
             LookAround();
             if (!Find([](const SeenObject& o) { return o.sprite == "kitchen/backdrop"; })) break;
-            if (AnswerWhatAsks() || CookOneOrder()) {
-                idle = 0;
-                continue;
-            }
-            // An order that it cannot cook: the player leaves the kitchen by the back key.
-            if (idle >= kPatience) {
-                game.PressKey(Key::Escape);
-                ++kitchensLeft;
-                idle = 0;
-            }
-            Pass(kPause);
+            if (AnswerWhatAsks() || CookOneOrder()) continue;
+            // The balloons come and go, and an empty button refills, in a few seconds.
+            Pass(kKitchenPause);
         }
         ++kitchenVisits;
         return true;
@@ -184,7 +190,24 @@ protected:
         return orders.empty() ? "no orders" : orders;
     }
 
-    /// Cooks the order of the first balloon that shows one; false when none does.
+    /// The layers on the board, from the bottom up, by the ingredient each shows ("food/rice_layer" is rice).
+    std::vector<std::string> Pile(const std::string& kitchen) const {
+        std::vector<const SeenObject*> layers;
+        for (const SeenObject& o : seen) {
+            if (o.path.starts_with(kitchen + "/Station/Pile/") && o.sprite && o.sprite->ends_with("_layer"))
+                layers.push_back(&o);
+        }
+        std::ranges::sort(layers, {}, [](const SeenObject* o) { return o->rect.min.y; });
+        std::vector<std::string> pile;
+        for (const SeenObject* layer : layers) {
+            const std::string& sprite = *layer->sprite;
+            const std::size_t from = sprite.rfind('/') + 1;
+            pile.push_back(sprite.substr(from, sprite.size() - from - std::string_view("_layer").size()));
+        }
+        return pile;
+    }
+
+    /// Cooks the order of the first balloon whose ingredients are all ready; false when none can be cooked now.
     bool CookOneOrder() {
         for (int balloon = 1; balloon <= 3; ++balloon) {
             const std::string order = fmt::format("/Orders/Balloon{}/Body/Order", balloon);
@@ -197,14 +220,17 @@ protected:
                 if (o.path.find(order + "/Needs/") != std::string::npos) needs.push_back(&o);
             }
             std::ranges::sort(needs, {}, [](const SeenObject* o) { return o->rect.min.x; });
+            std::vector<std::string> names;
+            std::vector<Vec2> buttons;
             for (const SeenObject* need : needs) {
-                const std::string name = need->path.substr(need->path.rfind('/') + 1);
-                const SeenObject* button =
-                    Find([&](const SeenObject& o) { return o.tappable && o.path == kitchen + "/Buttons/" + name; });
-                if (!button) return false;
-                Tap(*button);
-                Pass(0.2);
+                names.push_back(need->path.substr(need->path.rfind('/') + 1));
+                // A button that cools down after its last portion takes no taps until it refills.
+                const SeenObject* button = Find(
+                    [&](const SeenObject& o) { return o.tappable && o.path == kitchen + "/Buttons/" + names.back(); });
+                if (!button) break;
+                buttons.push_back(button->rect.Center());
             }
+            if (buttons.size() != names.size()) continue;
             const SeenObject* station = Find([&](const SeenObject& o) { return o.path == kitchen + "/Station"; });
             const SeenObject* drop =
                 Find([&](const SeenObject& o) { return o.path == fmt::format("{}/Drop{}", kitchen, balloon); });
@@ -212,6 +238,18 @@ protected:
             const Vec2 board = station->rect.Center();
             const Vec2 target = drop->rect.Center();
             const std::string dish = *picture->sprite;
+            // What is left on the board from a dish that could not be finished goes to the trash first.
+            if (!Pile(kitchen).empty() && !ThrowAway(kitchen)) return false;
+            for (const Vec2& button : buttons) {
+                game.Tap(button);
+                ++taps;
+                Pass(kTapGap);
+            }
+            LookAround();
+            if (Pile(kitchen) != names) {
+                ThrowAway(kitchen);
+                return false;
+            }
             // The board takes a dozen taps or so; the dish then shows on it, ready to go.
             const auto ready = [&] {
                 return Find([&](const SeenObject& o) { return o.path.starts_with(kitchen + "/DishHolder/"); });
@@ -220,7 +258,7 @@ protected:
             for (int tap = 0; tap < kMostBoardTaps && !done; ++tap) {
                 game.Tap(board);
                 ++taps;
-                Pass(0.15);
+                Pass(kTapGap);
                 if (tap >= kFewestBoardTaps) {
                     LookAround();
                     done = ready();
@@ -230,11 +268,24 @@ protected:
             game.Tap(target);
             ++taps;
             Pass(1);
-            cooked.insert(dish);
+            cooked.insert(dish.substr(dish.rfind('/') + 1));
             ++dishes;
             return true;
         }
         return false;
+    }
+
+    /// Taps the kitchen's trash, which takes what lies on the board.
+    bool ThrowAway(const std::string& kitchen) {
+        const SeenObject* trash = Find([&](const SeenObject& o) {
+            return o.tappable && o.path.starts_with(kitchen + "/") && o.path.ends_with("/Trash");
+        });
+        if (!trash) return false;
+        Tap(*trash);
+        ++thrownAway;
+        Pass(0.5);
+        LookAround();
+        return Pile(kitchen).empty();
     }
 
     /// Collects the money on the tables and takes each waiting guest's order, all that one look shows.
@@ -266,6 +317,28 @@ protected:
         return acted;
     }
 
+    /// A full conveyor belt takes no more guests until its pay is collected: a tap on the belt takes it all.
+    bool CollectTheBelt() {
+        bool collected = false;
+        for (const SeenObject& o : seen) {
+            if (!o.tappable || !Has(o, "SpecialTableBehaviour")) continue;
+            const SeenObject* amount = Find([&](const SeenObject& a) {
+                return a.path.starts_with(o.path + "/") && a.path.ends_with("/Labels/Coins/Amount") && a.text;
+            });
+            if (!amount) continue;
+            const std::string& shown = *amount->text;
+            const std::size_t slash = shown.find('/');
+            if (slash == std::string::npos || NumberIn(shown.substr(0, slash)) != NumberIn(shown.substr(slash + 1)))
+                continue;
+            Tap(o);
+            Pass(1);
+            LookAround();
+            ++beltsCollected;
+            collected = true;
+        }
+        return collected;
+    }
+
     bool Customers() const {
         return Find([](const SeenObject& o) { return Has(o, "CustomerController"); }) != nullptr;
     }
@@ -290,7 +363,7 @@ protected:
     void ServeTheRoom() {
         for (double idle = 0; idle < kPatience; idle += kPause) {
             LookAround();
-            if (AnswerWhatAsks() || Cook() || Serve()) idle = 0;
+            if (AnswerWhatAsks() || Cook() || Serve() || CollectTheBelt()) idle = 0;
             if (!Customers() && !Money()) return;
             Pass(Customers() ? kPause : 2 * kPause);
         }
@@ -383,12 +456,62 @@ protected:
         Pass(1);
     }
 
+    /// From an empty data folder through the first run's questions, dialogue and hands.
+    void PlayTheFirstRun() {
+        Launch();
+        AnswerTheFirstQuestions();
+        for (double waited = 0; !game.Pref("TutorialFinished").IsNumber(); waited += kPause) {
+            if (waited > 300) throw DriverError("the first run did not finish");
+            LookAround();
+            AnswerWhatAsks();
+            Pass(kPause);
+        }
+    }
+
+    /// One visit to the restaurant on screen: serve and cook for its waves, call more guests, then spend.
+    void PlayAVisit() {
+        ++waves;
+        ServeTheRoom();
+        Promote();
+        ServeTheRoom();
+        if (Coins() > coinsAtLastShop) Shop();
+        NoteStars();
+        coinsAtLastShop = Coins();
+        if (std::stoi(game.Var("Currency:Currency_0_coins")) < 0) throw DriverError("the balance went negative");
+        if (std::getenv("PLAYTHROUGH_TRACE")) {
+            fmt::print("visit {}: {} coins, {} stars ({}), {} orders taken, {} dishes, {:.0f} s played\n", waves,
+                       Coins(), lastStars, Points(), served, dishes, played);
+            std::fflush(stdout);
+        }
+    }
+
+    /// The player leaves, and comes back when the next wave is due.
+    void ComeBackLater() {
+        game.Relaunch(5min);
+        away += 300;
+        UntilInGame();
+        orderTaken.clear();
+        Pass(2);
+    }
+
+    /// Restaurant 1, the sushi bar, from its first run to the goal's stars.
+    void PlayRestaurantOne(const Goal& goal) {
+        PlayTheFirstRun();
+        for (;;) {
+            if (waves >= goal.limit) throw DriverError(fmt::format("{} stars after {} visits", lastStars, waves));
+            PlayAVisit();
+            if (lastStars >= goal.stars && waves >= goal.visits) break;
+            ComeBackLater();
+        }
+    }
+
     void NoteStars() {
         LookAround();
         const int stars = Stars();
         if (stars <= lastStars) return;
         for (int star = lastStars + 1; star <= stars; ++star) {
-            reached.push_back({1, star, played / 60, away / 3600, waves, earned, spent});
+            // What it holds and what it spent: all the coins that it has had.
+            reached.push_back({1, star, played / 60, away / 3600, waves, std::max(Coins(), 0) + spent, spent});
         }
         lastStars = stars;
     }
@@ -396,8 +519,8 @@ protected:
     void Report() const {
         fmt::print(
             "playthrough: {:.0f} min played, {:.1f} h away, {} visits, {} orders taken in the room, {} dishes "
-            "cooked in {} kitchen visits ({} left by the back key; {} recipes: {}), {} taps, {} repairs, {} bought\n",
-            played / 60, away / 3600, waves, served, dishes, kitchenVisits, kitchensLeft, cooked.size(),
+            "cooked in {} kitchen visits ({} piles thrown away; {} recipes: {}), {} taps, {} repairs, {} bought\n",
+            played / 60, away / 3600, waves, served, dishes, kitchenVisits, thrownAway, cooked.size(),
             fmt::join(cooked, " "), taps, repairs, bought);
         for (const StarReached& star : reached) {
             fmt::print(
@@ -407,10 +530,10 @@ protected:
     }
 
     static constexpr double kPause = 1;
-    /// Cooking is left to PLAYTHROUGH_COOK for now: a kitchen whose last orders need an ingredient that has run out
-    /// keeps the bot there (findings in docs/qa.md).
-    static inline const bool kCooks = std::getenv("PLAYTHROUGH_COOK") != nullptr;
+    static constexpr double kKitchenPause = 0.3;
     static constexpr int kFewestBoardTaps = 8;
+    /// A brisk player's taps on the kitchen's buttons and board.
+    static constexpr double kTapGap = 0.15;
     static constexpr double kLongestKitchen = 180;
     static constexpr int kMostBoardTaps = 30;
     /// How long the bot waits for something to do before it leaves.
@@ -429,8 +552,9 @@ protected:
     int spent = 0;
     int lastStars = 0;
     int kitchenVisits = 0;
-    int kitchensLeft = 0;
     int dishes = 0;
+    int thrownAway = 0;
+    int beltsCollected = 0;
     std::set<std::string> cooked;
     int coinsAtLastShop = -1;
     std::vector<StarReached> reached;
