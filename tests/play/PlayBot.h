@@ -144,12 +144,63 @@ protected:
                 return true;
             }
         }
+        if (ChooseInMenu()) return true;
         for (const std::string_view button :
              {"NewCustomer/Overlay/Panel/Ok", "Body/RemindMeLater", "CloseAd", "Overlay/Panel/Ok", "Panel/Continue"}) {
             if (const SeenObject* found = Tappable(button)) {
                 Tap(*found);
                 return true;
             }
+        }
+        return false;
+    }
+
+    /// A menu of the dialogue: the first option that costs nothing and plays no video, else the last, which leaves.
+    bool ChooseInMenu() {
+        std::vector<const SeenObject*> options;
+        for (const SeenObject& o : seen) {
+            if (o.tappable && Has(o, "MenuDialogButton")) options.push_back(&o);
+        }
+        if (options.empty()) return false;
+        const auto priced = [&](const SeenObject* option) {
+            return Find([&](const SeenObject& a) {
+                       return a.path.starts_with(option->path + "/Ammount/") && a.text && NumberIn(a.text) > 0;
+                   }) != nullptr;
+        };
+        const auto free = std::ranges::find_if(
+            options, [&](const SeenObject* o) { return !priced(o) && o->path.find("/Ad") == std::string::npos; });
+        const SeenObject* chosen = free != options.end() ? *free : options.back();
+        if (std::getenv("PLAYTHROUGH_TRACE")) {
+            for (const SeenObject* option : options) {
+                const SeenObject* label =
+                    Find([&](const SeenObject& l) { return l.path == option->path + "/Label" && l.text; });
+                fmt::print("  {} {}\n", option == chosen ? "chose" : "     ", label ? *label->text : option->path);
+            }
+        }
+        Tap(*chosen);
+        ++menusAnswered;
+        return true;
+    }
+
+    /// Speaks with whoever waits under a bubble: a visitor's chat mark, an employee's dots (its introduction or a
+    /// story), and answers the dialogue through to its end.
+    bool Talk() {
+        LookAround();
+        std::vector<std::string> waiting;
+        for (const SeenObject& o : seen) {
+            for (const std::string_view mark : {"/ChatMark", "/Alert/Body/Dots"}) {
+                if (o.path.ends_with(mark)) waiting.push_back(o.path.substr(0, o.path.size() - mark.size()));
+            }
+        }
+        for (const std::string& who : waiting) {
+            const SeenObject* character = Find([&](const SeenObject& o) { return o.path == who && o.tappable; });
+            // Once a visit: a visitor who only sells keeps its mark while it stays.
+            if (!character || !talkedThisVisit.insert(who).second) continue;
+            Tap(*character);
+            Pass(1);
+            AnswerAll();
+            talks.insert(who.substr(who.rfind('/') + 1));
+            return true;
         }
         return false;
     }
@@ -405,6 +456,76 @@ protected:
         Pass(1.5);
     }
 
+    /// Opens an entry of the main menu ("Recipes", "Pantry", "Staff", ...); false when the menu does not offer it.
+    bool OpenMenu(std::string_view entry) {
+        LookAround();
+        const SeenObject* button = Tappable("Hud/SafeArea/MainButton");
+        if (!button) return false;
+        Tap(*button);
+        Pass(1);
+        LookAround();
+        const SeenObject* choice =
+            Find([&](const SeenObject& o) { return o.tappable && o.path.ends_with(fmt::format("/Menu/{}", entry)); });
+        if (!choice) {
+            if (const SeenObject* again = Tappable("Hud/SafeArea/MainButton")) Tap(*again);
+            Pass(1);
+            return false;
+        }
+        Tap(*choice);
+        Pass(1);
+        LookAround();
+        return true;
+    }
+
+    /// In the recipe or pantry popup, buys the cheapest new recipe or level-up that the coins pay for, scrolling
+    /// down the list for rows out of sight; true when it bought one.
+    bool UpgradeOne(std::string_view entry) {
+        if (!OpenMenu(entry)) return false;
+        bool bought = false;
+        for (int page = 0; page < 4 && !bought; ++page) {
+            const int coins = Coins();
+            const SeenObject* best = nullptr;
+            int bestPrice = 0;
+            for (const SeenObject& o : seen) {
+                if (!o.tappable || !(o.path.ends_with("/Buy") || o.path.ends_with("/LevelUp"))) continue;
+                const SeenObject* label = Find([&](const SeenObject& l) { return l.path == o.path + "/Label"; });
+                const int price = label ? NumberIn(label->text) : -1;
+                if (price <= 0 || price > coins || (best && price >= bestPrice)) continue;
+                best = &o;
+                bestPrice = price;
+            }
+            if (best) {
+                const bool learns = best->path.ends_with("/Buy");
+                Tap(*best);
+                Pass(1);
+                AnswerAll();
+                LookAround();
+                if (Coins() <= coins - bestPrice) {
+                    spent += bestPrice;
+                    ++(learns ? learned : levelsBought);
+                    bought = true;
+                }
+                break;
+            }
+            // The rows further down come up when the list is dragged.
+            const SeenObject* list = Find([](const SeenObject& o) { return o.path.ends_with("/Panel/Body/List"); });
+            if (!list) break;
+            game.Drag(list->rect.Center() - Vec2{0, list->rect.size.y * 0.35f},
+                      list->rect.Center() + Vec2{0, list->rect.size.y * 0.35f});
+            Pass(0.5);
+            LookAround();
+        }
+        if (std::getenv("PLAYTHROUGH_LOOKS")) {
+            for (const SeenObject& o : seen)
+                fmt::print("  {} {} {}\n", o.path, o.tappable ? "T" : "-", o.text.value_or(""));
+        }
+        LookAround();
+        if (const SeenObject* close = Tappable("Panel/Close")) Tap(*close);
+        Pass(1);
+        AnswerAll();
+        return bought;
+    }
+
     void AnswerAll() {
         for (int i = 0; i < 40; ++i) {
             LookAround();
@@ -474,6 +595,9 @@ protected:
         ServeTheRoom();
         Promote();
         ServeTheRoom();
+        for (int talk = 0; talk < 3 && Talk(); ++talk) {
+        }
+        UpgradeOne("Recipes");
         if (Coins() > coinsAtLastShop) Shop();
         NoteStars();
         coinsAtLastShop = Coins();
@@ -491,6 +615,7 @@ protected:
         away += 300;
         UntilInGame();
         orderTaken.clear();
+        talkedThisVisit.clear();
         Pass(2);
     }
 
@@ -522,6 +647,8 @@ protected:
             "cooked in {} kitchen visits ({} piles thrown away; {} recipes: {}), {} taps, {} repairs, {} bought\n",
             played / 60, away / 3600, waves, served, dishes, kitchenVisits, thrownAway, cooked.size(),
             fmt::join(cooked, " "), taps, repairs, bought);
+        fmt::print("  {} recipes learned, {} levels bought, {} belts collected, {} menus answered; spoke with: {}\n",
+                   learned, levelsBought, beltsCollected, menusAnswered, fmt::join(talks, " "));
         for (const StarReached& star : reached) {
             fmt::print(
                 "  restaurant {} star {}: at {:.0f} min played and {:.1f} h away, wave {}, earned {}, spent {}\n",
@@ -554,6 +681,11 @@ protected:
     int kitchenVisits = 0;
     int dishes = 0;
     int thrownAway = 0;
+    int menusAnswered = 0;
+    std::set<std::string> talks;
+    std::set<std::string> talkedThisVisit;
+    int learned = 0;
+    int levelsBought = 0;
     int beltsCollected = 0;
     std::set<std::string> cooked;
     int coinsAtLastShop = -1;
