@@ -281,7 +281,15 @@ protected:
                 if (!button) break;
                 buttons.push_back(button->rect.Center());
             }
-            if (buttons.size() != names.size()) continue;
+            if (buttons.size() != names.size()) {
+                // A locked button stays locked: the order cannot be cooked in this visit at all.
+                const std::string missing = names[buttons.size()];
+                if (Find([&](const SeenObject& o) {
+                        return o.path == kitchen + "/Buttons/" + missing + "/Tray/Locked";
+                    }))
+                    uncookable.insert(picture->sprite->substr(picture->sprite->rfind('/') + 1) + " without " + missing);
+                continue;
+            }
             const SeenObject* station = Find([&](const SeenObject& o) { return o.path == kitchen + "/Station"; });
             const SeenObject* drop =
                 Find([&](const SeenObject& o) { return o.path == fmt::format("{}/Drop{}", kitchen, balloon); });
@@ -649,6 +657,7 @@ protected:
             fmt::join(cooked, " "), taps, repairs, bought);
         fmt::print("  {} recipes learned, {} levels bought, {} belts collected, {} menus answered; spoke with: {}\n",
                    learned, levelsBought, beltsCollected, menusAnswered, fmt::join(talks, " "));
+        if (!uncookable.empty()) fmt::print("  orders it could not cook: {}\n", fmt::join(uncookable, ", "));
         for (const StarReached& star : reached) {
             fmt::print(
                 "  restaurant {} star {}: at {:.0f} min played and {:.1f} h away, wave {}, earned {}, spent {}\n",
@@ -684,6 +693,7 @@ protected:
     int menusAnswered = 0;
     std::set<std::string> talks;
     std::set<std::string> talkedThisVisit;
+    std::set<std::string> uncookable;
     int learned = 0;
     int levelsBought = 0;
     int beltsCollected = 0;

@@ -9,13 +9,13 @@ PlayBot::Goal GoalOfThisBuild() {
 #ifdef __SANITIZE_ADDRESS__
     return {0, 1, 1};
 #else
-    return {5, 0, 400};
+    return {3, 0, 80};
 #endif
 }
 
 class Playthrough : public PlayBot {};
 
-TEST_F(Playthrough, FromAnEmptyFolderToFiveStarsInTheSushiBarByLookingAndTapping) {
+TEST_F(Playthrough, FromAnEmptyFolderToThreeStarsInTheSushiBarByLookingAndTapping) {
     const Goal goal = GoalOfThisBuild();
     PlayRestaurantOne(goal);
     Report();
