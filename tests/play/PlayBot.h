@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -145,6 +146,10 @@ protected:
             }
         }
         if (ChooseInMenu()) return true;
+        // A video that pays for something is watched to its end, when it says so, and then closed.
+        if (videoWanted && Find([](const SeenObject& o) { return o.path.ends_with("/CloseAd"); }) &&
+            !Find([](const SeenObject& o) { return o.path.ends_with("/Earned"); }))
+            return true;
         for (const std::string_view button :
              {"NewCustomer/Overlay/Panel/Ok", "Body/RemindMeLater", "CloseAd", "Overlay/Panel/Ok", "Panel/Continue"}) {
             if (const SeenObject* found = Tappable(button)) {
@@ -155,7 +160,9 @@ protected:
         return false;
     }
 
-    /// A menu of the dialogue: the first option that costs nothing and plays no video, else the last, which leaves.
+    /// A menu of the dialogue. From a visitor who brings an ingredient, the video that pays for it: an ingredient
+    /// comes no other way, and without it its recipes are never ordered. Otherwise the first option that costs
+    /// nothing and plays no video, else the last, which leaves.
     bool ChooseInMenu() {
         std::vector<const SeenObject*> options;
         for (const SeenObject& o : seen) {
@@ -167,9 +174,21 @@ protected:
                        return a.path.starts_with(option->path + "/Ammount/") && a.text && NumberIn(a.text) > 0;
                    }) != nullptr;
         };
-        const auto free = std::ranges::find_if(
-            options, [&](const SeenObject* o) { return !priced(o) && o->path.find("/Ad") == std::string::npos; });
-        const SeenObject* chosen = free != options.end() ? *free : options.back();
+        const auto video = [&](const SeenObject* option) {
+            return Find([&](const SeenObject& a) {
+                       return a.path == option->path + "/Icon" && a.sprite == "icons/video";
+                   }) != nullptr;
+        };
+        const SeenObject* chosen = options.back();
+        if (const auto watch = std::ranges::find_if(options, video); talkingToASeller && watch != options.end()) {
+            chosen = *watch;
+            videoWanted = true;
+            ++videosWatched;
+        } else if (const auto free =
+                       std::ranges::find_if(options, [&](const SeenObject* o) { return !priced(o) && !video(o); });
+                   free != options.end()) {
+            chosen = *free;
+        }
         if (std::getenv("PLAYTHROUGH_TRACE")) {
             for (const SeenObject* option : options) {
                 const SeenObject* label =
@@ -184,7 +203,7 @@ protected:
 
     /// Speaks with whoever waits under a bubble: a visitor's chat mark, an employee's dots (its introduction or a
     /// story), and answers the dialogue through to its end.
-    bool Talk() {
+    bool Talk(bool onlySellers = false) {
         LookAround();
         std::vector<std::string> waiting;
         for (const SeenObject& o : seen) {
@@ -195,14 +214,41 @@ protected:
         for (const std::string& who : waiting) {
             const SeenObject* character = Find([&](const SeenObject& o) { return o.path == who && o.tappable; });
             // Once a visit: a visitor who only sells keeps its mark while it stays.
-            if (!character || !talkedThisVisit.insert(who).second) continue;
+            if (!character || talkedThisVisit.contains(who)) continue;
+            const std::string name = who.substr(who.rfind('/') + 1);
+            talkingToASeller = std::ranges::any_of(
+                IngredientSellers(), [&](const std::string& seller) { return name == seller + "(Clone)"; });
+            if (onlySellers && !talkingToASeller) continue;
+            talkedThisVisit.insert(who);
             Tap(*character);
             Pass(1);
             AnswerAll();
+            talkingToASeller = false;
+            videoWanted = false;
             talks.insert(who.substr(who.rfind('/') + 1));
             return true;
         }
         return false;
+    }
+
+    /// The visitors who bring ingredients, by their objects' names, as the visitor tables list them.
+    static const std::vector<std::string>& IngredientSellers() {
+        static const std::vector<std::string> sellers = [] {
+            std::vector<std::string> found;
+            for (const char* table :
+                 {"assets/tables/Activities/Scene1/Visitors.json", "assets/tables/Activities/Scene2/Visitors.json"}) {
+                std::ifstream file(table);
+                for (std::string line; std::getline(file, line);) {
+                    const std::size_t flowchart = line.find(R"("flowchart": ")");
+                    if (flowchart == std::string::npos || line.find(R"("kind": "Ingredient")") == std::string::npos)
+                        continue;
+                    const std::size_t from = flowchart + std::string_view(R"("flowchart": ")").size();
+                    found.push_back(line.substr(from, line.find('"', from) - from));
+                }
+            }
+            return found;
+        }();
+        return sellers;
     }
 
     /// Guests whose order has not been taken yet: their balloon shows a question mark.
@@ -422,7 +468,8 @@ protected:
     void ServeTheRoom() {
         for (double idle = 0; idle < kPatience; idle += kPause) {
             LookAround();
-            if (AnswerWhatAsks() || Cook() || Serve() || CollectTheBelt()) idle = 0;
+            // A visitor leaves when the kitchen opens: a player speaks first with the one who brings an ingredient.
+            if (AnswerWhatAsks() || Talk(true) || Cook() || Serve() || CollectTheBelt()) idle = 0;
             if (!Customers() && !Money()) return;
             Pass(Customers() ? kPause : 2 * kPause);
         }
@@ -603,13 +650,26 @@ protected:
         ServeTheRoom();
         Promote();
         ServeTheRoom();
-        for (int talk = 0; talk < 3 && Talk(); ++talk) {
+        while (Talk()) {
         }
         UpgradeOne("Recipes");
         if (Coins() > coinsAtLastShop) Shop();
         NoteStars();
         coinsAtLastShop = Coins();
         if (std::stoi(game.Var("Currency:Currency_0_coins")) < 0) throw DriverError("the balance went negative");
+        if (const char* word = std::getenv("PLAYTHROUGH_SEE")) {
+            LookAround();
+            for (const SeenObject& o : seen) {
+                if (o.path.find(word) != std::string::npos)
+                    fmt::print("  see: {} {} {}\n", o.path, o.tappable ? "T" : "-", o.sprite.value_or(""));
+            }
+        }
+        // The game's own log lines that hold a word, to follow one part of it along the run.
+        if (const char* word = std::getenv("PLAYTHROUGH_LOG")) {
+            for (const std::string& line : game.TakeLog()) {
+                if (line.find(word) != std::string::npos) fmt::print("  log: {}\n", line);
+            }
+        }
         if (std::getenv("PLAYTHROUGH_TRACE")) {
             fmt::print("visit {}: {} coins, {} stars ({}), {} orders taken, {} dishes, {:.0f} s played\n", waves,
                        Coins(), lastStars, Points(), served, dishes, played);
@@ -655,8 +715,10 @@ protected:
             "cooked in {} kitchen visits ({} piles thrown away; {} recipes: {}), {} taps, {} repairs, {} bought\n",
             played / 60, away / 3600, waves, served, dishes, kitchenVisits, thrownAway, cooked.size(),
             fmt::join(cooked, " "), taps, repairs, bought);
-        fmt::print("  {} recipes learned, {} levels bought, {} belts collected, {} menus answered; spoke with: {}\n",
-                   learned, levelsBought, beltsCollected, menusAnswered, fmt::join(talks, " "));
+        fmt::print(
+            "  {} recipes learned, {} levels bought, {} belts collected, {} menus answered, {} videos watched "
+            "for ingredients; spoke with: {}\n",
+            learned, levelsBought, beltsCollected, menusAnswered, videosWatched, fmt::join(talks, " "));
         if (!uncookable.empty()) fmt::print("  orders it could not cook: {}\n", fmt::join(uncookable, ", "));
         for (const StarReached& star : reached) {
             fmt::print(
@@ -694,6 +756,9 @@ protected:
     std::set<std::string> talks;
     std::set<std::string> talkedThisVisit;
     std::set<std::string> uncookable;
+    bool talkingToASeller = false;
+    bool videoWanted = false;
+    int videosWatched = 0;
     int learned = 0;
     int levelsBought = 0;
     int beltsCollected = 0;
