@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -14,6 +15,14 @@
 /// serves its guests, collects their money, repairs and buys with it, and comes back later for the next wave.
 /// It reads only what the screen shows and acts only by taps, the back key and the clock.
 class PlayBot : public PlayTest {
+public:
+    /// How far a leg goes: stars in the restaurant, and at least so many visits; it fails after `limit` visits.
+    struct Goal {
+        int stars = 0;
+        int visits = 0;
+        int limit = 0;
+    };
+
 protected:
     /// What the bot measured when a star came.
     struct StarReached {
@@ -30,17 +39,20 @@ protected:
         return std::ranges::find(seen.components, component) != seen.components.end();
     }
 
-    /// The number that a text shows, or -1 for one that shows none. Thousands are grouped, as in "10,400".
+    /// The number that a text shows, or -1 for one that shows none.
     static int NumberIn(const std::optional<std::string>& text) {
         if (!text) return -1;
         std::string digits;
-        for (size_t i = 0; i < text->size(); ++i) {
-            const char c = (*text)[i];
-            const bool grouping = (c == ',' || c == '.') && !digits.empty() && i + 1 < text->size() &&
-                                  std::isdigit(static_cast<unsigned char>((*text)[i + 1]));
-            if (std::isdigit(static_cast<unsigned char>(c))) {
-                digits += c;
-            } else if (!digits.empty() && !grouping) {
+        for (std::size_t i = 0; i < text->size(); ++i) {
+            const auto digit = [&](std::size_t at) {
+                return at < text->size() && std::isdigit(static_cast<unsigned char>((*text)[at]));
+            };
+            if (digit(i)) {
+                digits += (*text)[i];
+            } else if (digits.empty()) {
+                continue;
+            } else if (((*text)[i] != ',' && (*text)[i] != '.') || !digit(i + 1)) {
+                // A separator of thousands ("1,165") stands between digits; anything else ends the number.
                 break;
             }
         }
@@ -122,6 +134,11 @@ protected:
             Tap(*say);
             return true;
         }
+        // A new guest's welcome stands over the whole screen, over a hand that points at the promote button too.
+        if (const SeenObject* welcome = Tappable("NewCustomer/Overlay/Panel/Ok")) {
+            Tap(*welcome);
+            return true;
+        }
         for (const SeenObject& o : seen) {
             if (Has(o, "HandOnTarget")) {
                 Tap(o);
@@ -133,6 +150,11 @@ protected:
                 return true;
             }
         }
+        if (ChooseInMenu()) return true;
+        // A video that pays for something is watched to its end, when it says so, and then closed.
+        if (videoWanted && Find([](const SeenObject& o) { return o.path.ends_with("/CloseAd"); }) &&
+            !Find([](const SeenObject& o) { return o.path.ends_with("/Earned"); }))
+            return true;
         for (const std::string_view button :
              {"NewCustomer/Overlay/Panel/Ok", "Body/RemindMeLater", "CloseAd", "Overlay/Panel/Ok", "Panel/Continue"}) {
             if (const SeenObject* found = Tappable(button)) {
@@ -141,6 +163,97 @@ protected:
             }
         }
         return false;
+    }
+
+    /// A menu of the dialogue. From a visitor who brings an ingredient, the video that pays for it: an ingredient
+    /// comes no other way, and without it its recipes are never ordered. Otherwise the first option that costs
+    /// nothing and plays no video, else the last, which leaves.
+    bool ChooseInMenu() {
+        std::vector<const SeenObject*> options;
+        for (const SeenObject& o : seen) {
+            if (o.tappable && Has(o, "MenuDialogButton")) options.push_back(&o);
+        }
+        if (options.empty()) return false;
+        const auto priced = [&](const SeenObject* option) {
+            return Find([&](const SeenObject& a) {
+                       return a.path.starts_with(option->path + "/Ammount/") && a.text && NumberIn(a.text) > 0;
+                   }) != nullptr;
+        };
+        const auto video = [&](const SeenObject* option) {
+            return Find([&](const SeenObject& a) {
+                       return a.path == option->path + "/Icon" && a.sprite == "icons/video";
+                   }) != nullptr;
+        };
+        const SeenObject* chosen = options.back();
+        if (const auto watch = std::ranges::find_if(options, video); talkingToASeller && watch != options.end()) {
+            chosen = *watch;
+            videoWanted = true;
+            ++videosWatched;
+        } else if (const auto free =
+                       std::ranges::find_if(options, [&](const SeenObject* o) { return !priced(o) && !video(o); });
+                   free != options.end()) {
+            chosen = *free;
+        }
+        if (std::getenv("PLAYTHROUGH_TRACE")) {
+            for (const SeenObject* option : options) {
+                const SeenObject* label =
+                    Find([&](const SeenObject& l) { return l.path == option->path + "/Label" && l.text; });
+                fmt::print("  {} {}\n", option == chosen ? "chose" : "     ", label ? *label->text : option->path);
+            }
+        }
+        Tap(*chosen);
+        ++menusAnswered;
+        return true;
+    }
+
+    /// Speaks with whoever waits under a bubble: a visitor's chat mark, an employee's dots (its introduction or a
+    /// story), and answers the dialogue through to its end.
+    bool Talk(bool onlySellers = false) {
+        LookAround();
+        std::vector<std::string> waiting;
+        for (const SeenObject& o : seen) {
+            for (const std::string_view mark : {"/ChatMark", "/Alert/Body/Dots"}) {
+                if (o.path.ends_with(mark)) waiting.push_back(o.path.substr(0, o.path.size() - mark.size()));
+            }
+        }
+        for (const std::string& who : waiting) {
+            const SeenObject* character = Find([&](const SeenObject& o) { return o.path == who && o.tappable; });
+            // Once a visit: a visitor who only sells keeps its mark while it stays.
+            if (!character || talkedThisVisit.contains(who)) continue;
+            const std::string name = who.substr(who.rfind('/') + 1);
+            talkingToASeller = std::ranges::any_of(
+                IngredientSellers(), [&](const std::string& seller) { return name == seller + "(Clone)"; });
+            if (onlySellers && !talkingToASeller) continue;
+            talkedThisVisit.insert(who);
+            Tap(*character);
+            Pass(1);
+            AnswerAll();
+            talkingToASeller = false;
+            videoWanted = false;
+            talks.insert(who.substr(who.rfind('/') + 1));
+            return true;
+        }
+        return false;
+    }
+
+    /// The visitors who bring ingredients, by their objects' names, as the visitor tables list them.
+    static const std::vector<std::string>& IngredientSellers() {
+        static const std::vector<std::string> sellers = [] {
+            std::vector<std::string> found;
+            for (const char* table :
+                 {"assets/tables/Activities/Scene1/Visitors.json", "assets/tables/Activities/Scene2/Visitors.json"}) {
+                std::ifstream file(table);
+                for (std::string line; std::getline(file, line);) {
+                    const std::size_t flowchart = line.find(R"("flowchart": ")");
+                    if (flowchart == std::string::npos || line.find(R"("kind": "Ingredient")") == std::string::npos)
+                        continue;
+                    const std::size_t from = flowchart + std::string_view(R"("flowchart": ")").size();
+                    found.push_back(line.substr(from, line.find('"', from) - from));
+                }
+            }
+            return found;
+        }();
+        return sellers;
     }
 
     /// Guests whose order has not been taken yet: their balloon shows a question mark.
@@ -153,29 +266,26 @@ protected:
     /// shows, in its order, then the board until the dish is done, then the dish to its balloon.
     bool Cook() {
         const SeenObject* chef = Find([](const SeenObject& o) { return o.tappable && Has(o, "ChefController"); });
-        if (!kCooks || !chef || GuestsAsking() == 0) return false;
+        if (!chef || GuestsAsking() == 0) return false;
         // Its balloon shows a clock while it rests, and a knife once it is ready.
         if (Find([&](const SeenObject& o) { return o.path == chef->path + "/Alert/Body/Timer"; })) return false;
         Tap(*chef);
+        WorkInTheKitchen();
+        return true;
+    }
+
+    /// In the kitchen that the chef has opened: cooks what its balloons ask for until it closes.
+    void WorkInTheKitchen() {
         Pass(1.5);
-        for (double idle = 0, inKitchen = 0;; idle += kPause, inKitchen += kPause) {
+        for (double inKitchen = 0;; inKitchen += kKitchenPause) {
             if (inKitchen > kLongestKitchen) throw DriverError("the kitchen did not close: " + Orders());
             LookAround();
             if (!Find([](const SeenObject& o) { return o.sprite == "kitchen/backdrop"; })) break;
-            if (AnswerWhatAsks() || CookOneOrder()) {
-                idle = 0;
-                continue;
-            }
-            // An order that it cannot cook: the player leaves the kitchen by the back key.
-            if (idle >= kPatience) {
-                game.PressKey(Key::Escape);
-                ++kitchensLeft;
-                idle = 0;
-            }
-            Pass(kPause);
+            if (AnswerWhatAsks() || CookOneOrder()) continue;
+            // The balloons come and go, and an empty button refills, in a few seconds.
+            Pass(kKitchenPause);
         }
         ++kitchenVisits;
-        return true;
     }
 
     /// What the kitchen's balloons ask for, to say where it stuck.
@@ -187,7 +297,44 @@ protected:
         return orders.empty() ? "no orders" : orders;
     }
 
-    /// Cooks the order of the first balloon that shows one; false when none does.
+    /// The layers on the board, from the bottom up, by the ingredient each shows ("food/rice_layer" is rice).
+    /// Every layer on the board or in the bowl, the ramen house's toppings around it too, in no order.
+    std::vector<std::string> InTheBowl(const std::string& kitchen) const {
+        std::vector<std::string> layers;
+        for (const SeenObject& o : seen) {
+            if (!o.path.starts_with(kitchen + "/Station/") || !o.sprite || !o.sprite->ends_with("_layer")) continue;
+            const std::size_t from = o.sprite->rfind('/') + 1;
+            layers.push_back(o.sprite->substr(from, o.sprite->size() - from - std::string_view("_layer").size()));
+        }
+        std::ranges::sort(layers);
+        return layers;
+    }
+
+    /// Whether the board holds what was tapped for an order. The sushi board stacks it from the bottom up; the ramen
+    /// bowl takes broth, noodles and spice in one place and the toppings around them, so there what is in it counts.
+    bool PileMatches(const std::string& kitchen, std::vector<std::string> names) const {
+        if (!kitchen.ends_with("Ramen(Clone)")) return Pile(kitchen) == names;
+        std::ranges::sort(names);
+        return InTheBowl(kitchen) == names;
+    }
+
+    std::vector<std::string> Pile(const std::string& kitchen) const {
+        std::vector<const SeenObject*> layers;
+        for (const SeenObject& o : seen) {
+            if (o.path.starts_with(kitchen + "/Station/Pile/") && o.sprite && o.sprite->ends_with("_layer"))
+                layers.push_back(&o);
+        }
+        std::ranges::sort(layers, {}, [](const SeenObject* o) { return o->rect.min.y; });
+        std::vector<std::string> pile;
+        for (const SeenObject* layer : layers) {
+            const std::string& sprite = *layer->sprite;
+            const std::size_t from = sprite.rfind('/') + 1;
+            pile.push_back(sprite.substr(from, sprite.size() - from - std::string_view("_layer").size()));
+        }
+        return pile;
+    }
+
+    /// Cooks the order of the first balloon whose ingredients are all ready; false when none can be cooked now.
     bool CookOneOrder() {
         for (int balloon = 1; balloon <= 3; ++balloon) {
             const std::string order = fmt::format("/Orders/Balloon{}/Body/Order", balloon);
@@ -200,13 +347,24 @@ protected:
                 if (o.path.find(order + "/Needs/") != std::string::npos) needs.push_back(&o);
             }
             std::ranges::sort(needs, {}, [](const SeenObject* o) { return o->rect.min.x; });
+            std::vector<std::string> names;
+            std::vector<Vec2> buttons;
             for (const SeenObject* need : needs) {
-                const std::string name = need->path.substr(need->path.rfind('/') + 1);
-                const SeenObject* button =
-                    Find([&](const SeenObject& o) { return o.tappable && o.path == kitchen + "/Buttons/" + name; });
-                if (!button) return false;
-                Tap(*button);
-                Pass(0.2);
+                names.push_back(need->path.substr(need->path.rfind('/') + 1));
+                // A button that cools down after its last portion takes no taps until it refills.
+                const SeenObject* button = Find(
+                    [&](const SeenObject& o) { return o.tappable && o.path == kitchen + "/Buttons/" + names.back(); });
+                if (!button) break;
+                buttons.push_back(button->rect.Center());
+            }
+            if (buttons.size() != names.size()) {
+                // A locked button stays locked: the order cannot be cooked in this visit at all.
+                const std::string missing = names[buttons.size()];
+                if (Find([&](const SeenObject& o) {
+                        return o.path == kitchen + "/Buttons/" + missing + "/Tray/Locked";
+                    }))
+                    uncookable.insert(picture->sprite->substr(picture->sprite->rfind('/') + 1) + " without " + missing);
+                continue;
             }
             const SeenObject* station = Find([&](const SeenObject& o) { return o.path == kitchen + "/Station"; });
             const SeenObject* drop =
@@ -215,6 +373,18 @@ protected:
             const Vec2 board = station->rect.Center();
             const Vec2 target = drop->rect.Center();
             const std::string dish = *picture->sprite;
+            // What is left on the board from a dish that could not be finished goes to the trash first.
+            if (!InTheBowl(kitchen).empty() && !ThrowAway(kitchen)) return false;
+            for (const Vec2& button : buttons) {
+                game.Tap(button);
+                ++taps;
+                Pass(kTapGap);
+            }
+            LookAround();
+            if (!PileMatches(kitchen, names)) {
+                ThrowAway(kitchen);
+                return false;
+            }
             // The board takes a dozen taps or so; the dish then shows on it, ready to go.
             const auto ready = [&] {
                 return Find([&](const SeenObject& o) { return o.path.starts_with(kitchen + "/DishHolder/"); });
@@ -223,7 +393,7 @@ protected:
             for (int tap = 0; tap < kMostBoardTaps && !done; ++tap) {
                 game.Tap(board);
                 ++taps;
-                Pass(0.15);
+                Pass(kTapGap);
                 if (tap >= kFewestBoardTaps) {
                     LookAround();
                     done = ready();
@@ -233,11 +403,24 @@ protected:
             game.Tap(target);
             ++taps;
             Pass(1);
-            cooked.insert(dish);
+            cooked.insert(dish.substr(dish.rfind('/') + 1));
             ++dishes;
             return true;
         }
         return false;
+    }
+
+    /// Taps the kitchen's trash, which takes what lies on the board.
+    bool ThrowAway(const std::string& kitchen) {
+        const SeenObject* trash = Find([&](const SeenObject& o) {
+            return o.tappable && o.path.starts_with(kitchen + "/") && o.path.ends_with("/Trash");
+        });
+        if (!trash) return false;
+        Tap(*trash);
+        ++thrownAway;
+        Pass(0.5);
+        LookAround();
+        return Pile(kitchen).empty();
     }
 
     /// Collects the money on the tables and takes each waiting guest's order, all that one look shows.
@@ -269,6 +452,28 @@ protected:
         return acted;
     }
 
+    /// A full conveyor belt takes no more guests until its pay is collected: a tap on the belt takes it all.
+    bool CollectTheBelt() {
+        bool collected = false;
+        for (const SeenObject& o : seen) {
+            if (!o.tappable || !Has(o, "SpecialTableBehaviour")) continue;
+            const SeenObject* amount = Find([&](const SeenObject& a) {
+                return a.path.starts_with(o.path + "/") && a.path.ends_with("/Labels/Coins/Amount") && a.text;
+            });
+            if (!amount) continue;
+            const std::string& shown = *amount->text;
+            const std::size_t slash = shown.find('/');
+            if (slash == std::string::npos || NumberIn(shown.substr(0, slash)) != NumberIn(shown.substr(slash + 1)))
+                continue;
+            Tap(o);
+            Pass(1);
+            LookAround();
+            ++beltsCollected;
+            collected = true;
+        }
+        return collected;
+    }
+
     bool Customers() const {
         return Find([](const SeenObject& o) { return Has(o, "CustomerController"); }) != nullptr;
     }
@@ -293,7 +498,8 @@ protected:
     void ServeTheRoom() {
         for (double idle = 0; idle < kPatience; idle += kPause) {
             LookAround();
-            if (AnswerWhatAsks() || Cook() || Serve()) idle = 0;
+            // A visitor leaves when the kitchen opens: a player speaks first with the one who brings an ingredient.
+            if (AnswerWhatAsks() || Talk(true) || Cook() || Serve() || CollectTheBelt()) idle = 0;
             if (!Customers() && !Money()) return;
             Pass(Customers() ? kPause : 2 * kPause);
         }
@@ -333,6 +539,76 @@ protected:
         LookAround();
         if (const SeenObject* out = Tappable("Decoration/Button")) Tap(*out);
         Pass(1.5);
+    }
+
+    /// Opens an entry of the main menu ("Recipes", "Pantry", "Staff", ...); false when the menu does not offer it.
+    bool OpenMenu(std::string_view entry) {
+        LookAround();
+        const SeenObject* button = Tappable("Hud/SafeArea/MainButton");
+        if (!button) return false;
+        Tap(*button);
+        Pass(1);
+        LookAround();
+        const SeenObject* choice =
+            Find([&](const SeenObject& o) { return o.tappable && o.path.ends_with(fmt::format("/Menu/{}", entry)); });
+        if (!choice) {
+            if (const SeenObject* again = Tappable("Hud/SafeArea/MainButton")) Tap(*again);
+            Pass(1);
+            return false;
+        }
+        Tap(*choice);
+        Pass(1);
+        LookAround();
+        return true;
+    }
+
+    /// In the recipe or pantry popup, buys the cheapest new recipe or level-up that the coins pay for, scrolling
+    /// down the list for rows out of sight; true when it bought one.
+    bool UpgradeOne(std::string_view entry) {
+        if (!OpenMenu(entry)) return false;
+        bool bought = false;
+        for (int page = 0; page < 4 && !bought; ++page) {
+            const int coins = Coins();
+            const SeenObject* best = nullptr;
+            int bestPrice = 0;
+            for (const SeenObject& o : seen) {
+                if (!o.tappable || !(o.path.ends_with("/Buy") || o.path.ends_with("/LevelUp"))) continue;
+                const SeenObject* label = Find([&](const SeenObject& l) { return l.path == o.path + "/Label"; });
+                const int price = label ? NumberIn(label->text) : -1;
+                if (price <= 0 || price > coins || (best && price >= bestPrice)) continue;
+                best = &o;
+                bestPrice = price;
+            }
+            if (best) {
+                const bool learns = best->path.ends_with("/Buy");
+                Tap(*best);
+                Pass(1);
+                AnswerAll();
+                LookAround();
+                if (Coins() <= coins - bestPrice) {
+                    spent += bestPrice;
+                    ++(learns ? learned : levelsBought);
+                    bought = true;
+                }
+                break;
+            }
+            // The rows further down come up when the list is dragged.
+            const SeenObject* list = Find([](const SeenObject& o) { return o.path.ends_with("/Panel/Body/List"); });
+            if (!list) break;
+            game.Drag(list->rect.Center() - Vec2{0, list->rect.size.y * 0.35f},
+                      list->rect.Center() + Vec2{0, list->rect.size.y * 0.35f});
+            Pass(0.5);
+            LookAround();
+        }
+        if (std::getenv("PLAYTHROUGH_LOOKS")) {
+            for (const SeenObject& o : seen)
+                fmt::print("  {} {} {}\n", o.path, o.tappable ? "T" : "-", o.text.value_or(""));
+        }
+        LookAround();
+        if (const SeenObject* close = Tappable("Panel/Close")) Tap(*close);
+        Pass(1);
+        AnswerAll();
+        return bought;
     }
 
     void AnswerAll() {
@@ -386,6 +662,72 @@ protected:
         Pass(1);
     }
 
+    /// From an empty data folder through the first run's questions, dialogue and hands.
+    void PlayTheFirstRun() {
+        Launch();
+        AnswerTheFirstQuestions();
+        for (double waited = 0; !game.Pref("TutorialFinished").IsNumber(); waited += kPause) {
+            if (waited > 300) throw DriverError("the first run did not finish");
+            LookAround();
+            AnswerWhatAsks();
+            Pass(kPause);
+        }
+    }
+
+    /// One visit to the restaurant on screen: serve and cook for its waves, call more guests, then spend.
+    void PlayAVisit() {
+        ++waves;
+        ServeTheRoom();
+        Promote();
+        ServeTheRoom();
+        while (Talk()) {
+        }
+        UpgradeOne("Recipes");
+        if (Coins() > coinsAtLastShop) Shop();
+        NoteStars();
+        coinsAtLastShop = Coins();
+        if (std::stoi(game.Var("Currency:Currency_0_coins")) < 0) throw DriverError("the balance went negative");
+        if (const char* word = std::getenv("PLAYTHROUGH_SEE")) {
+            LookAround();
+            for (const SeenObject& o : seen) {
+                if (o.path.find(word) != std::string::npos)
+                    fmt::print("  see: {} {} {}\n", o.path, o.tappable ? "T" : "-", o.sprite.value_or(""));
+            }
+        }
+        // The game's own log lines that hold a word, to follow one part of it along the run.
+        if (const char* word = std::getenv("PLAYTHROUGH_LOG")) {
+            for (const std::string& line : game.TakeLog()) {
+                if (line.find(word) != std::string::npos) fmt::print("  log: {}\n", line);
+            }
+        }
+        if (std::getenv("PLAYTHROUGH_TRACE")) {
+            fmt::print("visit {}: {} coins, {} stars ({}), {} orders taken, {} dishes, {:.0f} s played\n", waves,
+                       Coins(), lastStars, Points(), served, dishes, played);
+            std::fflush(stdout);
+        }
+    }
+
+    /// The player leaves, and comes back when the next wave is due.
+    void ComeBackLater() {
+        game.Relaunch(5min);
+        away += 300;
+        UntilInGame();
+        orderTaken.clear();
+        talkedThisVisit.clear();
+        Pass(2);
+    }
+
+    /// Restaurant 1, the sushi bar, from its first run to the goal's stars.
+    void PlayRestaurantOne(const Goal& goal) {
+        PlayTheFirstRun();
+        for (;;) {
+            if (waves >= goal.limit) throw DriverError(fmt::format("{} stars after {} visits", lastStars, waves));
+            PlayAVisit();
+            if (lastStars >= goal.stars && waves >= goal.visits) break;
+            ComeBackLater();
+        }
+    }
+
     // ---- the side rooms, the map and the ramen house ----
 
     /// Looks into each side room by its arrow: buys a locked one for coins when its popup takes them, shops there, and
@@ -396,23 +738,26 @@ protected:
             const SeenObject* arrow = Tappable(fmt::format("Hud/SafeArea/{}", there));
             if (!arrow) continue;
             Tap(*arrow);
-            Pass(1.5);
+            // The camera glides over, and a locked room's popup rises.
+            Pass(3);
             LookAround();
+            // A locked room's popup takes the camera back to the dining room as it closes.
             if (Find([](const SeenObject& o) { return o.path.ends_with("Popup_Repair(Clone)/Panel/Close"); })) {
-                BuySideRoom();
-            } else {
-                ++sideRoomVisits;
-                Shop();
+                if (!BuySideRoom()) continue;
+                Pass(3);
             }
+            ++sideRoomVisits;
+            Shop();
             AnswerAll();
             LookAround();
             if (const SeenObject* home = Tappable(fmt::format("Hud/SafeArea/{}", back))) Tap(*home);
-            Pass(1.5);
+            Pass(3);
         }
     }
 
     /// In a locked room's popup: pays its coin price when the stars allow it and the coins cover it, else closes it.
-    void BuySideRoom() {
+    /// True when the room opened.
+    bool BuySideRoom() {
         const std::string_view popup = "Popup_Repair(Clone)/Panel/";
         const SeenObject* purchase = Tappable(std::string(popup) + "Body/Purchase");
         const SeenObject* cost =
@@ -428,34 +773,63 @@ protected:
             if (Coins() <= coins - price) {
                 spent += price;
                 ++sideRoomsOpened;
+                AnswerAll();
+                return true;
             }
         }
         AnswerAll();
         LookAround();
         if (const SeenObject* close = Tappable(std::string(popup) + "Close")) Tap(*close);
         Pass(1);
+        return false;
     }
 
-    /// Opens the harbour map from the menu; false when it does not show.
+    /// Opens the harbour map from the menu; false when it does not show. A welcome to a new guest may rise over the
+    /// menu as it opens: the bot answers it and tries again.
     bool OpenMap() {
-        LookAround();
-        const SeenObject* menu = Tappable("Hud/SafeArea/MainButton");
-        if (!menu) return false;
-        Tap(*menu);
-        Pass(1);
-        LookAround();
-        const SeenObject* map = Tappable("Menu/Map");
-        if (!map) return false;
-        Tap(*map);
-        Pass(1.5);
-        LookAround();
-        return Tappable("Menu_Map/Panel/Close") != nullptr;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const SeenObject* menu = nullptr;
+            for (double waited = 0; !menu; waited += kPause) {
+                AnswerAll();
+                LookAround();
+                menu = Tappable("Hud/SafeArea/MainButton");
+                if (!menu && waited >= kPatience) return false;
+                if (!menu) Pass(kPause);
+            }
+            // The menu button closes the menu when it is open.
+            if (!Tappable("Menu/Map")) {
+                Tap(*menu);
+                Pass(1);
+                LookAround();
+            }
+            if (const SeenObject* map = Tappable("Menu/Map")) {
+                Tap(*map);
+                Pass(1.5);
+                LookAround();
+                if (Tappable("Menu_Map/Panel/Close")) return true;
+            }
+        }
+        return false;
+    }
+
+    /// What a player could tap now, to say where the bot stuck.
+    std::string InReach() const {
+        std::string reach;
+        for (const SeenObject& o : seen) {
+            if (std::ranges::count(o.path, '/') <= 4 && o.path.find("Clone") == std::string::npos)
+                reach += (o.tappable ? "T " : "- ") + o.path + " ";
+        }
+        return reach;
     }
 
     /// Travels by the map to a restaurant, buying it first when it is for sale and the coins cover its price. False
     /// when the map would not take the bot there.
     bool TravelTo(int wanted) {
-        if (!OpenMap()) return false;
+        AnswerAll();
+        if (!OpenMap()) {
+            if (std::getenv("PLAYTHROUGH_TRACE")) fmt::print("  no map in reach: {}\n", InReach());
+            return false;
+        }
         const std::string item = fmt::format("Menu_Map/Panel/Body/Restaurant{}", wanted);
         if (const SeenObject* buy = Tappable(item + "/Buy")) {
             const SeenObject* cost = Find([&](const SeenObject& o) { return o.path.ends_with(item + "/Buy/Cost"); });
@@ -486,8 +860,10 @@ protected:
                 break;
             }
         }
-        if (restaurant != wanted) lastStars = 0;
+        if (std::getenv("PLAYTHROUGH_TRACE")) fmt::print("  to restaurant {} by the map, {} coins\n", wanted, Coins());
+        // The rating panel shows this restaurant's stars now: those earned before are not new.
         restaurant = wanted;
+        lastStars = std::max(Stars(), 0);
         orderTaken.clear();
         return true;
     }
@@ -496,75 +872,126 @@ protected:
     /// one thing to do there, and tapping it when the coins fall short brings the button back.
     void LeaveDecorationMode() {
         LookAround();
-        if (!Find([](const SeenObject& o) { return o.path.starts_with("Hud/SafeArea/Decoration/Categories/"); })) return;
-        if (Tappable("Decoration/Button")) return;
-        if (const SeenObject* bar = Find([](const SeenObject& o) {
-                return o.tappable && o.path.ends_with("BrokenMainBar(Clone)/BrokenCanvas/RepairDisplay");
-            })) {
-            Tap(*bar);
+        if (!Find([](const SeenObject& o) { return o.path.starts_with("Hud/SafeArea/Decoration/Categories/"); }))
+            return;
+        if (!Tappable("Decoration/Button")) {
+            if (const SeenObject* bar = Find([](const SeenObject& o) {
+                    return o.tappable && o.path.ends_with("BrokenMainBar(Clone)/BrokenCanvas/RepairDisplay");
+                })) {
+                Tap(*bar);
+                Pass(1);
+            }
+            AnswerAll();
+            LookAround();
+            if (const SeenObject* close = Tappable("Panel/Close")) Tap(*close);
             Pass(1);
+            LookAround();
         }
-        AnswerAll();
-        LookAround();
-        if (const SeenObject* close = Tappable("Panel/Close")) Tap(*close);
-        Pass(1);
-        LookAround();
         if (const SeenObject* out = Tappable("Decoration/Button")) Tap(*out);
         Pass(1.5);
     }
 
-    /// Serves until the room is empty and its money collected, or for a wave's length at most: guests who wait for a
-    /// kitchen that the broken bar keeps shut stay in the room.
-    void ServeRestaurantTwo() {
-        const bool trace = std::getenv("PLAYTHROUGH_TRACE") != nullptr;
-        for (double idle = 0, spell = 0; idle < kPatience && spell < kLongestServing; idle += kPause, spell += kPause) {
+    bool BarBroken() {
+        AnswerAll();
+        LookAround();
+        return Find([](const SeenObject& o) { return o.sprite == "furniture/main_bar_broken"; }) != nullptr;
+    }
+
+    /// Mends the ramen house's broken bar in decoration mode when the coins cover it, and returns what its tag asks,
+    /// or -1 when it shows none.
+    int MendTheBar() {
+        const SeenObject* hammer = nullptr;
+        for (double waited = 0; !hammer; waited += kPause) {
+            if (!BarBroken()) return -1;
+            hammer = Tappable("Decoration/Button");
+            if (!hammer && waited > kPatience) throw DriverError("decoration mode is out of reach by the broken bar");
+            if (!hammer) Pass(kPause);
+        }
+        Tap(*hammer);
+        Pass(1.5);
+        LookAround();
+        const SeenObject* tag = Find([](const SeenObject& o) {
+            return o.path.ends_with("BrokenMainBar(Clone)/BrokenCanvas/RepairDisplay/Fill/Cost");
+        });
+        const int price = tag ? NumberIn(tag->text) : -1;
+        if (std::getenv("PLAYTHROUGH_TRACE")) fmt::print("  the bar costs {}, with {} coins\n", price, Coins());
+        if (price >= 0 && price <= Coins()) {
+            const int before = Coins();
+            if (const SeenObject* bar = Tappable("BrokenMainBar(Clone)/BrokenCanvas/RepairDisplay")) Tap(*bar);
+            Pass(1);
+            AnswerAll();
             LookAround();
-            const bool asked = AnswerWhatAsks();
-            const bool cooked = !asked && Cook();
-            const bool served = !asked && !cooked && Serve();
-            if (asked || cooked || served) idle = 0;
-            if (trace && (asked || cooked)) fmt::print("  {:.0f} s: {}\n", played, asked ? "answered" : "cooked");
-            if (!Customers() && !Money()) return;
-            Pass(Customers() ? kPause : 2 * kPause);
-        }
-    }
-
-    /// One visit to the ramen house: the same as in the first restaurant, and a look into its side rooms.
-    void PlayVisitInRestaurantTwo() {
-        ++waves;
-        ServeRestaurantTwo();
-        Promote();
-        ServeRestaurantTwo();
-        if (Coins() > coinsAtLastShop) {
-            Shop();
-            LeaveDecorationMode();
-            VisitSideRooms();
-        }
-        NoteStars();
-        coinsAtLastShop = Coins();
-    }
-
-    /// From a restaurant 1 with its five stars and the coins for the ramen house: buys it on the map, goes there, and
-    /// plays visits until it has five stars, or `mostVisits` have passed.
-    void PlayRestaurantTwo(int mostVisits) {
-        ASSERT_TRUE(TravelTo(2)) << "the map did not take the bot to the ramen house";
-        lastStars = 0;
-        coinsAtLastShop = -1;
-        const int firstVisit = waves;
-        for (;;) {
-            PlayVisitInRestaurantTwo();
-            ASSERT_GE(std::stoi(game.Var("Currency:Currency_0_coins")), 0);
-            if (std::getenv("PLAYTHROUGH_TRACE")) {
-                fmt::print("restaurant 2, visit {}: {} coins, {} stars ({}), {} orders taken, {} dishes, {:.0f} s played\n",
-                           waves, Coins(), lastStars, Points(), served, dishes, played);
-                std::fflush(stdout);
+            if (const int after = Coins(); after < before) {
+                spent += before - after;
+                ++repairs;
             }
-            if (lastStars >= 5 || waves - firstVisit >= mostVisits) break;
-            game.Relaunch(5min);
-            away += 300;
-            UntilInGame();
-            orderTaken.clear();
-            Pass(2);
+            // The repair takes a few seconds, and a mask holds every other tap meanwhile.
+            for (double waited = 0; waited < kPatience; waited += kPause) {
+                Pass(kPause);
+                LookAround();
+                if (!Find([](const SeenObject& o) { return o.sprite == "furniture/main_bar_broken"; })) break;
+            }
+        }
+        LeaveDecorationMode();
+        return price;
+    }
+
+    /// Once the bar is mended the new chef waits with his knife, and the guests with empty balloons, until the player
+    /// goes to his kitchen: its lesson cooks the first bowls.
+    void StartTheRamenKitchen() {
+        for (double waited = 0; waited < kPatience; waited += kPause) {
+            LookAround();
+            AnswerWhatAsks();
+            const SeenObject* chef = Find([](const SeenObject& o) { return o.tappable && Has(o, "ChefController"); });
+            if (chef && Find([&](const SeenObject& o) { return o.path == chef->path + "/Alert/Body/Ready"; })) {
+                Tap(*chef);
+                WorkInTheKitchen();
+                return;
+            }
+            Pass(kPause);
+        }
+    }
+
+    /// A visit that only earns: serves, cooks and calls guests, and spends nothing.
+    void SaveUpVisit() {
+        ++waves;
+        ServeTheRoom();
+        Promote();
+        ServeTheRoom();
+        NoteStars();
+        if (std::getenv("PLAYTHROUGH_TRACE")) {
+            fmt::print("restaurant {}, visit {} to save up: {} coins\n", restaurant, waves, Coins());
+            std::fflush(stdout);
+        }
+    }
+
+    /// From a sushi bar with its five stars and the coins for the ramen house: buys the house on the map and goes
+    /// there. Its bar is broken, and mending it is the first thing there: while the coins fall short, the bot goes
+    /// back to the sushi bar by the map to earn them, and returns. Then it plays visits in the ramen house, its side
+    /// rooms too, until it has five stars or `mostVisits` have passed there.
+    void PlayRestaurantTwo(int mostVisits) {
+        if (!TravelTo(2)) throw DriverError("the map did not take the bot to the ramen house");
+        for (int trips = 0, price = -1;; ++trips) {
+            if (const int asked = MendTheBar(); asked > 0) price = asked;
+            if (!BarBroken()) break;
+            if (price < 0 || trips >= 5)
+                throw DriverError(fmt::format("the bar still costs {} after {} trips", price, trips));
+            if (!TravelTo(1)) throw DriverError("the map did not take the bot back to the sushi bar");
+            for (int visit = 0; Coins() < price; ++visit) {
+                if (visit >= 40)
+                    throw DriverError(fmt::format("{} coins of {} after {} visits", Coins(), price, visit));
+                SaveUpVisit();
+                ComeBackLater();
+            }
+            if (!TravelTo(2)) throw DriverError("the map did not take the bot back to the ramen house");
+        }
+        AnswerAll();
+        StartTheRamenKitchen();
+        coinsAtLastShop = -1;
+        for (int visit = 0; lastStars < 5 && visit < mostVisits; ++visit) {
+            if (visit > 0) ComeBackLater();
+            PlayAVisit();
+            VisitSideRooms();
         }
     }
 
@@ -573,7 +1000,8 @@ protected:
         const int stars = Stars();
         if (stars <= lastStars) return;
         for (int star = lastStars + 1; star <= stars; ++star) {
-            reached.push_back({restaurant, star, played / 60, away / 3600, waves, earned, spent});
+            // What it holds and what it spent: all the coins that it has had.
+            reached.push_back({restaurant, star, played / 60, away / 3600, waves, std::max(Coins(), 0) + spent, spent});
         }
         lastStars = stars;
     }
@@ -581,9 +1009,14 @@ protected:
     void Report() const {
         fmt::print(
             "playthrough: {:.0f} min played, {:.1f} h away, {} visits, {} orders taken in the room, {} dishes "
-            "cooked in {} kitchen visits ({} left by the back key; {} recipes: {}), {} taps, {} repairs, {} bought\n",
-            played / 60, away / 3600, waves, served, dishes, kitchenVisits, kitchensLeft, cooked.size(),
+            "cooked in {} kitchen visits ({} piles thrown away; {} recipes: {}), {} taps, {} repairs, {} bought\n",
+            played / 60, away / 3600, waves, served, dishes, kitchenVisits, thrownAway, cooked.size(),
             fmt::join(cooked, " "), taps, repairs, bought);
+        fmt::print(
+            "  {} recipes learned, {} levels bought, {} belts collected, {} menus answered, {} videos watched "
+            "for ingredients; spoke with: {}\n",
+            learned, levelsBought, beltsCollected, menusAnswered, videosWatched, fmt::join(talks, " "));
+        if (!uncookable.empty()) fmt::print("  orders it could not cook: {}\n", fmt::join(uncookable, ", "));
         for (const StarReached& star : reached) {
             fmt::print(
                 "  restaurant {} star {}: at {:.0f} min played and {:.1f} h away, wave {}, earned {}, spent {}\n",
@@ -592,12 +1025,11 @@ protected:
     }
 
     static constexpr double kPause = 1;
-    /// Cooking is left to PLAYTHROUGH_COOK for now: a kitchen whose last orders need an ingredient that has run out
-    /// keeps the bot there (findings in docs/qa.md).
-    static inline const bool kCooks = std::getenv("PLAYTHROUGH_COOK") != nullptr;
+    static constexpr double kKitchenPause = 0.3;
     static constexpr int kFewestBoardTaps = 8;
+    /// A brisk player's taps on the kitchen's buttons and board.
+    static constexpr double kTapGap = 0.15;
     static constexpr double kLongestKitchen = 180;
-    static constexpr double kLongestServing = 300;
     static constexpr int kMostBoardTaps = 30;
     /// How long the bot waits for something to do before it leaves.
     static constexpr double kPatience = 20;
@@ -619,8 +1051,18 @@ protected:
     int sideRoomsOpened = 0;
     int sideRoomVisits = 0;
     int kitchenVisits = 0;
-    int kitchensLeft = 0;
     int dishes = 0;
+    int thrownAway = 0;
+    int menusAnswered = 0;
+    std::set<std::string> talks;
+    std::set<std::string> talkedThisVisit;
+    std::set<std::string> uncookable;
+    bool talkingToASeller = false;
+    bool videoWanted = false;
+    int videosWatched = 0;
+    int learned = 0;
+    int levelsBought = 0;
+    int beltsCollected = 0;
     std::set<std::string> cooked;
     int coinsAtLastShop = -1;
     std::vector<StarReached> reached;

@@ -3,62 +3,25 @@
 
 namespace {
 
-/// How far the run goes: stars in restaurant 1, or only waves under the sanitizers, where frames are slow.
+/// How far the run goes: stars in restaurant 1, or only visits under the sanitizers, where frames are slow.
 /// Set PLAYTHROUGH_STARS to play on for more stars.
-struct Goal {
-    int stars = 0;
-    int waves = 0;
-    /// Waves after which the run has failed.
-    int limit = 0;
-};
-
-Goal GoalOfThisBuild() {
+PlayBot::Goal GoalOfThisBuild() {
     if (const char* stars = std::getenv("PLAYTHROUGH_STARS")) return {std::atoi(stars), 0, 2000};
 #ifdef __SANITIZE_ADDRESS__
     return {0, 1, 1};
 #else
-    return {1, 0, 30};
+    return {3, 0, 80};
 #endif
 }
 
 class Playthrough : public PlayBot {};
 
-TEST_F(Playthrough, FromAnEmptyFolderThroughTheFirstRunToTheFirstStarByLookingAndTapping) {
+TEST_F(Playthrough, FromAnEmptyFolderToThreeStarsInTheSushiBarByLookingAndTapping) {
     const Goal goal = GoalOfThisBuild();
-    Launch();
-    AnswerTheFirstQuestions();
-    for (double waited = 0; !game.Pref("TutorialFinished").IsNumber(); waited += kPause) {
-        ASSERT_LT(waited, 300) << "the first run did not finish";
-        LookAround();
-        AnswerWhatAsks();
-        Pass(kPause);
-    }
-    for (;;) {
-        ASSERT_LT(waves, goal.limit) << "the stars did not come";
-        ++waves;
-        ServeTheRoom();
-        Promote();
-        ServeTheRoom();
-        if (Coins() > coinsAtLastShop) Shop();
-        NoteStars();
-        coinsAtLastShop = Coins();
-        ASSERT_GE(std::stoi(game.Var("Currency:Currency_0_coins")), 0);
-        if (std::getenv("PLAYTHROUGH_TRACE")) {
-            fmt::print("visit {}: {} coins, {} stars ({}), {} orders taken, {} dishes, {:.0f} s played\n", waves,
-                       Coins(), lastStars, Points(), served, dishes, played);
-            std::fflush(stdout);
-        }
-        if (lastStars >= goal.stars && waves >= goal.waves) break;
-        // The player leaves, and comes back when the next wave is due.
-        game.Relaunch(5min);
-        away += 300;
-        UntilInGame();
-        orderTaken.clear();
-        Pass(2);
-    }
+    PlayRestaurantOne(goal);
     Report();
     EXPECT_GE(lastStars, goal.stars);
-    EXPECT_GT(served, 0);
+    EXPECT_GT(dishes, 0);
     EXPECT_GT(bought + repairs, 0);
 }
 
@@ -93,8 +56,8 @@ TEST_F(SecondRestaurant, BuysTheRamenHouseOnTheMapAndPlaysThereToItsStars) {
     PlayRestaurantTwo(mostVisits);
     Report();
     EXPECT_EQ(game.Var("User:CurrentRestaurant"), "2");
-    EXPECT_EQ(game.Var("User:MainBarRepaired_R2"), "true");
-    EXPECT_GT(served, 0);
+    EXPECT_EQ(game.Var("User:MainBarRepaired_R2"), "True");
+    EXPECT_GT(dishes, 0);
     // Back to the sushi bar by the map, and the ramen house again.
     ASSERT_TRUE(TravelTo(1));
     EXPECT_EQ(game.Var("User:CurrentRestaurant"), "1");
