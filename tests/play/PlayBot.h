@@ -766,6 +766,8 @@ protected:
             Find([&](const SeenObject& o) { return o.path.ends_with(std::string(popup) + "Body/Purchase/Lock"); });
         const int price = cost ? NumberIn(cost->text) : -1;
         const int coins = Coins();
+        // A room that the stars allow is worth saving for.
+        if (purchase && !locked && price > coins) savingFor = std::max(savingFor, price);
         if (purchase && !locked && price > 0 && price <= coins) {
             Tap(*purchase);
             Pass(2);
@@ -773,6 +775,7 @@ protected:
             if (Coins() <= coins - price) {
                 spent += price;
                 ++sideRoomsOpened;
+                savingFor = 0;
                 AnswerAll();
                 return true;
             }
@@ -782,6 +785,24 @@ protected:
         if (const SeenObject* close = Tappable(std::string(popup) + "Close")) Tap(*close);
         Pass(1);
         return false;
+    }
+
+    /// Closes what a visit left open, a popup or decoration mode, as a player does before going elsewhere.
+    void ClearTheScreen() {
+        for (int step = 0; step < 4; ++step) {
+            AnswerAll();
+            LookAround();
+            if (const SeenObject* close = Tappable("Panel/Close")) {
+                Tap(*close);
+            } else if (Find([](const SeenObject& o) {
+                           return o.path.starts_with("Hud/SafeArea/Decoration/Categories/");
+                       })) {
+                LeaveDecorationMode();
+            } else {
+                return;
+            }
+            Pass(1);
+        }
     }
 
     /// Opens the harbour map from the menu; false when it does not show. A welcome to a new guest may rise over the
@@ -816,7 +837,7 @@ protected:
     std::string InReach() const {
         std::string reach;
         for (const SeenObject& o : seen) {
-            if (std::ranges::count(o.path, '/') <= 4 && o.path.find("Clone") == std::string::npos)
+            if (std::ranges::count(o.path, '/') <= 4 && (o.tappable || o.path.find("Clone") == std::string::npos))
                 reach += (o.tappable ? "T " : "- ") + o.path + " ";
         }
         return reach;
@@ -825,7 +846,7 @@ protected:
     /// Travels by the map to a restaurant, buying it first when it is for sale and the coins cover its price. False
     /// when the map would not take the bot there.
     bool TravelTo(int wanted) {
-        AnswerAll();
+        ClearTheScreen();
         if (!OpenMap()) {
             if (std::getenv("PLAYTHROUGH_TRACE")) fmt::print("  no map in reach: {}\n", InReach());
             return false;
@@ -968,8 +989,8 @@ protected:
     /// From a sushi bar with its five stars and the coins for the ramen house: buys the house on the map and goes
     /// there. Its bar is broken, and mending it is the first thing there: while the coins fall short, the bot goes
     /// back to the sushi bar by the map to earn them, and returns. Then it plays visits in the ramen house, its side
-    /// rooms too, until it has five stars or `mostVisits` have passed there.
-    void PlayRestaurantTwo(int mostVisits) {
+    /// rooms too, until it has `stars` there or `mostVisits` have passed.
+    void PlayRestaurantTwo(int stars, int mostVisits) {
         if (!TravelTo(2)) throw DriverError("the map did not take the bot to the ramen house");
         for (int trips = 0, price = -1;; ++trips) {
             if (const int asked = MendTheBar(); asked > 0) price = asked;
@@ -988,9 +1009,11 @@ protected:
         AnswerAll();
         StartTheRamenKitchen();
         coinsAtLastShop = -1;
-        for (int visit = 0; lastStars < 5 && visit < mostVisits; ++visit) {
+        for (int visit = 0; lastStars < stars && visit < mostVisits; ++visit) {
             if (visit > 0) ComeBackLater();
-            PlayAVisit();
+            // While a side room that the stars allow waits for its coins, nothing else is bought.
+            savingFor > Coins() ? SaveUpVisit() : PlayAVisit();
+            savingFor = 0;
             VisitSideRooms();
         }
     }
@@ -1049,6 +1072,8 @@ protected:
     /// The restaurant that the bot plays in, as the map took it there.
     int restaurant = 1;
     int sideRoomsOpened = 0;
+    /// The price of a side room that the bot saves its coins for, or 0.
+    int savingFor = 0;
     int sideRoomVisits = 0;
     int kitchenVisits = 0;
     int dishes = 0;

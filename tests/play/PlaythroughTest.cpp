@@ -45,16 +45,21 @@ protected:
     }
 };
 
-TEST_F(SecondRestaurant, BuysTheRamenHouseOnTheMapAndPlaysThereToItsStars) {
+TEST_F(SecondRestaurant, BuysTheRamenHouseOnTheMapAndPlaysThereToItsFirstStar) {
     StartAtFiveStarsInTheFirstRestaurant();
-    const char* visits = std::getenv("PLAYTHROUGH_VISITS");
+    // Under the sanitizers, where frames are slow, one visit; PLAYTHROUGH_STARS plays on for more stars.
 #ifdef __SANITIZE_ADDRESS__
+    const int stars = 0;
     const int mostVisits = 1;
 #else
-    const int mostVisits = visits ? std::atoi(visits) : 12;
+    const char* wanted = std::getenv("PLAYTHROUGH_STARS");
+    const int stars = wanted ? std::atoi(wanted) : 1;
+    const int mostVisits = wanted ? 2000 : 40;
 #endif
-    PlayRestaurantTwo(mostVisits);
+    PlayRestaurantTwo(stars, mostVisits);
     Report();
+    fmt::print("  side rooms: {} opened, {} visits there\n", sideRoomsOpened, sideRoomVisits);
+    EXPECT_GE(lastStars, stars);
     EXPECT_EQ(game.Var("User:CurrentRestaurant"), "2");
     EXPECT_EQ(game.Var("User:MainBarRepaired_R2"), "True");
     EXPECT_GT(dishes, 0);
