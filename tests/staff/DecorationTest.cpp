@@ -346,6 +346,18 @@ TEST_F(DecorationPlay, AFreeVariantIsOwnedOnceTheStoreShowsItButNotPlaced) {
     EXPECT_EQ(Mode().TotalDecorationsChanged(), 0);
 }
 
+TEST_F(DecorationPlay, TheBackKeyClosesAStoreOverTheModeBeforeItLeavesTheMode) {
+    OpenEmpty();
+    OpenTableStore();
+    game.PressKey(Key::Escape);
+    game.Until([&] { return !game.Sees("Menu_Furniture(Clone)"); }, 2s);
+    EXPECT_TRUE(Mode().isDecorationModeOn) << "one press closes one thing";
+
+    game.PressKey(Key::Escape);
+    game.Until([&] { return !Mode().isDecorationModeOn; }, 3s);
+    EXPECT_FALSE(game.Sees("AppExitPopup(Clone)"));
+}
+
 TEST_F(DecorationPlay, AVariantGrantedAsARewardShowsAsNewUntilItsFirstTap) {
     OpenEmpty();
     game.SetVar("Unlocks:RewardedFurniture", "lantern_3,table_3,");
