@@ -6,8 +6,8 @@
 writes OUT/<shape>-<language>/<screen>.png from these runs: the start-up and the first run of a new game, reading on
 through the dialogue; a late save's restaurant, side rooms, decoration mode, kitchen and each popup; the same save
 with the ramen house bought and mended; a save one point short of the fifth star, with its newcomers, the stores of
-decoration mode and the celebrations; a save short of coins, with a locked side room, the exchange, the rating
-prompt and the pantry's and recipes' level-ups; two devices of one games account, with the account's views and the
+decoration mode, the celebrations and the pantry's and recipes' level-ups; a save short of coins, with a locked side
+room, the exchange, the offerwall and the rating prompt; two devices of one games account, with the account's views and the
 cloud conflict; the tester's cheats popup; and the pass. Build first (tools/build.sh default). A tap that finds
 nothing is reported and the run goes on.
 """
@@ -300,7 +300,8 @@ def fifth_star(game):
 
 
 def short_of_coins(game):
-    """A locked side room, the exchange of bills, a piece the coins do not cover, and the rating prompt."""
+    """A locked side room, the exchange of bills, a piece the coins do not cover, the offerwall and the rating
+    prompt."""
     game("launch")
     game("wait 8")
     game("tap RightArrow")
@@ -325,6 +326,23 @@ def short_of_coins(game):
     game("wait 1")
     game("key escape")
     game("wait 1")
+    # The offerwall from the shop: its introduction, the stand-in's wall, and the bills it pays.
+    game("tap ShopButton")
+    game("wait 1.5")
+    game("tap Offerwall/Open")
+    game("wait 1.5")
+    game.shot("offerwall-start")
+    game("tap OfferwallStartPopup(Clone)/Panel/Body/Go")
+    game("wait 3")
+    game.shot("offerwall")
+    game("tap Offer/Take")
+    game("wait 2")
+    game.shot("offerwall-done")
+    game("tap Offerwall/Wall/Panel/Close")
+    game("wait 3")
+    game.shot("offerwall-reward")
+    game("tap Reward_Popup(Clone)/Panel/Body/Collect")
+    game("wait 2")
     # The rating prompt comes at a start some hours after the first.
     game("quit")
     game("clock 10000")
