@@ -99,15 +99,26 @@ def first_run(game):
     game.shot("consent")
     game("tap Body/Allow")
     game("wait 4")
+    follow_hands(game, "first", 200)
+    # The next day: the game comes back after a night away, and the lessons go on.
+    game("quit")
+    game("clock 64800")
+    game("launch")
+    game("wait 8")
+    follow_hands(game, "second-day", 80)
+
+
+def follow_hands(game, prefix, steps):
+    """Reads on through the dialogue and taps where the hands point, with a picture at each new line or hand."""
     last, tries = None, 0
-    for step in range(200):
+    for step in range(steps):
         seen = game.look()
         hands = [s for s in seen if s["path"].endswith("/Hand")]
         # A new picture only for a new line of dialogue or a hand somewhere else.
         now = (sorted(s.get("text", "") for s in seen if s.get("text")), [h["path"] for h in hands])
         tries = tries + 1 if now == last else 0
         if not tries:
-            game.shot(f"first-{step:03d}")
+            game.shot(f"{prefix}-{step:03d}")
         last = now
         if hands:
             # The hand takes no taps, so a tap on it reaches what it points at: at its middle, else at the finger,
