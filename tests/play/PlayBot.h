@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
+#include "engine/base/Json.h"
 #include "engine/input/Key.h"
 #include "support/PlayTest.h"
 
@@ -236,6 +238,37 @@ protected:
         return false;
     }
 
+    /// What each recipe is made of, as the recipe book shows it: the recipe tables' ingredients.
+    static const std::map<std::string, std::vector<std::string>>& RecipeNeeds() {
+        static const std::map<std::string, std::vector<std::string>> needs = [] {
+            std::map<std::string, std::vector<std::string>> found;
+            for (const char* table : {"assets/tables/Recipes/Sushi.json", "assets/tables/Recipes/Ramen.json"}) {
+                std::ifstream file(table);
+                const std::string text{std::istreambuf_iterator<char>(file), {}};
+                const Json recipes = Json::ParseOrNull(text);
+                if (!recipes.IsObject() || !recipes.Find("assets")) continue;
+                for (const Json& recipe : recipes["assets"].Items()) {
+                    std::vector<std::string>& made = found[recipe["name"].AsString()];
+                    if (const Json* ingredients = recipe.Find("ingredients")) {
+                        for (const Json& ingredient : ingredients->Items()) made.push_back(ingredient.AsString());
+                    }
+                }
+            }
+            return found;
+        }();
+        return needs;
+    }
+
+    /// Whether the kitchen has shown every ingredient of a recipe's row, whose icon is "food/NAME_icon", unlocked.
+    bool CanCook(const std::string& row) const {
+        const SeenObject* icon = Find([&](const SeenObject& o) { return o.path == row + "/Icon" && o.sprite; });
+        if (!icon || !icon->sprite->starts_with("food/") || !icon->sprite->ends_with("_icon")) return true;
+        const std::string name = icon->sprite->substr(5, icon->sprite->size() - 10);
+        const auto needs = RecipeNeeds().find(name);
+        return needs == RecipeNeeds().end() ||
+               std::ranges::all_of(needs->second, [&](const std::string& need) { return pantry.contains(need); });
+    }
+
     /// The visitors who bring ingredients, by their objects' names, as the visitor tables list them.
     static const std::vector<std::string>& IngredientSellers() {
         static const std::vector<std::string> sellers = [] {
@@ -281,11 +314,22 @@ protected:
             if (inKitchen > kLongestKitchen) throw DriverError("the kitchen did not close: " + Orders());
             LookAround();
             if (!Find([](const SeenObject& o) { return o.sprite == "kitchen/backdrop"; })) break;
+            NotePantry();
             if (AnswerWhatAsks() || CookOneOrder()) continue;
             // The balloons come and go, and an empty button refills, in a few seconds.
             Pass(kKitchenPause);
         }
         ++kitchenVisits;
+    }
+
+    /// The ingredients whose buttons the kitchen shows unlocked.
+    void NotePantry() {
+        for (const SeenObject& o : seen) {
+            const std::size_t at = o.path.find("/Buttons/");
+            if (at == std::string::npos || o.path.find('/', at + 9) != std::string::npos) continue;
+            if (!Find([&](const SeenObject& l) { return l.path == o.path + "/Tray/Locked"; }))
+                pantry.insert(o.path.substr(at + 9));
+        }
     }
 
     /// What the kitchen's balloons ask for, to say where it stuck.
@@ -541,6 +585,54 @@ protected:
         Pass(1.5);
     }
 
+    /// The rooms beside the dining room, where the staff sit and more tables stand: the arrows lead there. A locked
+    /// room offers its opening for coins, which it pays when it can; in an open one it speaks with whoever waits and
+    /// repairs and buys as in the dining room, then goes back.
+    void VisitTheSideRooms() {
+        for (const auto& [there, back] : {std::pair{"Hud/SafeArea/RightArrow", "Hud/SafeArea/LeftArrow"},
+                                          std::pair{"Hud/SafeArea/LeftArrow", "Hud/SafeArea/RightArrow"}}) {
+            LookAround();
+            const SeenObject* arrow = Tappable(there);
+            if (!arrow) continue;
+            Tap(*arrow);
+            Pass(2);
+            LookAround();
+            if (Find([](const SeenObject& o) { return o.path.find("/Popup_Repair") != std::string::npos; })) {
+                const SeenObject* cost = Find([](const SeenObject& o) { return o.path.ends_with("/Purchase/Cost"); });
+                const SeenObject* pay = Tappable("/Purchase");
+                const int coins = Coins();
+                const int price = cost ? NumberIn(cost->text) : -1;
+                const bool lockedByStars =
+                    Find([](const SeenObject& o) { return o.path.ends_with("/Purchase/Lock"); }) != nullptr;
+                // A room that the stars allow is worth saving for: it holds tables and the staff's places.
+                if (!lockedByStars && price > coins) savingForRoom = std::max(savingForRoom, price);
+                if (!pay || price <= 0 || price > coins || lockedByStars) {
+                    if (const SeenObject* close = Tappable("Panel/Close")) Tap(*close);
+                    Pass(2);
+                    continue;
+                }
+                Tap(*pay);
+                Pass(2);
+                AnswerAll();
+                LookAround();
+                if (Coins() <= coins - price) {
+                    spent += price;
+                    ++roomsOpened;
+                    savingForRoom = 0;
+                }
+            }
+            while (Talk()) {
+            }
+            Shop();
+            LookAround();
+            if (const SeenObject* home = Tappable(back)) Tap(*home);
+            Pass(2);
+        }
+    }
+
+    /// Whether a purchase of `price` leaves what it saves for.
+    bool Affords(int price, int coins) const { return price <= coins - savingForRoom - savingForRecipe; }
+
     /// Opens an entry of the main menu ("Recipes", "Pantry", "Staff", ...); false when the menu does not offer it.
     bool OpenMenu(std::string_view entry) {
         LookAround();
@@ -562,47 +654,62 @@ protected:
         return true;
     }
 
-    /// In the recipe or pantry popup, buys the cheapest new recipe or level-up that the coins pay for, scrolling
-    /// down the list for rows out of sight; true when it bought one.
+    /// In the recipe or pantry popup, buys a new recipe if the coins pay for one, else the cheapest level-up, going
+    /// down the list for the rows out of sight and back up; true when it bought one.
     bool UpgradeOne(std::string_view entry) {
         if (!OpenMenu(entry)) return false;
-        bool bought = false;
-        for (int page = 0; page < 4 && !bought; ++page) {
-            const int coins = Coins();
-            const SeenObject* best = nullptr;
-            int bestPrice = 0;
+        // The cheapest row of a kind in view that the coins pay for.
+        // A new recipe is saved for: the cheapest one seen that the coins do not pay for yet.
+        int dearest = 0;
+        const auto cheapest = [&](std::string_view kind) -> std::pair<const SeenObject*, int> {
+            const bool learns = kind == "/Buy";
+            std::pair<const SeenObject*, int> best{nullptr, 0};
             for (const SeenObject& o : seen) {
-                if (!o.tappable || !(o.path.ends_with("/Buy") || o.path.ends_with("/LevelUp"))) continue;
+                if (!o.tappable || !o.path.ends_with(kind)) continue;
                 const SeenObject* label = Find([&](const SeenObject& l) { return l.path == o.path + "/Label"; });
                 const int price = label ? NumberIn(label->text) : -1;
-                if (price <= 0 || price > coins || (best && price >= bestPrice)) continue;
-                best = &o;
-                bestPrice = price;
+                // A recipe whose ingredients are not in the pantry yet would bring no orders.
+                if (price <= 0 || (learns && !CanCook(o.path.substr(0, o.path.size() - kind.size())))) continue;
+                if (learns && price > Coins() - savingForRoom) {
+                    dearest = dearest == 0 ? price : std::min(dearest, price);
+                    continue;
+                }
+                if ((!learns && !Affords(price, Coins())) || (best.first && price >= best.second)) continue;
+                best = {&o, price};
             }
-            if (best) {
-                const bool learns = best->path.ends_with("/Buy");
-                Tap(*best);
+            return best;
+        };
+        // The rows further down come up when the list is dragged up, and those above when it is dragged down.
+        const auto scroll = [&](float way) {
+            const SeenObject* list = Find([](const SeenObject& o) { return o.path.ends_with("/Panel/Body/List"); });
+            if (!list) return;
+            const Vec2 reach{0, list->rect.size.y * 0.35f * way};
+            game.Drag(list->rect.Center() - reach, list->rect.Center() + reach);
+            Pass(0.5);
+            LookAround();
+        };
+        bool bought = false;
+        savingForRecipe = 0;
+        for (const auto& [kind, way] : {std::pair{"/Buy", 1.0f}, std::pair{"/LevelUp", -1.0f}}) {
+            if (std::string_view(kind) == "/LevelUp") savingForRecipe = dearest;
+            for (int page = 0; page < kPages && !bought; ++page) {
+                const auto [row, price] = cheapest(kind);
+                if (!row) {
+                    scroll(way);
+                    continue;
+                }
+                const int coins = Coins();
+                Tap(*row);
                 Pass(1);
                 AnswerAll();
                 LookAround();
-                if (Coins() <= coins - bestPrice) {
-                    spent += bestPrice;
-                    ++(learns ? learned : levelsBought);
-                    bought = true;
+                if (Coins() <= coins - price) {
+                    spent += price;
+                    ++(std::string_view(kind) == "/Buy" ? learned : levelsBought);
                 }
-                break;
+                bought = true;
             }
-            // The rows further down come up when the list is dragged.
-            const SeenObject* list = Find([](const SeenObject& o) { return o.path.ends_with("/Panel/Body/List"); });
-            if (!list) break;
-            game.Drag(list->rect.Center() - Vec2{0, list->rect.size.y * 0.35f},
-                      list->rect.Center() + Vec2{0, list->rect.size.y * 0.35f});
-            Pass(0.5);
-            LookAround();
-        }
-        if (std::getenv("PLAYTHROUGH_LOOKS")) {
-            for (const SeenObject& o : seen)
-                fmt::print("  {} {} {}\n", o.path, o.tappable ? "T" : "-", o.text.value_or(""));
+            if (bought) break;
         }
         LookAround();
         if (const SeenObject* close = Tappable("Panel/Close")) Tap(*close);
@@ -635,7 +742,7 @@ protected:
             const std::string cell = o.path.substr(0, o.path.size() - std::string_view("/Price/Coin").size());
             const SeenObject* amount = Find([&](const SeenObject& a) { return a.path == cell + "/Price/Amount"; });
             const int price = amount ? NumberIn(amount->text) : -1;
-            if (price <= 0 || price > coins) continue;
+            if (price <= 0 || !Affords(price, coins)) continue;
             if (best.empty() || price < bestPrice) {
                 best = cell;
                 bestPrice = price;
@@ -682,6 +789,7 @@ protected:
         ServeTheRoom();
         while (Talk()) {
         }
+        VisitTheSideRooms();
         UpgradeOne("Recipes");
         if (Coins() > coinsAtLastShop) Shop();
         NoteStars();
@@ -1031,9 +1139,10 @@ protected:
 
     void Report() const {
         fmt::print(
-            "playthrough: {:.0f} min played, {:.1f} h away, {} visits, {} orders taken in the room, {} dishes "
+            "playthrough: {:.0f} min played, {:.1f} h away, {} visits, {} side rooms opened, {} orders taken in the "
+            "room, {} dishes "
             "cooked in {} kitchen visits ({} piles thrown away; {} recipes: {}), {} taps, {} repairs, {} bought\n",
-            played / 60, away / 3600, waves, served, dishes, kitchenVisits, thrownAway, cooked.size(),
+            played / 60, away / 3600, waves, roomsOpened, served, dishes, kitchenVisits, thrownAway, cooked.size(),
             fmt::join(cooked, " "), taps, repairs, bought);
         fmt::print(
             "  {} recipes learned, {} levels bought, {} belts collected, {} menus answered, {} videos watched "
@@ -1049,6 +1158,8 @@ protected:
 
     static constexpr double kPause = 1;
     static constexpr double kKitchenPause = 0.3;
+    /// Drags that take a popup's list from its top to its end.
+    static constexpr int kPages = 4;
     static constexpr int kFewestBoardTaps = 8;
     /// A brisk player's taps on the kitchen's buttons and board.
     static constexpr double kTapGap = 0.15;
@@ -1078,10 +1189,15 @@ protected:
     int kitchenVisits = 0;
     int dishes = 0;
     int thrownAway = 0;
+    int roomsOpened = 0;
+    /// The coins that it keeps for a room it means to open, and for the next recipe.
+    int savingForRoom = 0;
+    int savingForRecipe = 0;
     int menusAnswered = 0;
     std::set<std::string> talks;
     std::set<std::string> talkedThisVisit;
     std::set<std::string> uncookable;
+    std::set<std::string> pantry;
     bool talkingToASeller = false;
     bool videoWanted = false;
     int videosWatched = 0;
