@@ -838,63 +838,6 @@ protected:
 
     // ---- the side rooms, the map and the ramen house ----
 
-    /// Looks into each side room by its arrow: buys a locked one for coins when its popup takes them, shops there, and
-    /// comes back to the dining room by the arrow on the other side.
-    void VisitSideRooms() {
-        for (const auto& [there, back] : {std::pair{"LeftArrow", "RightArrow"}, std::pair{"RightArrow", "LeftArrow"}}) {
-            LookAround();
-            const SeenObject* arrow = Tappable(fmt::format("Hud/SafeArea/{}", there));
-            if (!arrow) continue;
-            Tap(*arrow);
-            // The camera glides over, and a locked room's popup rises.
-            Pass(3);
-            LookAround();
-            // A locked room's popup takes the camera back to the dining room as it closes.
-            if (Find([](const SeenObject& o) { return o.path.ends_with("Popup_Repair(Clone)/Panel/Close"); })) {
-                if (!BuySideRoom()) continue;
-                Pass(3);
-            }
-            ++sideRoomVisits;
-            Shop();
-            AnswerAll();
-            LookAround();
-            if (const SeenObject* home = Tappable(fmt::format("Hud/SafeArea/{}", back))) Tap(*home);
-            Pass(3);
-        }
-    }
-
-    /// In a locked room's popup: pays its coin price when the stars allow it and the coins cover it, else closes it.
-    /// True when the room opened.
-    bool BuySideRoom() {
-        const std::string_view popup = "Popup_Repair(Clone)/Panel/";
-        const SeenObject* purchase = Tappable(std::string(popup) + "Body/Purchase");
-        const SeenObject* cost =
-            Find([&](const SeenObject& o) { return o.path.ends_with(std::string(popup) + "Body/Purchase/Cost"); });
-        const bool locked =
-            Find([&](const SeenObject& o) { return o.path.ends_with(std::string(popup) + "Body/Purchase/Lock"); });
-        const int price = cost ? NumberIn(cost->text) : -1;
-        const int coins = Coins();
-        // A room that the stars allow is worth saving for.
-        if (purchase && !locked && price > coins) savingFor = std::max(savingFor, price);
-        if (purchase && !locked && price > 0 && price <= coins) {
-            Tap(*purchase);
-            Pass(2);
-            LookAround();
-            if (Coins() <= coins - price) {
-                spent += price;
-                ++sideRoomsOpened;
-                savingFor = 0;
-                AnswerAll();
-                return true;
-            }
-        }
-        AnswerAll();
-        LookAround();
-        if (const SeenObject* close = Tappable(std::string(popup) + "Close")) Tap(*close);
-        Pass(1);
-        return false;
-    }
-
     /// Closes what a visit left open, a popup or decoration mode, as a player does before going elsewhere.
     void ClearTheScreen() {
         for (int step = 0; step < 4; ++step) {
@@ -1119,10 +1062,7 @@ protected:
         coinsAtLastShop = -1;
         for (int visit = 0; lastStars < stars && visit < mostVisits; ++visit) {
             if (visit > 0) ComeBackLater();
-            // While a side room that the stars allow waits for its coins, nothing else is bought.
-            savingFor > Coins() ? SaveUpVisit() : PlayAVisit();
-            savingFor = 0;
-            VisitSideRooms();
+            PlayAVisit();
         }
     }
 
@@ -1182,10 +1122,6 @@ protected:
     int lastStars = 0;
     /// The restaurant that the bot plays in, as the map took it there.
     int restaurant = 1;
-    int sideRoomsOpened = 0;
-    /// The price of a side room that the bot saves its coins for, or 0.
-    int savingFor = 0;
-    int sideRoomVisits = 0;
     int kitchenVisits = 0;
     int dishes = 0;
     int thrownAway = 0;

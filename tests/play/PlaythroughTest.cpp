@@ -58,7 +58,6 @@ TEST_F(SecondRestaurant, BuysTheRamenHouseOnTheMapAndPlaysThereToItsFirstStar) {
 #endif
     PlayRestaurantTwo(stars, mostVisits);
     Report();
-    fmt::print("  side rooms: {} opened, {} visits there\n", sideRoomsOpened, sideRoomVisits);
     EXPECT_GE(lastStars, stars);
     EXPECT_EQ(game.Var("User:CurrentRestaurant"), "2");
     EXPECT_EQ(game.Var("User:MainBarRepaired_R2"), "True");
