@@ -1024,6 +1024,28 @@ protected:
         }
     }
 
+    /// What the map asks for a restaurant that is for sale, or 0 when it sells none.
+    int HousePrice(int wanted) {
+        if (!OpenMap()) return 0;
+        const std::string buy = fmt::format("Menu_Map/Panel/Body/Restaurant{}/Buy", wanted);
+        const SeenObject* cost = Find([&](const SeenObject& o) { return o.path.ends_with(buy + "/Cost"); });
+        const int price = Tappable(buy) && cost ? NumberIn(cost->text) : 0;
+        if (const SeenObject* close = Tappable("Menu_Map/Panel/Close")) Tap(*close);
+        Pass(1);
+        return std::max(price, 0);
+    }
+
+    /// Plays visits that spend nothing until the coins reach `price`.
+    void SaveUpFor(int price) {
+        for (int visit = 0; Coins() < price; ++visit) {
+            if (visit >= kMostVisitsToSave)
+                throw DriverError(fmt::format("{} coins of {} after {} visits", Coins(), price, visit));
+            SaveUpVisit();
+            ComeBackLater();
+            LookAround();
+        }
+    }
+
     /// A visit that only earns: serves, cooks and calls guests, and spends nothing.
     void SaveUpVisit() {
         ++waves;
@@ -1042,6 +1064,7 @@ protected:
     /// back to the sushi bar by the map to earn them, and returns. Then it plays visits in the ramen house, its side
     /// rooms too, until it has `stars` there or `mostVisits` have passed.
     void PlayRestaurantTwo(int stars, int mostVisits) {
+        SaveUpFor(HousePrice(2));
         if (!TravelTo(2)) throw DriverError("the map did not take the bot to the ramen house");
         for (int trips = 0, price = -1;; ++trips) {
             if (const int asked = MendTheBar(); asked > 0) price = asked;
@@ -1049,12 +1072,7 @@ protected:
             if (price < 0 || trips >= 5)
                 throw DriverError(fmt::format("the bar still costs {} after {} trips", price, trips));
             if (!TravelTo(1)) throw DriverError("the map did not take the bot back to the sushi bar");
-            for (int visit = 0; Coins() < price; ++visit) {
-                if (visit >= 40)
-                    throw DriverError(fmt::format("{} coins of {} after {} visits", Coins(), price, visit));
-                SaveUpVisit();
-                ComeBackLater();
-            }
+            SaveUpFor(price);
             if (!TravelTo(2)) throw DriverError("the map did not take the bot back to the ramen house");
         }
         AnswerAll();
@@ -1104,6 +1122,7 @@ protected:
     /// A brisk player's taps on the kitchen's buttons and board.
     static constexpr double kTapGap = 0.15;
     static constexpr double kLongestKitchen = 180;
+    static constexpr int kMostVisitsToSave = 200;
     static constexpr int kMostBoardTaps = 30;
     /// How long the bot waits for something to do before it leaves.
     static constexpr double kPatience = 20;
