@@ -496,6 +496,24 @@ protected:
         return acted;
     }
 
+    /// The guests who need taps: a wrecker breaks its table and a stinky one drives its neighbours away unless it is
+    /// tapped six times.
+    bool TapTheBadGuests() {
+        bool tapped = false;
+        for (const SeenObject& o : seen) {
+            if (!o.tappable || !(Has(o, "WreckerCustomerController") || Has(o, "StinkyCustomerController"))) continue;
+            const Vec2 at = o.rect.Center();
+            for (int tap = 0; tap < kBadGuestTaps; ++tap) {
+                game.Tap(at);
+                ++taps;
+                Pass(kTapGap);
+            }
+            ++badGuestsTapped;
+            tapped = true;
+        }
+        return tapped;
+    }
+
     /// A full conveyor belt takes no more guests until its pay is collected: a tap on the belt takes it all.
     bool CollectTheBelt() {
         bool collected = false;
@@ -543,7 +561,7 @@ protected:
         for (double idle = 0; idle < kPatience; idle += kPause) {
             LookAround();
             // A visitor leaves when the kitchen opens: a player speaks first with the one who brings an ingredient.
-            if (AnswerWhatAsks() || Talk(true) || Cook() || Serve() || CollectTheBelt()) idle = 0;
+            if (AnswerWhatAsks() || Talk(true) || TapTheBadGuests() || Cook() || Serve() || CollectTheBelt()) idle = 0;
             if (!Customers() && !Money()) return;
             Pass(Customers() ? kPause : 2 * kPause);
         }
@@ -577,6 +595,7 @@ protected:
             if (const int after = Coins(); after < before) {
                 spent += before - after;
                 ++repairs;
+                if (std::getenv("PLAYTHROUGH_TRACE")) fmt::print("  repaired {} for {}\n", piece, before - after);
             }
         }
         for (const std::string& piece : pieces) BuyFor(piece);
@@ -674,7 +693,8 @@ protected:
                     dearest = dearest == 0 ? price : std::min(dearest, price);
                     continue;
                 }
-                if ((!learns && !Affords(price, Coins())) || (best.first && price >= best.second)) continue;
+                // A level comes last: after the rooms, the recipes and the points of the next piece.
+                if ((!learns && !Affords(price + nextPiece, Coins())) || (best.first && price >= best.second)) continue;
                 best = {&o, price};
             }
             return best;
@@ -742,6 +762,7 @@ protected:
             const std::string cell = o.path.substr(0, o.path.size() - std::string_view("/Price/Coin").size());
             const SeenObject* amount = Find([&](const SeenObject& a) { return a.path == cell + "/Price/Amount"; });
             const int price = amount ? NumberIn(amount->text) : -1;
+            if (price > 0 && !Affords(price, coins)) nextPiece = nextPiece == 0 ? price : std::min(nextPiece, price);
             if (price <= 0 || !Affords(price, coins)) continue;
             if (best.empty() || price < bestPrice) {
                 best = cell;
@@ -789,7 +810,10 @@ protected:
         ServeTheRoom();
         while (Talk()) {
         }
+        const int pieceBefore = nextPiece;
+        nextPiece = 0;
         VisitTheSideRooms();
+        if (nextPiece == 0) nextPiece = pieceBefore;
         UpgradeOne("Recipes");
         if (Coins() > coinsAtLastShop) Shop();
         NoteStars();
@@ -809,8 +833,11 @@ protected:
             }
         }
         if (std::getenv("PLAYTHROUGH_TRACE")) {
-            fmt::print("visit {}: {} coins, {} stars ({}), {} orders taken, {} dishes, {:.0f} s played\n", waves,
-                       Coins(), lastStars, Points(), served, dishes, played);
+            fmt::print(
+                "visit {}: {} coins, {} stars ({}), {} orders taken, {} dishes, {:.0f} s played; spent {} on {} "
+                "repairs, {} pieces, {} recipes, {} levels; saving {} for a room, {} for a recipe, {} for a piece\n",
+                waves, Coins(), lastStars, Points(), served, dishes, played, spent, repairs, bought, learned,
+                levelsBought, savingForRoom, savingForRecipe, nextPiece);
             std::fflush(stdout);
         }
     }
@@ -1103,9 +1130,10 @@ protected:
             played / 60, away / 3600, waves, roomsOpened, served, dishes, kitchenVisits, thrownAway, cooked.size(),
             fmt::join(cooked, " "), taps, repairs, bought);
         fmt::print(
-            "  {} recipes learned, {} levels bought, {} belts collected, {} menus answered, {} videos watched "
-            "for ingredients; spoke with: {}\n",
-            learned, levelsBought, beltsCollected, menusAnswered, videosWatched, fmt::join(talks, " "));
+            "  {} bad guests tapped, {} recipes learned, {} levels bought, {} belts collected, {} menus answered, "
+            "{} videos watched for ingredients; spoke with: {}\n",
+            badGuestsTapped, learned, levelsBought, beltsCollected, menusAnswered, videosWatched,
+            fmt::join(talks, " "));
         if (!uncookable.empty()) fmt::print("  orders it could not cook: {}\n", fmt::join(uncookable, ", "));
         for (const StarReached& star : reached) {
             fmt::print(
@@ -1118,6 +1146,7 @@ protected:
     static constexpr double kKitchenPause = 0.3;
     /// Drags that take a popup's list from its top to its end.
     static constexpr int kPages = 4;
+    static constexpr int kBadGuestTaps = 7;
     static constexpr int kFewestBoardTaps = 8;
     /// A brisk player's taps on the kitchen's buttons and board.
     static constexpr double kTapGap = 0.15;
@@ -1145,9 +1174,12 @@ protected:
     int dishes = 0;
     int thrownAway = 0;
     int roomsOpened = 0;
+    int badGuestsTapped = 0;
     /// The coins that it keeps for a room it means to open, and for the next recipe.
     int savingForRoom = 0;
     int savingForRecipe = 0;
+    /// The cheapest piece with points that the coins did not pay for at the last shopping.
+    int nextPiece = 0;
     int menusAnswered = 0;
     std::set<std::string> talks;
     std::set<std::string> talkedThisVisit;
