@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "app/Launch.h"
 #include "app/Registration.h"
@@ -250,9 +251,23 @@ void LoadGameSceneOnLateSave(benchmark::State& state) {
 }
 BENCHMARK(LoadGameSceneOnLateSave)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-/// The memory taken after the first visits or changes, after all of them, and the peak since the full restaurant
-/// stood. Flat means that the end is no higher than the level after the warm-up.
-void ReportMemory(benchmark::State& state, double warm) {
+/// Plays `rounds` rounds of `step` in the full late restaurant, and reports the memory taken after the first `warmUp`
+/// of them, halfway through the rest and after all of them, and the peak since the full restaurant stood. Flat means
+/// that the end is no higher than the level after the warm-up.
+void MeasureMemoryOver(benchmark::State& state, int rounds, int warmUp,
+                       const std::function<void(FullLateRestaurant&)>& step) {
+    UseDummyDrivers();
+    FullLateRestaurant restaurant;
+    ResetPeakMemory();
+    double warm = 0;
+    for (auto _ : state) {
+        for (int round = 1; round <= rounds; ++round) {
+            step(restaurant);
+            restaurant.game.TakeLog();
+            if (round == warmUp) warm = MemoryMiB("VmRSS");
+            if (round == (warmUp + rounds) / 2) state.counters["middle_MiB"] = MemoryMiB("VmRSS");
+        }
+    }
     state.counters["warm_MiB"] = warm;
     state.counters["end_MiB"] = MemoryMiB("VmRSS");
     state.counters["growth_MiB"] = MemoryMiB("VmRSS") - warm;
@@ -260,49 +275,28 @@ void ReportMemory(benchmark::State& state, double warm) {
 }
 
 void MemoryOverKitchenVisits(benchmark::State& state) {
-    UseDummyDrivers();
-    FullLateRestaurant restaurant;
-    ResetPeakMemory();
-    double warm = 0;
-    for (auto _ : state) {
-        for (int visit = 1; visit <= kKitchenVisits; ++visit) {
-            KNGameManager::Instance()->GoToKitchen();
-            restaurant.game.Wait(kSecondsInKitchen);
-            KNGameManager::Instance()->BackToRestaurantAfterFocus();
-            CloseAdverts(restaurant.game);
-            restaurant.game.Wait(kSecondsInKitchen);
-            if (KNGameManager::CustomerManager()->totalCustomersInScene.empty()) restaurant.Fill();
-            restaurant.game.TakeLog();
-            if (visit == kVisitsToWarmUp) warm = MemoryMiB("VmRSS");
-            if (visit == (kVisitsToWarmUp + kKitchenVisits) / 2) state.counters["middle_MiB"] = MemoryMiB("VmRSS");
-        }
-    }
-    ReportMemory(state, warm);
+    MeasureMemoryOver(state, kKitchenVisits, kVisitsToWarmUp, [](FullLateRestaurant& restaurant) {
+        KNGameManager::Instance()->GoToKitchen();
+        restaurant.game.Wait(kSecondsInKitchen);
+        KNGameManager::Instance()->BackToRestaurantAfterFocus();
+        CloseAdverts(restaurant.game);
+        restaurant.game.Wait(kSecondsInKitchen);
+        if (KNGameManager::CustomerManager()->totalCustomersInScene.empty()) restaurant.Fill();
+    });
 }
 BENCHMARK(MemoryOverKitchenVisits)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void MemoryOverRestaurantChanges(benchmark::State& state) {
-    UseDummyDrivers();
-    FullLateRestaurant restaurant;
-    ResetPeakMemory();
-    double warm = 0;
-    for (auto _ : state) {
-        for (int change = 1; change <= kRestaurantChanges; ++change) {
-            const int next = NSceneManager::LastLoadedSceneId() == 1 ? 2 : 1;
-            KNGameManager& manager = *KNGameManager::Instance();
-            manager.SetCurrentRestaurant(next);
-            manager.ResetRestaurantBehaviourOnReload();
-            manager.ChangeScene(next);
-            restaurant.game.Until(
-                [&] { return GOPooler::Instance()->PoolerSet() && NSceneManager::LastLoadedSceneId() == next; }, 30);
-            restaurant.game.Wait(kSecondsToChange);
-            restaurant.game.TakeLog();
-            if (change == kChangesToWarmUp) warm = MemoryMiB("VmRSS");
-            if (change == (kChangesToWarmUp + kRestaurantChanges) / 2)
-                state.counters["middle_MiB"] = MemoryMiB("VmRSS");
-        }
-    }
-    ReportMemory(state, warm);
+    MeasureMemoryOver(state, kRestaurantChanges, kChangesToWarmUp, [](FullLateRestaurant& restaurant) {
+        const int next = NSceneManager::LastLoadedSceneId() == 1 ? 2 : 1;
+        KNGameManager& manager = *KNGameManager::Instance();
+        manager.SetCurrentRestaurant(next);
+        manager.ResetRestaurantBehaviourOnReload();
+        manager.ChangeScene(next);
+        restaurant.game.Until(
+            [&] { return GOPooler::Instance()->PoolerSet() && NSceneManager::LastLoadedSceneId() == next; }, 30);
+        restaurant.game.Wait(kSecondsToChange);
+    });
 }
 BENCHMARK(MemoryOverRestaurantChanges)->Unit(benchmark::kMillisecond)->Iterations(1);
 

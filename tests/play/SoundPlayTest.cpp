@@ -58,9 +58,13 @@ TEST_F(SoundPlay, NoShippedSoundClicksAtItsEnds) {
     constexpr int kLargestStep = 400;  // of 32768
     Launch("Volume");
     for (const Ref<AudioPropertiesSO>& entry : AudioDatabase::GetAllAudios()) {
-        const Waveform& waveform = *entry->AudioClip()->Samples();
-        const int first = waveform.samples.front();
-        const int last = waveform.samples.rbegin()[waveform.channels - 1];
+        // Of a long sound, the stretch heard from its start also holds its end, where a loop comes round to it.
+        const std::shared_ptr<const Waveform> waveform = entry->AudioClip()->Samples(0, {});
+        const auto sampleAt = [&](std::int64_t frame, int side) {
+            return std::lround(waveform->At(frame, side) * 32768);
+        };
+        const int first = sampleAt(0, 0);
+        const int last = sampleAt(waveform->Frames() - 1, waveform->channels - 1);
         EXPECT_LT(entry->IsLoop() ? std::abs(first - last) : std::abs(first) + std::abs(last), kLargestStep)
             << entry->DataName();
     }

@@ -77,7 +77,8 @@ void AudioPlayer::Publish() {
     voices.clear();
     for (const auto& playback : playing) {
         if (IsHeld(*playback)) continue;
-        voices.push_back({playback->voiceId, playback->clip->Samples(), playback->seconds, GainOf(*playback),
+        playback->samples = playback->clip->Samples(playback->seconds, playback->samples);
+        voices.push_back({playback->voiceId, playback->samples, playback->seconds, GainOf(*playback),
                           PitchOf(*playback), Loops(*playback)});
     }
     output(voices);

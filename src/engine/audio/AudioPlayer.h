@@ -26,6 +26,8 @@ struct Playback {
     bool paused = false;
     double seconds = 0;
     std::uint64_t voiceId = 0;
+    /// Those of the clip that are heard about now.
+    std::shared_ptr<const Waveform> samples;
 };
 
 /// The service that keeps track of all that is playing. Sounds advance with the frames' real time, so the game behaves

@@ -18,7 +18,7 @@ float SampleAt(const Voice& voice, std::int64_t frame, int side) {
         if (!voice.loop) return 0;
         frame = (frame + frames) % frames;
     }
-    return waveform.samples[frame * waveform.channels + side] / 32768.0f;
+    return waveform.At(frame, side);
 }
 
 /// A Catmull-Rom curve through the four nearest samples.

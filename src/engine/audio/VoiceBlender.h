@@ -11,6 +11,7 @@ struct Waveform;
 struct Voice {
     /// A voice keeps its place in the sound for as long as its id stays the same.
     std::uint64_t id = 0;
+    /// Of a long sound only a stretch about `seconds`; as it plays on, the same voice is given the stretches after.
     std::shared_ptr<const Waveform> waveform;
     /// Where in the sound a new voice starts.
     double seconds = 0;

@@ -30,14 +30,14 @@ Targets::Targets(const std::vector<DrawItem>& drawn) {
             });
         }
     }
-    order = drawn;
+    shapes.reserve(drawn.size());
+    for (const DrawItem& item : drawn) shapes.push_back({item, dynamic_cast<const Collider*>(item.drawable)});
 }
 
 std::vector<PointerHit> Targets::AllAt(Vec2 point) const {
     std::vector<PointerHit> hits;
-    for (const DrawItem& item : order) {
+    for (const auto& [item, collider] : shapes) {
         GameObject& object = item.drawable->Owner();
-        const auto* collider = dynamic_cast<const Collider*>(item.drawable);
         const bool isHit = collider ? item.screenBounds->Contains(point) &&
                                           collider->ContainsLocal(item.toScreen.Inverse().Point(point))
                                     : std::ranges::any_of(hits, [&](auto& hit) { return hit.object == &object; });

@@ -6,6 +6,7 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/widgets/Widget.h"
 
+class Collider;
 class Graphic;
 
 /// What lies under a point of the screen, given in pixels from the lower left corner.
@@ -29,8 +30,13 @@ private:
         const Graphic* graphic;
         WidgetState state;
     };
+    struct Shape {
+        DrawItem item;
+        /// Null for a picture, which is hit only where its object's collider is.
+        const Collider* collider;
+    };
     /// Back to front, as drawn.
-    std::vector<DrawItem> order;
+    std::vector<Shape> shapes;
     std::vector<Surface> surfaces;
 };
 

@@ -3,7 +3,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/Waveform.h"
 #include "support/SoundTest.h"
+#include "synth/Recording.h"
+
+#include <set>
 
 namespace {
 
@@ -84,6 +88,43 @@ TEST_F(AudioSourceTest, HidingStopsItsOneShotsTooButNotInterfaceSounds) {
 TEST_F(AudioSourceTest, ABrokenFileIsAFault) {
     EXPECT_FALSE(Assets().Load<AudioClip>("broken"));
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("16-bit PCM")));
+}
+
+/// A loop long enough to be read a stretch at a time: a steady rise, so that each sample tells where it lies.
+class LongSoundTest : public SoundTest {
+protected:
+    static constexpr double kSeconds = 20;
+    static constexpr int kFrames = Synth::ToFrames(kSeconds);
+
+    LongSoundTest() {
+        Synth::Recording rise{{Synth::Recording::Channel(kFrames)}};
+        for (int frame = 0; frame < kFrames; ++frame) rise.channels[0][frame] = Rise(frame);
+        WriteAsset("sound/long.wav", rise.ToWav());
+        LoadScene(R"([{"name": "Ear", "components": {"AudioListener": {}}},
+            {"name": "Radio", "components": {"AudioSource": {"clip": "long", "loop": true, "playOnShown": true}}}])");
+    }
+
+    static float Rise(std::int64_t frame) { return -0.9f + 1.8f * static_cast<float>(frame) / kFrames; }
+};
+
+TEST_F(LongSoundTest, IsHeldAFewSecondsAtATimeAroundWhereItIsHeardAndComesRoundWhole) {
+    std::set<const Waveform*> stretches;
+    for (double played = 0; played < 1.4 * kSeconds; played += 0.5) {
+        Wait(0.5);
+        const std::vector<Voice> heard = Listen();
+        ASSERT_EQ(heard.size(), 1u);
+        const Waveform& samples = *heard[0].waveform;
+        stretches.insert(&samples);
+        EXPECT_LT(samples.HeldFrames(), kFrames / 2);
+        // What the device may still be playing, and what it may reach before the frames come again.
+        const auto now = static_cast<std::int64_t>(heard[0].seconds * Synth::kSampleRate);
+        for (const double offset : {-1.5, 0.0, 1.9}) {
+            const std::int64_t frame = (now + Synth::ToFrames(offset) + kFrames) % kFrames;
+            ASSERT_NEAR(samples.At(frame, 0), Rise(frame), 1e-4) << "at " << played << " s, " << offset << " s on";
+        }
+    }
+    // Read once in each stretch, not once a frame.
+    EXPECT_LE(stretches.size(), 16u);
 }
 
 }  // namespace

@@ -223,4 +223,34 @@ TEST_F(PainterTest, SmallPiecesStackBesideTallOnesAndThePageStaysAtItsFirstSize)
     EXPECT_LT(window.Stats().textureBytes, 20u << 20);
 }
 
+TEST_F(PainterTest, APictureThatNeedsALittleMoreRoomThanThePageHasLeavesItAtItsFirstSize) {
+    // Four squares fill the first page, and the small piece drawn over them has no room left on it.
+    std::vector<PixelSize> sizes{{900, 900}, {900, 900}, {900, 900}, {900, 900}, {300, 300}};
+    const auto colorOf = [](std::size_t i) { return Pixel{static_cast<std::uint8_t>(40 * i), 90, 200, 255}; };
+    std::vector<std::unique_ptr<Sprite>> pieces;
+    const auto show = [&] {
+        for (std::size_t i = pieces.size(); i < sizes.size(); ++i) {
+            pieces.push_back(Sprite::FromBitmap(Bitmap(sizes[i], colorOf(i))));
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            const Bitmap picture = Paint([&](Painter& painter) {
+                for (std::size_t i = 0; i < sizes.size(); ++i) {
+                    painter.DrawSprite(*pieces[i], {{i * 100.0f, 0}, sizes[i].ToVec2()});
+                }
+            });
+            for (std::size_t i = 0; i < sizes.size(); ++i) ASSERT_EQ(picture.At(i * 100 + 50, 50), colorOf(i)) << i;
+        }
+    };
+    show();
+    // The first page is 16 MiB; a grown one would be 32.
+    EXPECT_LT(window.Stats().textureBytes, 20u << 20);
+
+    // Much more than a little: the page grows, and holds it all again.
+    sizes.pop_back();
+    pieces.pop_back();
+    sizes.resize(8, {900, 900});
+    show();
+    EXPECT_LE(window.Stats().drawCalls, 2);
+}
+
 }  // namespace

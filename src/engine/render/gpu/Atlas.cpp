@@ -25,6 +25,10 @@ constexpr int kStackedShelves = 2;
 constexpr int kStackWidth = 256;
 constexpr std::int64_t kIdleFrames = 600;
 constexpr std::size_t kIdleSinglesBytes = 96 << 20;
+/// When the picture on the screen needs a little more room than the page has, as one scene gives way to the next or a
+/// popup comes up over a full room, the rest is drawn from textures of its own for as long as it is in use. Only when it
+/// needs more than this does the page grow, which takes four times as much.
+constexpr std::size_t kLargestOverflowBytes = 4 << 20;
 
 /// Rounds up by an eighth at most, so that bitmaps of about one height share a shelf.
 int ShelfHeight(int height) {
@@ -98,7 +102,14 @@ std::weak_ptr<Region> Atlas::Add(const Bitmap& bitmap) {
             if (auto region = AddToPage(page, padded, keepSince)) return region;
         }
     }
-    return AddToPage(AddPage(), padded, frame);
+    const auto overflowBytes = [&] {
+        std::size_t bytes = sizeof(Pixel) * padded.Width() * padded.Height();
+        for (const Single& single : singles) bytes += single.isOverflow ? single.texture.Bytes() : 0;
+        return bytes;
+    };
+    if (pages.empty() || overflowBytes() > kLargestOverflowBytes) return AddToPage(AddPage(), padded, frame);
+    Single& single = singles.emplace_back(gpu.CreateTexture(padded.Size()), nullptr, true);
+    return single.region = Upload(single.texture, 0, 0, padded);
 }
 
 Atlas::Page& Atlas::AddPage() {
@@ -170,9 +181,13 @@ void Atlas::GrowPages() {
     if (2 * shorterSide > std::min(kLargestPageSide, gpu.LargestTextureSide())) return;
     shorterSide *= 2;
     pages.clear();
+    std::erase_if(singles, [](const Single& single) { return single.isOverflow; });
 }
 
 void Atlas::TrimSingles() {
+    // What had no room on the page goes back to it the next time that it is drawn.
+    std::erase_if(singles,
+                  [&](const Single& single) { return single.isOverflow && single.region->lastUsed < frame - 1; });
     singles.sort([](const Single& a, const Single& b) { return a.region->lastUsed > b.region->lastUsed; });
     std::size_t idleBytes = 0;
     std::erase_if(singles, [&](const Single& single) {

@@ -18,9 +18,9 @@ struct Region {
 };
 
 /// Packs bitmaps on the shelves of large textures, and small ones on stacks of shelves beside tall ones. Room is taken
-/// back from what has not been drawn lately. Only when the picture on the screen needs more does the page grow, and at
-/// its largest another is added. Bitmaps over 1024 px wide or tall, and narrow ones over 512 px tall, get a texture to
-/// themselves.
+/// back from what has not been drawn lately. When the picture on the screen needs a little more, what does not fit
+/// waits in textures of its own; only when it needs much more does the page grow, and at its largest another is added.
+/// Bitmaps over 1024 px wide or tall, and narrow ones over 512 px tall, get a texture to themselves.
 class Atlas {
 public:
     explicit Atlas(Gpu& gpu);
@@ -68,6 +68,8 @@ private:
     struct Single {
         Texture texture;
         std::shared_ptr<Region> region;
+        /// Whether it would have been on a page that had no room for it.
+        bool isOverflow = false;
     };
 
     Page& AddPage();
