@@ -226,7 +226,10 @@ private:
     /// Stacks the first shown order's ingredients, chops until the dish is done and drops it on the order's balloon.
     /// Gives up, for the back key, after a few dishes that did not come out.
     bool CookAnOrder() {
-        if (!KNGameManager::Instance()->IsCookingStationOn() || failedDishes >= kDishesToTry) return false;
+        // A popup over the kitchen takes the taps; it is closed first.
+        if (!KNGameManager::Instance()->IsCookingStationOn() || failedDishes >= kDishesToTry ||
+            Marrow::PopUp()->IsAnyPopupOpen())
+            return false;
         const Ref<OrdersInKitchen> kitchen = FindObjectOfType<OrdersInKitchen>();
         if (!kitchen) return false;
         const std::vector<Ref<OrderBalloon>>& balloons = kitchen->OrdersBalloons();
@@ -331,11 +334,13 @@ private:
         return false;
     }
 
-    /// A popup's way out; the back key does nothing while the first run lasts.
+    /// A popup's way out; the back key does nothing while the first run lasts, and in the kitchen it asks to quit.
     bool TapAClose() {
         for (const SeenObject& seen : sight) {
             const std::string_view name = std::string_view(seen.path).substr(seen.path.rfind('/') + 1);
-            if (!seen.tappable || (name.find("Close") == std::string_view::npos && name != "RemindMeLater")) continue;
+            const bool wayOut =
+                name.find("Close") != std::string_view::npos || name == "RemindMeLater" || name == "Cancel";
+            if (!seen.tappable || !wayOut) continue;
             game->Tap(seen.rect.min + seen.rect.size / 2.0f);
             return true;
         }
