@@ -199,7 +199,8 @@ private:
             if (!anyoneSeated && tick % kTicksPerBringing == kTicksPerBringing - 1) customers.SpawnCustomer();
             if (!TapTheHole() && !TapAChoice() && !ReadOn() && !TapAClose() && !CookAnOrder() && !BackFromASideRoom() &&
                 !TapABalloon(waiting) && !GoToTheKitchen(waiting)) {
-                if (Marrow::PopUp()->IsAnyPopupOpen() || KNGameManager::Instance()->IsCookingStationOn())
+                if (Marrow::PopUp()->IsAnyPopupOpen() || KNGameManager::Instance()->IsCookingStationOn() ||
+                    HudDrawerOpen())
                     game->PressKey(Key::Escape);
                 else
                     game->Tap(Vec2{game->options.size.width / 2.0f, game->options.size.height / 8.0f});
@@ -207,6 +208,12 @@ private:
             game->Wait(0.5);
         }
         Find("no customer could be served");
+    }
+
+    /// The checklist or the main menu, which lie over the chef and the balloons until the back key closes them.
+    static bool HudDrawerOpen() {
+        const Ref<MainHudController> hud = KNGameManager::MainHud();
+        return hud && (hud->IsCheckListOpen() || hud->IsMainButtonOpen());
     }
 
     bool TapABalloon(const std::vector<Ref<CustomerController>>& waiting) {
