@@ -230,13 +230,17 @@ void KNGameManager::AnswerTesterKeys() {
 }
 
 void KNGameManager::AnswerBackKey() {
-    if (!Service<Input>().KeyHeld(Key::Escape) || !KNTutorialManager::isTutorialFinished() || isAnyPopupOpen) return;
+    if (!Service<Input>().KeyHeld(Key::Escape) || !KNTutorialManager::isTutorialFinished()) return;
+    // Once for each press: a key held down would otherwise come back every frame. Decoration mode holds the stack's
+    // back key off, so that the key leaves the mode rather than ask to quit; a store or message over the mode closes
+    // first, as it would outside it.
+    const bool press = Service<Input>().KeyDown(Key::Escape) && !*PopupNavigationController::AllowBackButton &&
+                       mainHudController->IsDecorationModeOn();
+    PopupNavigationController& stack = *Marrow::PopUp();
+    if (press && stack.IsAnyPopupOpen()) return stack.PopNavigationItem();
+    if (isAnyPopupOpen) return;
     if (*PopupNavigationController::AllowBackButton && mainCanvas) mainCanvas->sortingOrder = kCanvasOrderForBackKey;
-    // Once for each press: a key held down would otherwise come back every frame.
-    if (Service<Input>().KeyDown(Key::Escape) && !*PopupNavigationController::AllowBackButton &&
-        mainHudController->IsDecorationModeOn()) {
-        mainHudController->Decoration()->OnClickDecorationButton();
-    }
+    if (press) mainHudController->Decoration()->OnClickDecorationButton();
 }
 
 void KNGameManager::OnAnyPopupOpened() {

@@ -34,3 +34,10 @@ TEST_F(HudPlay, ItIsUsableAgainHoweverTheSettingsAreClosed) {
         EXPECT_TRUE(game.Sees("LeftArrow"));
     }
 }
+
+TEST_F(HudPlay, TheStarsPointsStandClearOfTheirBar) {
+    OpenEmpty();
+    const Rect points = game.See("Hud/Rating/Points").rect;
+    EXPECT_TRUE(points.Intersection(game.See("Hud/Rating/Bar").rect).IsEmpty());
+    EXPECT_LE(points.Max().x, game.See("Hud/Rating").rect.Max().x);
+}

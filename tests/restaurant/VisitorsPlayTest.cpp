@@ -9,6 +9,7 @@
 #include "meta/overlays/BFDsManager.h"
 #include "meta/overlays/UnlockBFD.h"
 #include "narrative/scenes/NSceneManager.h"
+#include "play/RestaurantPlay.h"
 #include "play/StoryPlay.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/visitors/CoinDropperController.h"
@@ -336,6 +337,73 @@ TEST_F(VisitorsPlay, RemovingWithNoQueuedEmployeeTakenKeepsTheQueueAndClearsTheP
     EXPECT_EQ(game.Var("Unlocks:SavedCharacters"), R"([{"character":2,"scene":0}])");
     EXPECT_FALSE(queue.IsNewEmployeeInScene());
     game.TakeLog();
+}
+
+}  // namespace
+
+namespace {
+
+/// The fishmonger in the sushi bar's own waves, after a star that the store's purchase brings.
+class FishmongerPlay : public RestaurantPlay {
+protected:
+    static constexpr std::string_view kGil = "Activities/GilVisit(Clone)";
+
+    void Choose(std::string_view option) {
+        ReadUntil([&] { return game.SeesText(option); });
+        for (const SeenObject& seen : game.Look()) {
+            if (seen.text && seen.text->starts_with(option)) return game.Tap(seen.path);
+        }
+    }
+    void ReadOnUntilGone(const AdCustomerController& gil) {
+        ReadUntil([&] { return !game.Sees("SayDialog/Panel") && !gil.Appeared(); });
+        game.Until([&] { return gil.Owner().Position().y > 10; }, 10s);
+    }
+};
+
+TEST_F(FishmongerPlay, AStarBoughtInTheStoreBringsTheFishmongerToEveryWaveUntilHeHasSold) {
+    OpenEmpty();
+    game.SetVar("Ratings:R1_CurrentPoints", "3");
+    game.SetVar("Currency:Currency_0_coins", "260");
+    ToggleDecorationMode();
+    game.Tap("Table10(Clone)");
+    game.UntilTappable("Cell-3", 2s);
+    game.Wait(0.5);
+    game.Tap("Cell-2");
+    game.Tap("Cell-2");
+    // Two points complete the first star, which opens tuna for him to bring.
+    EXPECT_EQ(game.Var("Ratings:R1_Rating"), "1");
+    EXPECT_EQ(game.Var("Ratings:CanUnlockIngredient"), "True");
+    game.UntilTappable("Overlays/Rating/Overlay/Panel", 5s);
+    game.Tap("Overlays/Rating/Overlay/Panel");
+    game.UntilTappable("Menu_Furniture(Clone)/Panel/Close", 5s);
+    game.Tap("Menu_Furniture(Clone)/Panel/Close");
+    game.Wait(1);
+    ToggleDecorationMode();
+
+    const auto gil = FindObjectNamed("GilVisit(Clone)")->GetComponent<AdCustomerController>();
+    // Turned away, he comes back with the next wave, without a roll.
+    for (const bool buys : {false, true}) {
+        SendWave(1);
+        // The star's new customer is the first wave's guest.
+        if (!buys) MeetNewcomer();
+        game.UntilTappable(kGil, 8s);
+        game.Tap(kGil);
+        if (!buys) {
+            Choose("Maybe later, Gil");
+            ReadOnUntilGone(*gil);
+            EXPECT_EQ(game.Var("Ingredients:Ingredients_3_tuna"), "0");
+            continue;
+        }
+        Choose("I'll watch it");
+        WatchVideo(game);
+        game.Until([] { return KNGameManager::BFDs()->UnlockBfd()->IsShowing(); }, 3s);
+        EXPECT_TRUE(game.SeesText("New ingredient!"));
+        game.Tap("Ok/Label");
+        ReadOnUntilGone(*gil);
+    }
+    EXPECT_EQ(game.Var("Ingredients:Ingredients_3_tuna"), "1");
+    EXPECT_EQ(game.Var("Ratings:CanUnlockIngredient"), "False");
+    EXPECT_FALSE(gil->CharacterHasUnlockables()) << "cucumber waits for 5 points of the second star";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/hub/Marrow.h"
+#include "device/DeviceFacts.h"
 #include "device/Preferences.h"
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/SeasonCurrency.h"
@@ -345,6 +346,18 @@ TEST_F(DecorationPlay, AFreeVariantIsOwnedOnceTheStoreShowsItButNotPlaced) {
     EXPECT_EQ(Mode().TotalDecorationsChanged(), 0);
 }
 
+TEST_F(DecorationPlay, TheBackKeyClosesAStoreOverTheModeBeforeItLeavesTheMode) {
+    OpenEmpty();
+    OpenTableStore();
+    game.PressKey(Key::Escape);
+    game.Until([&] { return !game.Sees("Menu_Furniture(Clone)"); }, 2s);
+    EXPECT_TRUE(Mode().isDecorationModeOn) << "one press closes one thing";
+
+    game.PressKey(Key::Escape);
+    game.Until([&] { return !Mode().isDecorationModeOn; }, 3s);
+    EXPECT_FALSE(game.Sees("AppExitPopup(Clone)"));
+}
+
 TEST_F(DecorationPlay, AVariantGrantedAsARewardShowsAsNewUntilItsFirstTap) {
     OpenEmpty();
     game.SetVar("Unlocks:RewardedFurniture", "lantern_3,table_3,");
@@ -388,3 +401,31 @@ TEST_F(DecorationPlay, ASeasonalPieceIsBoughtWithTheMonthsTokensAndShortOfThemOf
     EXPECT_EQ(Coins(), 1000) << "the coins are untouched";
     EXPECT_TRUE(game.Sees("Cell-3/Marks/Check"));
 }
+
+namespace {
+
+/// The furniture store in each language and at the narrowest and longest shapes of screen.
+class DecorationStoreLayout : public DecorationPlay,
+                              public testing::WithParamInterface<std::tuple<const char*, PixelSize>> {
+protected:
+    DecorationStoreLayout() {
+        game.options.size = std::get<1>(GetParam());
+        BeforeStart([] { Service<DeviceFacts>().language = std::get<0>(GetParam()); });
+    }
+};
+
+TEST_P(DecorationStoreLayout, TheHintKeepsClearOfTheButtonsBesideIt) {
+    OpenEmpty();
+    OpenTableStore();
+    const Rect hint = game.See("Menu_Furniture(Clone)/Panel/Body/Hint").rect;
+    for (const char* button : {"Body/CrossPromo", "Body/Video"}) {
+        ASSERT_TRUE(game.Sees(button)) << button;
+        EXPECT_TRUE(hint.Intersection(game.See(button).rect).IsEmpty()) << "the hint runs under " << button;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DecorationStoreLayout,
+                         testing::Combine(testing::Values("en", "es"),
+                                          testing::Values(PixelSize{960, 720}, PixelSize{1512, 720})));
+
+}  // namespace

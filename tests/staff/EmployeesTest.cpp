@@ -198,6 +198,58 @@ TEST_F(EmployeePlay, RepairingTheStaffTableBringsInTheWaitressWhoJoinsAfterHerIn
     EXPECT_EQ(game.See(fmt::format("{}/Pose/Torso/Cloth_body", kPippa)).sprite, "characters/bodies/kimono");
 }
 
+TEST_F(EmployeePlay, TheTerracesTablesBringTheManagerAndThenTheAssistantOneAtATime) {
+    OpenWithStaff({});
+    game.SetVar("Ratings:R1_Rating", "2");
+    game.SetVar("Currency:Currency_0_coins", "1380");
+    game.Wait(1s);
+    // The second star opens the terrace for coins; its two tables are then repaired there.
+    game.Tap("LeftArrow");
+    game.Until([] { return KNGameManager::MainHud()->IsRepairPopupOpen(); }, 2s);
+    game.Wait(1s);
+    game.Tap("Body/Purchase");
+    game.UntilTappable("RightArrow", 2s);
+    ASSERT_EQ(game.Var("User:SideRoom_R1_Left"), "True");
+    ToggleDecorationMode();
+    for (const int table : {12, 13}) {
+        game.Tap(fmt::format("BrokenTable{}(Clone)", table));
+        game.Wait(0.5s);
+    }
+    EXPECT_EQ(game.Var("Currency:Currency_0_coins"), "0");
+    for (const int table : {12, 13}) {
+        game.Until([&] { return game.Var(fmt::format("BrokenItems:R1_Table_{}", table)).starts_with(R"({"state":0)"); },
+                   40s);
+    }
+    ToggleDecorationMode();
+    game.Tap("RightArrow");
+    game.UntilTappable("LeftArrow", 2s);
+
+    const auto meet = [&](std::string_view flowchart, const EmployeeController& employee) {
+        const std::string path = fmt::format("{}(Clone)", flowchart);
+        game.UntilTappable(path, 8s);
+        EXPECT_TRUE(game.Sees(path + "/Alert/Body/Dots"));
+        game.Tap(path);
+        ReadUntil([&] { return game.Sees("Overlays/Unlock/Overlay/Panel/Ok"); });
+        game.Tap("Overlays/Unlock/Overlay/Panel/Ok");
+        game.Until([&] { return employee.EffectIsActive(); }, 3s);
+    };
+    const auto& barnaby = Employee<ManagerEmployeeController>();
+    const auto& wasabi = Employee<AssistantEmployeeController>();
+    meet("1103_Employee_Manager_Flowchart", barnaby);
+    EXPECT_EQ(barnaby.FriendshipLevel(), 1);
+    // The assistant waits her turn: she walks in after the next trip out of the dining room and back.
+    game.Wait(4s);
+    EXPECT_FALSE(TakesTaps(wasabi));
+    game.Tap("LeftArrow");
+    game.UntilTappable("RightArrow", 2s);
+    game.Tap("RightArrow");
+    game.UntilTappable("LeftArrow", 2s);
+    meet("1106_Employee_Assistant_Flowchart", wasabi);
+    EXPECT_EQ(wasabi.FriendshipLevel(), 1);
+    EXPECT_EQ(game.Var("Employees:Employees_103_R1_Manager"), "1");
+    EXPECT_EQ(game.Var("Employees:Employees_105_R1_Assistant"), "1");
+}
+
 TEST_F(EmployeePlay, TheWaitressStandsIdleWhileTheChefIsReady) {
     OpenWithStaff({"Waitress"});
     const auto& pippa = Employee<WaitressEmployeeController>();
