@@ -278,6 +278,8 @@ void KNGameManager::GoToKitchen() {
     // Two fingers can tap the chef in one frame. While the room is being decorated, its tools would follow him in.
     if (IsCookingStationOn() || mainHudController->IsDecorationModeOn()) return;
     RetryLoadAdd(false);
+    // The kitchen stands before the dining room: a task's row can lead to it from a side room.
+    mainHudController->PutCameraInMainRoom();
     isCookingStationOn.SetValue(true);
     idleManager->customersReadyToOrder.clear();
     mainHudController->ToggleForCooking(false);

@@ -118,6 +118,9 @@ void KNTutorialManager::OnStart() {
     }
     if (checkList) checkList->SetActive(false);
     *PopupNavigationController::AllowBackButton = false;
+    // A step resumed after a relaunch finds the HUD as a new game's first step leaves it, and shows only its own parts:
+    // a hammer left out in the first wave would mend the table that a later step points at.
+    ToggleAllUI(false);
     RunIntro();
     RunFirstWave();
     RunCooking();

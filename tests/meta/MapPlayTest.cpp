@@ -187,6 +187,19 @@ TEST_F(MapPlay, ALaunchReturnsToTheRestaurantLastEntered) {
     EXPECT_EQ(Standing(), "RamenHouse(Clone)");
 }
 
+TEST_F(MapPlay, ATripFromASideRoomOpensOnTheDiningRoomWithItsArrows) {
+    OpenReadyToBuy();
+    game.SetVar(kOwnsRamenHouse, "1");
+    for (const std::string_view room : {"User:SideRoom_R1_Right", "User:SideRoom_R2_Right"}) game.SetVar(room, "True");
+    KNGameManager::MainHud()->GoToSideRoom(MainHudController::CameraPoints::Right);
+    game.Wait(2s);
+    Enter(2);
+    // From the dining room the right arrow leads to the right room, not back to where the trip began.
+    KNGameManager::MainHud()->OnClickRightArrow();
+    game.Wait(2s);
+    EXPECT_EQ(KNGameManager::MainHud()->CameraPosition(), MainHudController::CameraPoints::Right);
+}
+
 TEST_F(MapPlay, TheRamenHousesBarStandsBrokenUntilItsRepairSeatsFourMore) {
     OpenReadyToBuy();
     game.SetVar(kOwnsRamenHouse, "1");

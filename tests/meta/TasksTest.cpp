@@ -264,6 +264,22 @@ TEST_F(TasksPlay, ARowLeadsToWhereItsTaskIsDoneAndClosesTheChecklist) {
     EXPECT_FALSE(game.Sees("Checklist/Button"));
 }
 
+TEST_F(TasksPlay, ACookingRowTappedInASideRoomOpensTheKitchenInSight) {
+    OpenWithSet({Quest::Promote, Quest::PrepareRecipeMaki, Quest::PrepareRecipeNigiri, Quest::PrepareRecipeSashimi,
+                 Quest::PurchaseDecoration});
+    game.SetVar("User:SideRoom_R1_Right", "True");
+    Seat("salmon_nigiri");
+    KNGameManager::MainHud()->GoToSideRoom(MainHudController::CameraPoints::Right);
+    game.Wait(2s);
+    OpenChecklist();
+    game.Tap("Rows/Quest - 2");
+    game.Until([] { return InKitchen(); }, 3s);
+    game.Wait(1s);
+    // The kitchen stands before the dining room, where the camera has come back to.
+    EXPECT_TRUE(game.See("Sushi(Clone)/Station").tappable);
+    EXPECT_EQ(KNGameManager::MainHud()->CameraPosition(), MainHudController::CameraPoints::Center);
+}
+
 TEST_F(TasksPlay, AnUnfinishedSetIsReplacedAtTheFirstStartAfterAnHour) {
     OpenWithSet({Quest::Promote, Quest::PrepareRecipeMaki, Quest::PrepareRecipeNigiri, Quest::PrepareRecipeSashimi,
                  Quest::PurchaseDecoration});

@@ -1,4 +1,5 @@
 #include "dialogue/MarrowCharacter.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/render/SpriteRenderer.h"
 #include "narrative/actors/ActorVisualConfiguration.h"
@@ -19,6 +20,9 @@ protected:
               { "configName": "Hat_Summer", "configId": 4 }, { "configName": "Summer_Coat", "configId": 4 }] })");
         AddAsset("tables/ActorConfigurationsData/Second/Hat_Summer.json",
                  R"({ "type": "CharacterVisualConfigurationData", "id": 4, "influence": ["Cloth", "ClothHat"] })");
+        // Its animator would otherwise start over at each hiding.
+        AddAsset("templates/Test/Actor.json", R"({"components": {"NActorActivityController": {"characterAnimator": "@"},
+            "Animator": {"resetWhenHidden": true, "controller": {"states": {"Idle": {}, "Move_In": {}, "Move_Out": {}}}}}})");
         Launch("Empty");
     }
 
@@ -117,6 +121,18 @@ TEST_F(ActorDressing, AnActorWithNoAnimatorIsShownOnlyByItsEntrance) {
     EXPECT_FALSE(actor->Owner().ActiveSelf());
     actor->DoFadeAnimation("Move_In", "");
     EXPECT_TRUE(actor->Owner().ActiveSelf());
+}
+
+TEST_F(ActorDressing, TheBodyKeepsItsPoseWhileTheActorIsOffStage) {
+    const Ref<GameObject> root = Instantiate(Assets().Require<GameObject>("Test/Actor"));
+    actor = root->GetComponent<NActorActivityController>();
+    actor->DoFadeAnimation("Move_In", "");
+    game.Step();
+    root->SetActive(false);
+    game.Step();
+    root->SetActive(true);
+    game.Step();
+    EXPECT_EQ(actor->CharacterAnimator()->CurrentState(), "Move_In");
 }
 
 TEST_F(ActorDressing, SetsAreReadyWhenLoadedAndTheFirstOfAKeyWins) {

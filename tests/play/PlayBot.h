@@ -509,6 +509,8 @@ protected:
                 Pass(kTapGap);
             }
             ++badGuestsTapped;
+            if (Has(o, "WreckerCustomerController") && std::getenv("PLAYTHROUGH_TRACE"))
+                fmt::print("  tapped the wrecker {}\n", o.path);
             tapped = true;
         }
         return tapped;

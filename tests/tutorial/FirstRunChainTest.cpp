@@ -185,6 +185,21 @@ INSTANTIATE_TEST_SUITE_P(, FirstRunChainResume,
                                                 TutorialKeyName(info.param.stoppedIn));
                          });
 
+TEST_F(FirstRunChainPlay, AFirstWaveResumedAfterTheKitchenShowsOnlyTheCurrencyBar) {
+    Start();
+    FollowTheTutorial([] { return Running(TutorialKeys::Cooking); });
+    game.Quit();
+    LaunchIntoGame();
+    game.Wait(2);
+    ASSERT_TRUE(Running(TutorialKeys::FirstWave));
+    // As in the first wave of a new game: a tap on the hammer would mend the table that a later step asks for.
+    EXPECT_TRUE(game.Sees("Hud/CurrencyBar"));
+    for (const std::string_view part :
+         {"Hud/SafeArea/Decoration/Button", "Hud/SafeArea/MainButton", "Hud/SafeArea/Promote"})
+        EXPECT_FALSE(game.Sees(part)) << part;
+    FollowTheTutorial([] { return Finished(TutorialKeys::Fix); });
+}
+
 /// Every step up to the last one done, as the free play leaves them.
 void FinishAllButIdle() {
     for (const auto& [key, block] : TutorialManager::Blocks()) {

@@ -199,7 +199,8 @@ private:
             if (!anyoneSeated && tick % kTicksPerBringing == kTicksPerBringing - 1) customers.SpawnCustomer();
             if (!TapTheHole() && !TapAChoice() && !ReadOn() && !TapAClose() && !CookAnOrder() && !BackFromASideRoom() &&
                 !TapABalloon(waiting) && !GoToTheKitchen(waiting)) {
-                if (Marrow::PopUp()->IsAnyPopupOpen() || KNGameManager::Instance()->IsCookingStationOn())
+                if (Marrow::PopUp()->IsAnyPopupOpen() || KNGameManager::Instance()->IsCookingStationOn() ||
+                    HudDrawerOpen())
                     game->PressKey(Key::Escape);
                 else
                     game->Tap(Vec2{game->options.size.width / 2.0f, game->options.size.height / 8.0f});
@@ -207,6 +208,12 @@ private:
             game->Wait(0.5);
         }
         Find("no customer could be served");
+    }
+
+    /// The checklist or the main menu, which lie over the chef and the balloons until the back key closes them.
+    static bool HudDrawerOpen() {
+        const Ref<MainHudController> hud = KNGameManager::MainHud();
+        return hud && (hud->IsCheckListOpen() || hud->IsMainButtonOpen());
     }
 
     bool TapABalloon(const std::vector<Ref<CustomerController>>& waiting) {
@@ -226,7 +233,10 @@ private:
     /// Stacks the first shown order's ingredients, chops until the dish is done and drops it on the order's balloon.
     /// Gives up, for the back key, after a few dishes that did not come out.
     bool CookAnOrder() {
-        if (!KNGameManager::Instance()->IsCookingStationOn() || failedDishes >= kDishesToTry) return false;
+        // A popup over the kitchen takes the taps; it is closed first.
+        if (!KNGameManager::Instance()->IsCookingStationOn() || failedDishes >= kDishesToTry ||
+            Marrow::PopUp()->IsAnyPopupOpen())
+            return false;
         const Ref<OrdersInKitchen> kitchen = FindObjectOfType<OrdersInKitchen>();
         if (!kitchen) return false;
         const std::vector<Ref<OrderBalloon>>& balloons = kitchen->OrdersBalloons();
@@ -331,11 +341,13 @@ private:
         return false;
     }
 
-    /// A popup's way out; the back key does nothing while the first run lasts.
+    /// A popup's way out; the back key does nothing while the first run lasts, and in the kitchen it asks to quit.
     bool TapAClose() {
         for (const SeenObject& seen : sight) {
             const std::string_view name = std::string_view(seen.path).substr(seen.path.rfind('/') + 1);
-            if (!seen.tappable || (name.find("Close") == std::string_view::npos && name != "RemindMeLater")) continue;
+            const bool wayOut =
+                name.find("Close") != std::string_view::npos || name == "RemindMeLater" || name == "Cancel";
+            if (!seen.tappable || !wayOut) continue;
             game->Tap(seen.rect.min + seen.rect.size / 2.0f);
             return true;
         }

@@ -52,6 +52,8 @@ public:
 
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
+    /// Whether each hiding sends it back to its default states; by default it keeps its state.
+    void SetResetWhenHidden(bool value) { resetWhenHidden = value; }
     /// Does nothing for a layer that the controller lacks.
     void SetLayerWeight(int layer, float weight);
 

@@ -382,6 +382,11 @@ void MainHudController::GoToMainRoom() {
     }
 }
 
+void MainHudController::PutCameraInMainRoom() {
+    cameraPosition = CameraPoints::Center;
+    KNGameManager::CameraMovement()->ChangeCameraPositionInstant(cameraPosition);
+}
+
 void MainHudController::CallParameter(std::string_view trigger) {
     if (!decorTransition) {
         Log::Fault("{} has no decoration transition for {}", Owner().Name(), trigger);

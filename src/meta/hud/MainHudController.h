@@ -127,6 +127,8 @@ public:
     void GoToSideRoom(CameraPoints side);
     /// Closes the side-room popup, if it is open, without a second camera move.
     void GoToMainRoom();
+    /// The camera in the dining room at once, whatever move it was making, as for the kitchen, which stands there.
+    void PutCameraInMainRoom();
 
     /// Plays the decoration transition's `trigger`, and hides or brings back the arrows around it.
     void CallParameter(std::string_view trigger);

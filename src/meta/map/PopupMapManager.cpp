@@ -133,10 +133,11 @@ void PopupMapManager::ChangeScene() {
     if (const Ref<BasicCurtain> curtain = Curtain()) curtain->OnEnterDone.Remove(this, &PopupMapManager::ChangeScene);
     NSceneManager::OnSceneIsReady->Add(this, &PopupMapManager::LoadedRestaurant);
     const Ref<KNGameManager> game = KNGameManager::Instance();
-    if (const Ref<CameraMovementController> camera = KNGameManager::CameraMovement()) {
-        camera->ChangeCameraPositionInstant(CameraMovementController::CameraPoints::Center);
+    // The next restaurant opens on its dining room, whichever room this one was seen from.
+    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) {
+        hud->PutCameraInMainRoom();
+        hud->ShowCurrentArrows();
     }
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->ShowCurrentArrows();
     game->ResetRestaurantBehaviourOnReload();
     Marrow::PopUp()->CloseAll();
     game->ChangeScene(currentSceneSelected);

@@ -20,6 +20,8 @@ void NActorActivityController::OnCreate() {
     NActivityController::OnCreate();
     equipedConfigurations.clear();
     originalScale = Owner().LocalScale();
+    // The dialogue's poses and faces last while the actor is off stage.
+    if (characterAnimator) characterAnimator->SetResetWhenHidden(false);
     if (!transitionAnimator) transitionAnimator = GetComponent<Animator>();
 }
 

@@ -17,7 +17,11 @@ void CameraMovementController::ChangeCamerasPosition(CameraPoints point, float a
 }
 
 void CameraMovementController::ChangeCameraPositionInstant(CameraPoints point) {
-    if (const Ref<GameObject> anchor = AnchorOf(point)) camera->Owner().SetPosition(anchor->Position());
+    const Ref<GameObject> anchor = AnchorOf(point);
+    if (!anchor) return;
+    // A move still under way would carry the camera on from there.
+    StopAllRoutines();
+    camera->Owner().SetPosition(anchor->Position());
 }
 
 Ref<GameObject> CameraMovementController::AnchorOf(CameraPoints point) const {

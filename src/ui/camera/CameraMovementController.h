@@ -21,6 +21,7 @@ public:
     // Both ignore a point that names no room.
     /// A move that is already running goes on beside the new one.
     void ChangeCamerasPosition(CameraPoints point, float animationTime);
+    /// Stops the moves that are running, with no room reached.
     void ChangeCameraPositionInstant(CameraPoints point);
 
 private:
