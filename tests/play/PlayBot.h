@@ -518,7 +518,6 @@ protected:
 
     /// A full conveyor belt takes no more guests until its pay is collected: a tap on the belt takes it all.
     bool CollectTheBelt() {
-        bool collected = false;
         for (const SeenObject& o : seen) {
             if (!o.tappable || !Has(o, "SpecialTableBehaviour")) continue;
             const SeenObject* amount = Find([&](const SeenObject& a) {
@@ -531,11 +530,12 @@ protected:
                 continue;
             Tap(o);
             Pass(1);
-            LookAround();
             ++beltsCollected;
-            collected = true;
+            // A new look takes the place of the one being read.
+            LookAround();
+            return true;
         }
-        return collected;
+        return false;
     }
 
     bool Customers() const {
