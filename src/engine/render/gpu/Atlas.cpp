@@ -26,8 +26,8 @@ constexpr int kStackWidth = 256;
 constexpr std::int64_t kIdleFrames = 600;
 constexpr std::size_t kIdleSinglesBytes = 96 << 20;
 /// When the picture on the screen needs a little more room than the page has, as one scene gives way to the next or a
-/// popup comes up over a full room, the rest is drawn from textures of its own for as long as it is in use. Only when it
-/// needs more than this does the page grow, which takes four times as much.
+/// popup comes up over a full room, the rest is drawn from textures of its own for as long as it is in use. Only when
+/// it needs more than this does the page grow, which takes four times as much.
 constexpr std::size_t kLargestOverflowBytes = 4 << 20;
 
 /// Rounds up by an eighth at most, so that bitmaps of about one height share a shelf.
