@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -501,7 +502,9 @@ protected:
     bool TapTheBadGuests() {
         bool tapped = false;
         for (const SeenObject& o : seen) {
-            if (!o.tappable || !(Has(o, "WreckerCustomerController") || Has(o, "StinkyCustomerController"))) continue;
+            const bool troublemaker = Has(o, "WreckerCustomerController") || Has(o, "StinkyCustomerController");
+            troublemakersCome = troublemakersCome || troublemaker;
+            if (!o.tappable || !troublemaker) continue;
             const Vec2 at = o.rect.Center();
             for (int tap = 0; tap < kBadGuestTaps; ++tap) {
                 game.Tap(at);
@@ -561,12 +564,42 @@ protected:
     /// Serves until the room is empty and its money collected.
     void ServeTheRoom() {
         for (double idle = 0; idle < kPatience; idle += kPause) {
+            LookInOnTheSideRooms();
             LookAround();
             // A visitor leaves when the kitchen opens: a player speaks first with the one who brings an ingredient.
             if (AnswerWhatAsks() || Talk(true) || TapTheBadGuests() || Cook() || Serve() || CollectTheBelt()) idle = 0;
             if (!Customers() && !Money()) return;
             Pass(Customers() ? kPause : 2 * kPause);
         }
+    }
+
+    /// Nothing in the dining room shows a troublemaker at a side room's table, where a wrecker breaks it ten seconds
+    /// after it sits: once troublemakers come, a player looks in on the open side rooms every few seconds, taps them
+    /// out, and serves there too.
+    void LookInOnTheSideRooms() {
+        if (!troublemakersCome || openRooms.empty() || played - lastLookIn < kLookInEvery) return;
+        for (const auto& [there, back] : kSideRooms) {
+            if (!openRooms.contains(there)) continue;
+            LookAround();
+            const SeenObject* arrow = Tappable(there);
+            if (!arrow) return;
+            Tap(*arrow);
+            Pass(kCameraMove);
+            TendTheRoom();
+            if (const SeenObject* home = Tappable(back)) Tap(*home);
+            Pass(kCameraMove);
+            ++lookIns;
+        }
+        lastLookIn = played;
+    }
+
+    /// Taps out the troublemakers in view and serves the guests there.
+    void TendTheRoom() {
+        LookAround();
+        TapTheBadGuests();
+        LookAround();
+        Serve();
+        LookAround();
     }
 
     /// Repairs and buys what the coins allow, in decoration mode.
@@ -610,8 +643,7 @@ protected:
     /// room offers its opening for coins, which it pays when it can; in an open one it speaks with whoever waits and
     /// repairs and buys as in the dining room, then goes back.
     void VisitTheSideRooms() {
-        for (const auto& [there, back] : {std::pair{"Hud/SafeArea/RightArrow", "Hud/SafeArea/LeftArrow"},
-                                          std::pair{"Hud/SafeArea/LeftArrow", "Hud/SafeArea/RightArrow"}}) {
+        for (const auto& [there, back] : kSideRooms) {
             LookAround();
             const SeenObject* arrow = Tappable(there);
             if (!arrow) continue;
@@ -642,6 +674,8 @@ protected:
                     savingForRoom = 0;
                 }
             }
+            openRooms.insert(there);
+            TendTheRoom();
             while (Talk()) {
             }
             Shop();
@@ -1126,11 +1160,12 @@ protected:
 
     void Report() const {
         fmt::print(
-            "playthrough: {:.0f} min played, {:.1f} h away, {} visits, {} side rooms opened, {} orders taken in the "
+            "playthrough: {:.0f} min played, {:.1f} h away, {} visits, {} side rooms opened ({} looks in), {} orders "
+            "taken in the "
             "room, {} dishes "
             "cooked in {} kitchen visits ({} piles thrown away; {} recipes: {}), {} taps, {} repairs, {} bought\n",
-            played / 60, away / 3600, waves, roomsOpened, served, dishes, kitchenVisits, thrownAway, cooked.size(),
-            fmt::join(cooked, " "), taps, repairs, bought);
+            played / 60, away / 3600, waves, roomsOpened, lookIns, served, dishes, kitchenVisits, thrownAway,
+            cooked.size(), fmt::join(cooked, " "), taps, repairs, bought);
         fmt::print(
             "  {} bad guests tapped, {} recipes learned, {} levels bought, {} belts collected, {} menus answered, "
             "{} videos watched for ingredients; spoke with: {}\n",
@@ -1145,6 +1180,11 @@ protected:
     }
 
     static constexpr double kPause = 1;
+    /// Each side room's arrow from the dining room, and the one back.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kSideRooms{
+        {{"Hud/SafeArea/RightArrow", "Hud/SafeArea/LeftArrow"}, {"Hud/SafeArea/LeftArrow", "Hud/SafeArea/RightArrow"}}};
+    static constexpr double kCameraMove = 2;
+    static constexpr double kLookInEvery = 6;
     static constexpr double kKitchenPause = 0.3;
     /// Drags that take a popup's list from its top to its end.
     static constexpr int kPages = 4;
@@ -1176,6 +1216,10 @@ protected:
     int dishes = 0;
     int thrownAway = 0;
     int roomsOpened = 0;
+    std::set<std::string_view> openRooms;
+    bool troublemakersCome = false;
+    double lastLookIn = 0;
+    int lookIns = 0;
     int badGuestsTapped = 0;
     /// The coins that it keeps for a room it means to open, and for the next recipe.
     int savingForRoom = 0;
