@@ -388,26 +388,21 @@ def cloud(drive, folder, flags):
     """Two devices of one games account: the first saves to the cloud, the second finds a different day there."""
     with tempfile.TemporaryDirectory() as shared:
         settings = {"savedGamesFolder": shared}
-        first = Game(drive, folder, *flags, "--save", str(LATE_SAVE), settings=settings)
-        try:
-            first("launch")
-            first("wait 8")
-            games_account(first, "account")
-            first("tap CloudData/Buttons/Upload")
-            first("wait 2")
-            first.shot("account-cloud-saved")
-        finally:
-            first.close()
-        second = Game(drive, folder, *flags, "--save", str(MIDDLE_SAVE), settings=settings)
-        try:
-            second("launch")
-            second("wait 8")
-            games_account(second, "conflict")
-            second("tap Cloud/Keep")
-            second("wait 3")
-            second.shot("conflict-kept-cloud")
-        finally:
-            second.close()
+        # The first saves its day; the second, on another day, is asked which to keep.
+        for save, views, answer, wait, picture in (
+            (LATE_SAVE, "account", "CloudData/Buttons/Upload", 2, "account-cloud-saved"),
+            (MIDDLE_SAVE, "conflict", "Cloud/Keep", 3, "conflict-kept-cloud"),
+        ):
+            device = Game(drive, folder, *flags, "--save", str(save), settings=settings)
+            try:
+                device("launch")
+                device("wait 8")
+                games_account(device, views)
+                device(f"tap {answer}")
+                device(f"wait {wait}")
+                device.shot(picture)
+            finally:
+                device.close()
 
 
 def cheats(drive, folder, flags):

@@ -602,6 +602,22 @@ protected:
         LookAround();
     }
 
+    /// Taps a broken piece, in decoration mode, and answers what its repair asks; returns the coins it cost, 0 for
+    /// none.
+    int Repair(const SeenObject* broken) {
+        const int before = Coins();
+        if (broken) Tap(*broken);
+        Pass(1);
+        AnswerAll();
+        LookAround();
+        const int paid = std::max(0, before - Coins());
+        if (paid > 0) {
+            spent += paid;
+            ++repairs;
+        }
+        return paid;
+    }
+
     /// Repairs and buys what the coins allow, in decoration mode.
     void Shop() {
         LookAround();
@@ -622,16 +638,8 @@ protected:
         }
         for (const std::string& piece : broken) {
             LookAround();
-            const int before = Coins();
-            if (const SeenObject* target = Find([&](const SeenObject& o) { return o.path == piece; })) Tap(*target);
-            Pass(1);
-            AnswerAll();
-            LookAround();
-            if (const int after = Coins(); after < before) {
-                spent += before - after;
-                ++repairs;
-                if (std::getenv("PLAYTHROUGH_TRACE")) fmt::print("  repaired {} for {}\n", piece, before - after);
-            }
+            const int paid = Repair(Find([&](const SeenObject& o) { return o.path == piece; }));
+            if (paid > 0 && std::getenv("PLAYTHROUGH_TRACE")) fmt::print("  repaired {} for {}\n", piece, paid);
         }
         for (const std::string& piece : pieces) BuyFor(piece);
         LookAround();
@@ -1051,15 +1059,7 @@ protected:
         const int price = tag ? NumberIn(tag->text) : -1;
         if (std::getenv("PLAYTHROUGH_TRACE")) fmt::print("  the bar costs {}, with {} coins\n", price, Coins());
         if (price >= 0 && price <= Coins()) {
-            const int before = Coins();
-            if (const SeenObject* bar = Tappable("BrokenMainBar(Clone)/BrokenCanvas/RepairDisplay")) Tap(*bar);
-            Pass(1);
-            AnswerAll();
-            LookAround();
-            if (const int after = Coins(); after < before) {
-                spent += before - after;
-                ++repairs;
-            }
+            Repair(Tappable("BrokenMainBar(Clone)/BrokenCanvas/RepairDisplay"));
             // The repair takes a few seconds, and a mask holds every other tap meanwhile.
             for (double waited = 0; waited < kPatience; waited += kPause) {
                 Pass(kPause);
