@@ -92,10 +92,10 @@ TEST_F(RatingPlay, SpendingFillsTheBarAndTheTiersNeedGivesAStarThatOutlastsARela
 TEST_F(RatingPlay, TheFifthStarFillsTheBarLightsTheMapAndStopsTheCount) {
     OpenEmpty();
     game.SetVar("Ratings:R1_Rating", "4");
-    game.SetVar("Ratings:R1_CurrentPoints", "40");
+    game.SetVar("Ratings:R1_CurrentPoints", "30");
     game.Relaunch();
     UntilInGame();
-    EXPECT_EQ(PointsShown(), "40/45");
+    EXPECT_EQ(PointsShown(), "30/35");
     const MainHudAlertsController& alerts = *KNGameManager::MainHud()->Alerts();
     EXPECT_FALSE(alerts.GetStatusOf(MainHudAlertsController::AlertType::Map));
 
@@ -129,7 +129,7 @@ TEST_F(RatingPlay, PointsCarriedFromAnotherRestaurantArriveAtTheNextLoad) {
     game.Wait(2s);
     EXPECT_EQ(game.Var("Ratings:RemainingPoints"), "0");
     EXPECT_EQ(game.Var("Ratings:R1_CurrentPoints"), "7");
-    EXPECT_EQ(PointsShown(), "7/30");
+    EXPECT_EQ(PointsShown(), "7/25");
 }
 
 TEST_F(RatingPlay, ATiersCustomerJoinsAtItsThresholdAndIsLockedAgainWhenThePointsAreGone) {

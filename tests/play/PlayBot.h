@@ -24,6 +24,8 @@ public:
         int stars = 0;
         int visits = 0;
         int limit = 0;
+        /// Also plays on until every recipe of the restaurant has been cooked.
+        bool everyRecipe = false;
     };
 
 protected:
@@ -240,16 +242,23 @@ protected:
     }
 
     /// What each recipe is made of, as the recipe book shows it: the recipe tables' ingredients.
-    static const std::map<std::string, std::vector<std::string>>& RecipeNeeds() {
-        static const std::map<std::string, std::vector<std::string>> needs = [] {
-            std::map<std::string, std::vector<std::string>> found;
-            for (const char* table : {"assets/tables/Recipes/Sushi.json", "assets/tables/Recipes/Ramen.json"}) {
-                std::ifstream file(table);
-                const std::string text{std::istreambuf_iterator<char>(file), {}};
-                const Json recipes = Json::ParseOrNull(text);
+    /// A table of the game's own data, or null.
+    static Json ReadTable(const char* path) {
+        std::ifstream file(path);
+        return Json::ParseOrNull(std::string{std::istreambuf_iterator<char>(file), {}});
+    }
+
+    /// The recipes of each restaurant's menu, the sushi bar's first, with their ingredients.
+    static const std::array<std::map<std::string, std::vector<std::string>>, 2>& Menus() {
+        static const std::array<std::map<std::string, std::vector<std::string>>, 2> menus = [] {
+            std::array<std::map<std::string, std::vector<std::string>>, 2> found;
+            const std::array<const char*, 2> tables{"assets/tables/Recipes/Sushi.json",
+                                                    "assets/tables/Recipes/Ramen.json"};
+            for (std::size_t menu = 0; menu < tables.size(); ++menu) {
+                const Json recipes = ReadTable(tables[menu]);
                 if (!recipes.IsObject() || !recipes.Find("assets")) continue;
                 for (const Json& recipe : recipes["assets"].Items()) {
-                    std::vector<std::string>& made = found[recipe["name"].AsString()];
+                    std::vector<std::string>& made = found[menu][recipe["name"].AsString()];
                     if (const Json* ingredients = recipe.Find("ingredients")) {
                         for (const Json& ingredient : ingredients->Items()) made.push_back(ingredient.AsString());
                     }
@@ -257,7 +266,16 @@ protected:
             }
             return found;
         }();
-        return needs;
+        return menus;
+    }
+
+    /// The recipes of a restaurant's menu that the bot has not cooked yet.
+    std::vector<std::string> Uncooked(int restaurantNumber) const {
+        std::vector<std::string> left;
+        for (const auto& [recipe, needs] : Menus().at(restaurantNumber - 1)) {
+            if (!cooked.contains(recipe)) left.push_back(recipe);
+        }
+        return left;
     }
 
     /// Whether the kitchen has shown every ingredient of a recipe's row, whose icon is "food/NAME_icon", unlocked.
@@ -265,8 +283,9 @@ protected:
         const SeenObject* icon = Find([&](const SeenObject& o) { return o.path == row + "/Icon" && o.sprite; });
         if (!icon || !icon->sprite->starts_with("food/") || !icon->sprite->ends_with("_icon")) return true;
         const std::string name = icon->sprite->substr(5, icon->sprite->size() - 10);
-        const auto needs = RecipeNeeds().find(name);
-        return needs == RecipeNeeds().end() ||
+        const auto& menu = Menus().at(restaurant - 1);
+        const auto needs = menu.find(name);
+        return needs == menu.end() ||
                std::ranges::all_of(needs->second, [&](const std::string& need) { return pantry.contains(need); });
     }
 
@@ -300,11 +319,12 @@ protected:
     /// shows, in its order, then the board until the dish is done, then the dish to its balloon.
     bool Cook() {
         const SeenObject* chef = Find([](const SeenObject& o) { return o.tappable && Has(o, "ChefController"); });
-        if (!chef || GuestsAsking() == 0) return false;
+        if (!chef || GuestsAsking() + askingBeside == 0) return false;
         // Its balloon shows a clock while it rests, and a knife once it is ready.
         if (Find([&](const SeenObject& o) { return o.path == chef->path + "/Alert/Body/Timer"; })) return false;
         Tap(*chef);
         WorkInTheKitchen();
+        askingBeside = 0;
         return true;
     }
 
@@ -358,9 +378,42 @@ protected:
     /// Whether the board holds what was tapped for an order. The sushi board stacks it from the bottom up; the ramen
     /// bowl takes broth, noodles and spice in one place and the toppings around them, so there what is in it counts.
     bool PileMatches(const std::string& kitchen, std::vector<std::string> names) const {
-        if (!kitchen.ends_with("Ramen(Clone)")) return Pile(kitchen) == names;
-        std::ranges::sort(names);
-        return InTheBowl(kitchen) == names;
+        if (kitchen.ends_with("Ramen(Clone)")) {
+            std::ranges::sort(names);
+            return InTheBowl(kitchen) == names;
+        }
+        // The bases stack in their order; the extras go on in any.
+        const auto split = [](std::vector<std::string> layers) {
+            std::vector<std::string> extras;
+            std::erase_if(layers, [&](const std::string& layer) {
+                if (!Extras().contains(layer)) return false;
+                extras.push_back(layer);
+                return true;
+            });
+            std::ranges::sort(extras);
+            return std::pair{layers, extras};
+        };
+        // An extra may lie beside the pile rather than on it.
+        return split(Pile(kitchen)).first == split(names).first &&
+               split(InTheBowl(kitchen)).second == split(names).second;
+    }
+
+    /// The ingredients that top a dish rather than stack in it.
+    static const std::set<std::string>& Extras() {
+        static const std::set<std::string> extras = [] {
+            std::set<std::string> found;
+            for (const char* table :
+                 {"assets/tables/Recipes/IngredientsR1.json", "assets/tables/Recipes/IngredientsR2.json"}) {
+                const Json ingredients = ReadTable(table);
+                if (!ingredients.IsObject() || !ingredients.Find("ingredients")) continue;
+                for (const Json& ingredient : ingredients["ingredients"].Items()) {
+                    const Json* type = ingredient.Find("type");
+                    if (type && type->AsString() == "Extra") found.insert(ingredient["name"].AsString());
+                }
+            }
+            return found;
+        }();
+        return extras;
     }
 
     std::vector<std::string> Pile(const std::string& kitchen) const {
@@ -561,45 +614,58 @@ protected:
         return true;
     }
 
-    /// Serves until the room is empty and its money collected.
+    /// Serves until the room is empty and its money collected, and the side rooms where guests sit too.
     void ServeTheRoom() {
         for (double idle = 0; idle < kPatience; idle += kPause) {
-            LookInOnTheSideRooms();
+            LookInOnTheSideRooms(false);
             LookAround();
             // A visitor leaves when the kitchen opens: a player speaks first with the one who brings an ingredient.
             if (AnswerWhatAsks() || Talk(true) || TapTheBadGuests() || Cook() || Serve() || CollectTheBelt()) idle = 0;
-            if (!Customers() && !Money()) return;
+            if (!Customers() && !Money() && !LookInOnTheSideRooms(true)) return;
             Pass(Customers() ? kPause : 2 * kPause);
         }
     }
 
-    /// Nothing in the dining room shows a troublemaker at a side room's table, where a wrecker breaks it ten seconds
-    /// after it sits: once troublemakers come, a player looks in on the open side rooms every few seconds, taps them
-    /// out, and serves there too.
-    void LookInOnTheSideRooms() {
-        if (!troublemakersCome || openRooms.empty() || played - lastLookIn < kLookInEvery) return;
+    /// Nothing in the dining room shows who sits at a side room's table, where a wrecker breaks it soon after it
+    /// sits: once troublemakers come, a player looks in every few seconds on the open side rooms where guests sit,
+    /// taps them out, and serves there too; and looks in `now` before leaving the guests to themselves. True when
+    /// a room still holds guests or their money.
+    bool LookInOnTheSideRooms(bool now) {
+        if (roomsWithGuests.empty() || (!now && (!troublemakersCome || played - lastLookIn < kLookInEvery)))
+            return false;
+        bool busy = false;
+        askingBeside = 0;
         for (const auto& [there, back] : kSideRooms) {
-            if (!openRooms.contains(there)) continue;
+            if (!roomsWithGuests.contains(there)) continue;
             LookAround();
             const SeenObject* arrow = Tappable(there);
-            if (!arrow) return;
+            if (!arrow) break;
             Tap(*arrow);
             Pass(kCameraMove);
-            TendTheRoom();
+            busy = TendTheRoom(there) || busy;
+            askingBeside += GuestsAsking();
             if (const SeenObject* home = Tappable(back)) Tap(*home);
             Pass(kCameraMove);
             ++lookIns;
         }
         lastLookIn = played;
+        return busy;
     }
 
-    /// Taps out the troublemakers in view and serves the guests there.
-    void TendTheRoom() {
+    /// Taps out the troublemakers in view and serves the guests there, and notes whether guests sit in this room.
+    /// True when guests or their money are left there.
+    bool TendTheRoom(std::string_view room) {
         LookAround();
+        // A guests' table shows its picture under its back.
+        if (Find([](const SeenObject& o) { return o.path.ends_with("/Back/Main"); }))
+            roomsWithGuests.insert(room);
+        else
+            roomsWithGuests.erase(room);
         TapTheBadGuests();
         LookAround();
         Serve();
         LookAround();
+        return Customers() || Money();
     }
 
     /// Taps a broken piece, in decoration mode, and answers what its repair asks; returns the coins it cost, 0 for
@@ -682,8 +748,7 @@ protected:
                     savingForRoom = 0;
                 }
             }
-            openRooms.insert(there);
-            TendTheRoom();
+            TendTheRoom(there);
             while (Talk()) {
             }
             Shop();
@@ -743,11 +808,12 @@ protected:
             }
             return best;
         };
-        // The rows further down come up when the list is dragged up, and those above when it is dragged down.
+        // The rows further down come up when the list is dragged up, and those above when it is dragged down. The drag
+        // is short: the list runs on after a long one, past the rows between.
         const auto scroll = [&](float way) {
             const SeenObject* list = Find([](const SeenObject& o) { return o.path.ends_with("/Panel/Body/List"); });
             if (!list) return;
-            const Vec2 reach{0, list->rect.size.y * 0.35f * way};
+            const Vec2 reach{0, list->rect.size.y * 0.15f * way};
             game.Drag(list->rect.Center() - reach, list->rect.Center() + reach);
             Pass(0.5);
             LookAround();
@@ -879,9 +945,10 @@ protected:
         if (std::getenv("PLAYTHROUGH_TRACE")) {
             fmt::print(
                 "visit {}: {} coins, {} stars ({}), {} orders taken, {} dishes, {:.0f} s played; spent {} on {} "
-                "repairs, {} pieces, {} recipes, {} levels; saving {} for a room, {} for a recipe, {} for a piece\n",
+                "repairs, {} pieces, {} recipes, {} levels; saving {} for a room, {} for a recipe, {} for a piece; "
+                "not cooked yet: {}\n",
                 waves, Coins(), lastStars, Points(), served, dishes, played, spent, repairs, bought, learned,
-                levelsBought, savingForRoom, savingForRecipe, nextPiece);
+                levelsBought, savingForRoom, savingForRecipe, nextPiece, fmt::join(Uncooked(restaurant), " "));
             std::fflush(stdout);
         }
     }
@@ -899,11 +966,20 @@ protected:
     /// Restaurant 1, the sushi bar, from its first run to the goal's stars.
     void PlayRestaurantOne(const Goal& goal) {
         PlayTheFirstRun();
-        for (;;) {
-            if (waves >= goal.limit) throw DriverError(fmt::format("{} stars after {} visits", lastStars, waves));
+        PlayTo(goal);
+    }
+
+    /// Plays visits in the restaurant on screen, coming back later between them, until the goal holds.
+    void PlayTo(const Goal& goal) {
+        for (int visit = 1;; ++visit) {
+            if (visit > 1) ComeBackLater();
             PlayAVisit();
-            if (lastStars >= goal.stars && waves >= goal.visits) break;
-            ComeBackLater();
+            const std::vector<std::string> uncooked = Uncooked(restaurant);
+            if (lastStars >= goal.stars && visit >= goal.visits && (!goal.everyRecipe || uncooked.empty())) return;
+            if (visit >= goal.limit) {
+                throw DriverError(fmt::format("restaurant {}: {} stars after {} visits; not cooked yet: {}", restaurant,
+                                              lastStars, visit, fmt::join(uncooked, " ")));
+            }
         }
     }
 
@@ -1008,6 +1084,9 @@ protected:
         restaurant = wanted;
         lastStars = std::max(Stars(), 0);
         orderTaken.clear();
+        // Its rooms are found anew.
+        roomsWithGuests.clear();
+        askingBeside = 0;
         return true;
     }
 
@@ -1089,6 +1168,7 @@ protected:
 
     /// What the map asks for a restaurant that is for sale, or 0 when it sells none.
     int HousePrice(int wanted) {
+        ClearTheScreen();
         if (!OpenMap()) return 0;
         const std::string buy = fmt::format("Menu_Map/Panel/Body/Restaurant{}/Buy", wanted);
         const SeenObject* cost = Find([&](const SeenObject& o) { return o.path.ends_with(buy + "/Cost"); });
@@ -1125,8 +1205,8 @@ protected:
     /// From a sushi bar with its five stars and the coins for the ramen house: buys the house on the map and goes
     /// there. Its bar is broken, and mending it is the first thing there: while the coins fall short, the bot goes
     /// back to the sushi bar by the map to earn them, and returns. Then it plays visits in the ramen house, its side
-    /// rooms too, until it has `stars` there or `mostVisits` have passed.
-    void PlayRestaurantTwo(int stars, int mostVisits) {
+    /// rooms too, to the goal.
+    void PlayRestaurantTwo(const Goal& goal) {
         SaveUpFor(HousePrice(2));
         if (!TravelTo(2)) throw DriverError("the map did not take the bot to the ramen house");
         for (int trips = 0, price = -1;; ++trips) {
@@ -1141,10 +1221,7 @@ protected:
         AnswerAll();
         StartTheRamenKitchen();
         coinsAtLastShop = -1;
-        for (int visit = 0; lastStars < stars && visit < mostVisits; ++visit) {
-            if (visit > 0) ComeBackLater();
-            PlayAVisit();
-        }
+        PlayTo(goal);
     }
 
     void NoteStars() {
@@ -1184,10 +1261,10 @@ protected:
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kSideRooms{
         {{"Hud/SafeArea/RightArrow", "Hud/SafeArea/LeftArrow"}, {"Hud/SafeArea/LeftArrow", "Hud/SafeArea/RightArrow"}}};
     static constexpr double kCameraMove = 2;
-    static constexpr double kLookInEvery = 6;
+    static constexpr double kLookInEvery = 10;
     static constexpr double kKitchenPause = 0.3;
     /// Drags that take a popup's list from its top to its end.
-    static constexpr int kPages = 4;
+    static constexpr int kPages = 8;
     static constexpr int kBadGuestTaps = 7;
     static constexpr int kFewestBoardTaps = 8;
     /// A brisk player's taps on the kitchen's buttons and board.
@@ -1216,10 +1293,12 @@ protected:
     int dishes = 0;
     int thrownAway = 0;
     int roomsOpened = 0;
-    std::set<std::string_view> openRooms;
+    std::set<std::string_view> roomsWithGuests;
     bool troublemakersCome = false;
     double lastLookIn = 0;
     int lookIns = 0;
+    /// Guests in the side rooms who waited for the kitchen at the last look in.
+    int askingBeside = 0;
     int badGuestsTapped = 0;
     /// The coins that it keeps for a room it means to open, and for the next recipe.
     int savingForRoom = 0;

@@ -1,4 +1,5 @@
 #include "core/time/NTimeManager.h"
+#include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/StoryUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/input/Collider.h"
@@ -150,6 +151,21 @@ TEST_F(EmployeePlay, TheWaitressTakesSixOrdersThenRestsTwoMinutesAcrossARelaunch
     game.Wait(1.6s);
     EXPECT_EQ(pippa->Owner().Position(), pippa->ActivePos());
     EXPECT_FALSE(TimerShows(*pippa));
+}
+
+TEST_F(EmployeePlay, AnEmployeeQueuedAgainAfterJoiningGivesItsPlaceToTheNextInTheQueue) {
+    // The waitress joined, and the staff table was wrecked and repaired since: she stands in the queue before the
+    // manager.
+    OpenWithStaff({"Waitress"});
+    game.SetVar("Unlocks:SavedCharacters",
+                R"([{"character":0,"scene":0},{"character":2,"scene":0},{"character":3,"scene":0}])");
+    KNGameManager::Unlocks()->charactersToUnlock()->UnlockSavedCharacter();
+    auto& manager = Employee<ManagerEmployeeController>();
+    game.Until([&] { return TakesTaps(manager); }, 8s);
+    EXPECT_EQ(game.Var("Unlocks:SavedCharacters"), R"([{"character":0,"scene":0},{"character":3,"scene":0}])");
+    EXPECT_TRUE(manager.Owner().Find("Alert/Body/Dots")->ActiveInHierarchy()) << "the manager comes to be introduced";
+    EXPECT_EQ(manager.FriendshipLevel(), 0);
+    EXPECT_EQ(Employee<WaitressEmployeeController>().FriendshipLevel(), 1) << "no second introduction for her";
 }
 
 TEST_F(EmployeePlay, RepairingTheStaffTableBringsInTheWaitressWhoJoinsAfterHerIntroduction) {

@@ -72,6 +72,15 @@ Routine StoryUnlocks::CheckEmployees(EmployeesType employeeType) {
     for (const Ref<EmployeeController>& employee : totalEmployees) {
         if (employee->EmployeeType() != employeeType) continue;
         Log::Info("{} - Employee Found", Owner().Name());
+        if (employee->FriendshipLevel() != 0) {
+            // It joined before, and a later repair of its piece (a wrecked table) queued it again: no introduction
+            // would take it off the queue, and the employees behind it would never come. The next one comes instead.
+            if (const Ref<CharactersToUnlock> queue = Queue()) {
+                queue->RemoveCharacterFromList();
+                queue->UnlockSavedCharacter();
+            }
+            co_return;
+        }
         employee->SetCharacterStory();
         ShowNewEmployeeNote();
     }
