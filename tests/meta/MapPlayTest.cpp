@@ -249,11 +249,7 @@ TEST_F(MapPlay, ARamenHouseVariantBoughtShowsAtOnceAndAfterARelaunch) {
     EXPECT_EQ(SpriteOf("Door"), "furniture/ramen_door_1");
     game.SetVar("Currency:Currency_0_coins", "2000");
     ToggleDecorationMode();
-    game.Tap("Door(Clone)");
-    game.UntilTappable("Cell-2", 2s);
-    game.Wait(0.5);
-    game.Tap("Cell-2");
-    game.Tap("Cell-2");
+    BuyLook("Door(Clone)", 2);
     EXPECT_EQ(Coins(), 200);
     EXPECT_EQ(SpriteOf("Door"), "furniture/ramen_door_3");
     // Restaurant 1's door is another piece, with a record of its own.

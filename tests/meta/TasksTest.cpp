@@ -159,12 +159,7 @@ TEST_F(TasksPlay, PlayFeedsFiveTasksWhoseClaimPaysTheirSumAndANewSetFollowsTheCo
     game.Tap("BrokenTable11(Clone)");
     EXPECT_EQ(Done(Quest::RepairDecoration), 1);
     EXPECT_FALSE(game.Sees("Checklist/Button")) << "decoration mode hides the checklist";
-    game.Tap("Table10(Clone)");
-    game.UntilTappable("Cell-2", 2s);
-    game.Wait(0.5);
-    // The first tap picks the look, the second buys it.
-    game.Tap("Cell-2");
-    game.Tap("Cell-2");
+    BuyLook("Table10(Clone)", 2);
     EXPECT_EQ(Done(Quest::PurchaseDecoration), 1);
     game.Tap("Menu_Furniture(Clone)/Panel/Close");
     game.Wait(1s);

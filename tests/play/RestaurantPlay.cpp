@@ -129,6 +129,15 @@ void RestaurantPlay::ToggleDecorationMode() {
     game.Wait(1s);
 }
 
+void RestaurantPlay::BuyLook(std::string_view piece, int cell) {
+    const std::string name = fmt::format("Cell-{}", cell);
+    game.Tap(piece);
+    game.UntilTappable(name, 2s);
+    game.Wait(0.5);
+    game.Tap(name);
+    game.Tap(name);
+}
+
 void RestaurantPlay::TravelToRamenHouse() {
     game.Tap("MainButton");
     game.Wait(1s);

@@ -45,6 +45,9 @@ protected:
     void PutOffRating();
     /// Taps the hammer once it takes taps, and returns once the wipe into or out of decorating has gone.
     void ToggleDecorationMode();
+    /// In decoration mode, opens a piece's store and buys the look in its cell `cell`: the first tap on the cell picks
+    /// the look, the second buys it.
+    void BuyLook(std::string_view piece, int cell);
     /// Goes to the ramen house by the menu's map, as a player does, and returns once its curtain has opened.
     void TravelToRamenHouse();
     /// Waits for the overlay that introduces a customer at its first visit, and welcomes it.

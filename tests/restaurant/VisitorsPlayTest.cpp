@@ -365,11 +365,7 @@ TEST_F(FishmongerPlay, AStarBoughtInTheStoreBringsTheFishmongerToEveryWaveUntilH
     game.SetVar("Ratings:R1_CurrentPoints", "3");
     game.SetVar("Currency:Currency_0_coins", "260");
     ToggleDecorationMode();
-    game.Tap("Table10(Clone)");
-    game.UntilTappable("Cell-3", 2s);
-    game.Wait(0.5);
-    game.Tap("Cell-2");
-    game.Tap("Cell-2");
+    BuyLook("Table10(Clone)", 2);
     // Two points complete the first star, which opens tuna for him to bring.
     EXPECT_EQ(game.Var("Ratings:R1_Rating"), "1");
     EXPECT_EQ(game.Var("Ratings:CanUnlockIngredient"), "True");

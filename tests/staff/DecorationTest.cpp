@@ -227,11 +227,7 @@ TEST_F(DecorationPlay, ABoughtWallDressesItsRailAndColumnsAtOnce) {
     const auto picture = FindObjectNamed("Picture(Clone)")->GetComponent<RestaurantDecorationController>();
     EXPECT_FALSE(picture->IsCustomizationOn() || picture->InteractionCollider()->Enabled())
         << "a hidden decoration on the wall must not take the wall's taps";
-    game.Tap("Wall(Clone)");
-    game.UntilTappable("Cell-1", 2s);
-    game.Wait(0.5);
-    game.Tap("Cell-1");
-    game.Tap("Cell-1");
+    BuyLook("Wall(Clone)", 1);
     EXPECT_EQ(Coins(), 100);
     const auto showing = [&](std::string_view sprite) {
         return std::ranges::count_if(game.Look(), [&](const SeenObject& seen) { return seen.sprite == sprite; });
