@@ -1,6 +1,10 @@
+#include "economy/catalogue/GenericObject.h"
+#include "economy/catalogue/NStoreObject.h"
+#include "economy/inventory/InventoryItemBase.h"
 #include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
+#include "engine/assets/ContentCheck.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/overlays/BFDsManager.h"
@@ -9,6 +13,7 @@
 #include "play/RestaurantPlay.h"
 #include "save/SaveManager.h"
 #include "save/VariableBase.h"
+#include "staff/employees/EmployeeRoles.h"
 
 namespace {
 
@@ -28,6 +33,19 @@ protected:
         return fmt::format("WallDecorations:WallDecorations_{}_{}", piece->id, name);
     }
     std::string OwnershipOf(std::string_view name) const { return game.Var(OwnershipVar(name)); }
+    static std::vector<std::string> Names(const std::vector<UnlockableItem>& list) {
+        std::vector<std::string> names;
+        for (const UnlockableItem& item : list) names.push_back(item.name);
+        return names;
+    }
+    /// Everyone on the staff of both restaurants, as their own products say once they join; from the next launch.
+    static void HireEveryone() {
+        for (const std::string_view store : {"Stores/EmployeesR1", "Stores/EmployeesR2"}) {
+            for (const ProductObject* product : Assets().Require<NStoreObject>(store)->GetAllProducts()) {
+                if (product->descriptionKey == "main") product->GetInventoryItem()->SetPersistent(1);
+            }
+        }
+    }
 };
 
 TEST_F(UnlocksPlay, AFurnitureRewardIsGrantedOnceRememberedAsNewAndKeptAfterARelaunch) {
@@ -86,6 +104,34 @@ TEST_F(UnlocksPlay, ADrawnPieceOwnedMeanwhilePaysItsPriceAndAnEmptyListPaysCoins
     EXPECT_EQ(Coins(), after);
 }
 
+TEST_F(UnlocksPlay, OutfitRewardsAreForStaffWhoHaveJoined) {
+    OpenEmpty();
+    EXPECT_THAT(Names(Misc().PossibleOutfits()), testing::ElementsAre("R1_Chef_3")) << "only the chef works here yet";
+    Misc().GiveRandomUnlockable(BfdType::Outfit, {0, 0}, 50);
+    EXPECT_EQ(Misc().RewardedEmployeeSkinsString(), "R1_Chef_3,");
+    EXPECT_EQ(Misc().GetItemsCount(BfdType::Outfit), 0) << "none for the staff still to come";
+
+    // The waitress joins at the end of her introduction, and her outfit is a reward from then on, listed once.
+    FindObjectOfType<WaitressEmployeeController>(Include::Inactive)->SetAfterIntro();
+    EXPECT_THAT(Names(Misc().PossibleOutfits()), testing::ElementsAre("R1_Waitress_3"));
+    game.Relaunch();
+    UntilInGame();
+    EXPECT_THAT(Names(Misc().PossibleOutfits()), testing::ElementsAre("R1_Waitress_3"));
+}
+
+TEST_F(UnlocksPlay, TheContentCheckFindsARewardOutfitThatNoEmployeeWears) {
+    AddAsset("tables/Unlockables/zOdd.json", R"({ "type": "RestaurantUnlockables", "items": [
+        { "name": "R1_Waitress_3", "type": "Outfit", "store": "Stores/EmployeesR1" },
+        { "name": "R1_Taster", "type": "Outfit", "store": "Stores/EmployeesR1" } ] })");
+    ContentCheck::Result result;
+    BeforeStart([&] { result = ContentCheck::Run(Assets(), ContentCheck::Scope::ContentOnly); });
+    Launch("Empty");
+    EXPECT_THAT(result.problems,
+                testing::Contains(testing::HasSubstr("\"R1_Taster\": no employee of its store wears")));
+    EXPECT_THAT(result.problems, testing::Not(testing::Contains(testing::HasSubstr("R1_Waitress_3"))));
+    game.TakeFaults();
+}
+
 TEST_F(UnlocksPlay, RewardedOutfitsLightTheirBadgeAtStart) {
     // Staff who own every outfit leave none to buy, so no task lights the badge either.
     BeforeStart([] {
@@ -138,15 +184,13 @@ namespace {
 
 TEST_F(UnlocksPlay, EachRestaurantGrantsItsOwnRewardsListedOnce) {
     OpenEmpty();
-    const auto names = [](const std::vector<UnlockableItem>& list) {
-        std::vector<std::string> all;
-        for (const UnlockableItem& item : list) all.push_back(item.name);
-        return all;
-    };
+    HireEveryone();
+    game.Relaunch();
+    UntilInGame();
     using testing::Each;
     using testing::StartsWith;
     EXPECT_EQ(Misc().GetItemsCount(BfdType::Outfit), 6);
-    EXPECT_THAT(names(Misc().PossibleOutfits()), Each(StartsWith("R1_")));
+    EXPECT_THAT(Names(Misc().PossibleOutfits()), Each(StartsWith("R1_")));
     // The ramen house, owned, as its card on the map opens it.
     game.SetVar("Ratings:R1_Rating", "5");
     game.SetVar("13264faf-b17f-485b-9ae7-60e7c38fff53", "1");
@@ -154,8 +198,8 @@ TEST_F(UnlocksPlay, EachRestaurantGrantsItsOwnRewardsListedOnce) {
     game.Until([] { return NSceneManager::LastLoadedSceneId() == 2; }, 5s);
     game.Wait(2);
     EXPECT_EQ(Misc().GetItemsCount(BfdType::Outfit), 6);
-    EXPECT_THAT(names(Misc().PossibleOutfits()), Each(StartsWith("R2_")));
-    EXPECT_THAT(names(Misc().PossibleFurniture()), Each(StartsWith("ramen_")));
+    EXPECT_THAT(Names(Misc().PossibleOutfits()), Each(StartsWith("R2_")));
+    EXPECT_THAT(Names(Misc().PossibleFurniture()), Each(StartsWith("ramen_")));
     NSceneManager::ChangeToScene(1);
     game.Until([] { return NSceneManager::LastLoadedSceneId() == 1; }, 5s);
     game.Wait(2);

@@ -1,6 +1,7 @@
 #include "core/hub/Marrow.h"
 #include "core/time/NTimeManager.h"
 #include "device/StandIns.h"
+#include "device/ads/LocalOfferwallSdk.h"
 #include "economy/currency/CurrencyController.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -285,6 +286,47 @@ TEST_F(ShopPlay, AnOfferwallCreditOpensItsPopupAndPaysAsItCloses) {
     ads.OnOfferwallCreditReceived(0);
     game.Wait(1s);
     EXPECT_FALSE(game.Sees("Reward_Popup(Clone)"));
+}
+
+TEST_F(ShopPlay, OfferwallCashEarnedDuringTheFirstRunIsHeldAndPaidOnceItIsOver) {
+    OpenEmpty();
+    int cash = 0;
+    for (const bool relaunch : {false, true}) {
+        SCOPED_TRACE(relaunch ? "offered at the next start" : "offered on the way back to the game");
+        game.SetVar("Tutorial:Finished_4070", "false");
+        // Earned outside the game: the service reports it when the player comes back.
+        game.TakeLog();
+        LocalOfferwallSdk::Credit(300);
+        game.SetFocus(false);
+        game.SetFocus(true);
+        game.Until([&] { return game.Logged("earned 300 Cash"); }, 3s);
+        game.Wait(1s);
+        EXPECT_FALSE(game.Sees("Reward_Popup(Clone)"));
+
+        game.SetVar("Tutorial:Finished_4070", "true");
+        if (relaunch) {
+            game.Relaunch();
+            UntilInGame();
+        } else {
+            game.SetFocus(false);
+            game.SetFocus(true);
+        }
+        game.UntilTappable("Reward_Popup(Clone)/Panel/Body/Collect", 3s);
+        game.Wait(1s);
+        EXPECT_EQ(game.See("Reward_Popup(Clone)/Panel/Body/Amount/Value").text, "300");
+        game.Tap("Reward_Popup(Clone)/Panel/Body/Collect");
+        game.Wait(3s);
+        cash += 300;
+        EXPECT_EQ(Cash(), cash);
+    }
+    // Paid once: neither a return nor a start offers it again.
+    game.SetFocus(false);
+    game.SetFocus(true);
+    game.Relaunch();
+    UntilInGame();
+    game.Wait(2s);
+    EXPECT_FALSE(game.Sees("Reward_Popup(Clone)"));
+    EXPECT_EQ(Cash(), cash);
 }
 
 TEST_F(ShopPlay, ACoveredOfferwallRewardPaysWhenItGoesForGood) {

@@ -214,6 +214,16 @@ TEST_F(EmployeePlay, RepairingTheStaffTableBringsInTheWaitressWhoJoinsAfterHerIn
     EXPECT_EQ(game.See(fmt::format("{}/Pose/Torso/Cloth_body", kPippa)).sprite, "characters/bodies/kimono");
 }
 
+TEST_F(EmployeePlay, AnOutfitPutOnAgainIsStillOwnedOnce) {
+    OpenWithStaff({"Waitress"});
+    auto& pippa = Employee<WaitressEmployeeController>();
+    const auto record = [&] { return game.Var("EmployeesGameplay:R1_Waitress"); };
+    game.Until([&] { return !record().empty(); }, 2s);
+    // Her second outfit, twice; her first, which she owns from the start; the second once more.
+    for (const int outfit : {7, 7, 6, 7}) pippa.SetSkin(outfit);
+    EXPECT_EQ(record(), R"({"name":"R1_Waitress","type":"Waitress","skinSelected":7,"purchasedItems":[6,7]})");
+}
+
 TEST_F(EmployeePlay, TheTerracesTablesBringTheManagerAndThenTheAssistantOneAtATime) {
     OpenWithStaff({});
     game.SetVar("Ratings:R1_Rating", "2");

@@ -223,8 +223,12 @@ TEST_F(OutfitStorePlay, TheFreeOutfitGrantsAnOutfitNotYetOnSale) {
 
 TEST_F(OutfitStorePlay, TheFreeOutfitsVideosStopAtTheLimitAndComeBackTwoHoursLater) {
     OpenEmpty();
-    // Fewer than the outfits that there are to grant, so that the button stays for want of them.
+    // Fewer than the outfits that there are to grant, so that the button stays for want of them: the chef's and, once
+    // they have joined, the waitress's and the manager's.
     game.SetVar("Shop:EmployeeAdsLimit", "2");
+    for (const std::string_view employee : {"R1_Waitress", "R1_Manager"}) SetCount(employee, 1);
+    game.Relaunch();
+    UntilInGame();
     OpenPopup();
     ASSERT_TRUE(game.Sees("FreeOutfit"));
     EXPECT_EQ(game.See("FreeOutfit/Count").text, "AD 2/2");

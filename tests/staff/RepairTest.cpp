@@ -131,17 +131,22 @@ TEST_F(RepairPlay, ThreeRepairsRunAtOnceAndAFourthIsRefused) {
     EXPECT_EQ(SecondsLeft(15), 122);
 }
 
-TEST_F(RepairPlay, AShortPurchaseChangesNothingAndOffersTheExchange) {
-    OpenEmpty();
-    SetCoins(59);
-    game.SetVar("Currency:Currency_1_cash", "2");
-    EnterDecorationView();
-    game.Tap(PieceName(11));
-    EXPECT_EQ(Piece(11)->State(), State::Display);
-    EXPECT_EQ(Coins(), 59);
-    EXPECT_EQ(Running(), 0);
-    EXPECT_TRUE(game.Logged("SFX_PromoteBad"));
-    game.UntilTappable("PopUp_BillExchanges(Clone)/Panel/Close", 2s);
+TEST_F(RepairPlay, AShortPurchaseChangesNothingAndOpensTheShopWithOrWithoutBills) {
+    for (const int cash : {0, 2}) {
+        SCOPED_TRACE(cash);
+        OpenEmpty();
+        SetCoins(59);
+        game.SetVar("Currency:Currency_1_cash", std::to_string(cash));
+        EnterDecorationView();
+        game.Tap(PieceName(11));
+        EXPECT_EQ(Piece(11)->State(), State::Display);
+        EXPECT_EQ(Coins(), 59);
+        EXPECT_EQ(Running(), 0);
+        EXPECT_TRUE(game.Logged("SFX_PromoteBad"));
+        game.UntilTappable("Menu_Shop(Clone)/Panel/Close", 2s);
+        EXPECT_FALSE(game.Sees("PopUp_BillExchanges(Clone)"));
+        game.Quit();
+    }
 }
 
 TEST_F(RepairPlay, ARepairGoesOnAcrossARelaunchAndEndsIfItsTimePassedMeanwhile) {

@@ -114,6 +114,7 @@ void MiscUnlocks::AddUnlockablesToList(const std::vector<UnlockableItem>& items,
             continue;
         }
         if (GetItemVariableValue(*item.store, item.name) > 0) continue;
+        if (!IsReachable(item)) continue;
         switch (item.type) {
             case BfdType::Furniture:
                 (isSeasonUnlockable ? possibleSeasonFurniture : possibleFurniture).push_back(item);
@@ -237,6 +238,12 @@ int MiscUnlocks::GetItemsCount(BfdType type) const {
     return 0;
 }
 
+bool MiscUnlocks::IsReachable(const UnlockableItem& item) {
+    if (item.type != BfdType::Outfit) return true;
+    const ProductObject* wearer = item.Wearer();
+    return wearer && isUnlockedProduct(*wearer);
+}
+
 void MiscUnlocks::AddEmployeeItemsToList(std::string_view employeeName) {
     if (!currentUnlockables) GetCurrentUnlockablesData();
     if (!currentUnlockables) return;
@@ -252,5 +259,8 @@ void MiscUnlocks::AddEmployeeItemsToList(std::string_view employeeName) {
         }
         if (SaveManager::GetPersistentVariable<int>(collection, variable, 0) > 0) continue;
         SaveManager::SetPersistentVariable(collection, variable, 0);
+        const bool listed =
+            std::ranges::find(possibleOutfits, item.name, &UnlockableItem::name) != possibleOutfits.end();
+        if (item.type == BfdType::Outfit && !listed && IsReachable(item)) possibleOutfits.push_back(item);
     }
 }

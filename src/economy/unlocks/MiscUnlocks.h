@@ -10,7 +10,8 @@ struct ProductObject;
 /// not own yet; a reward grants one at random, or coins when nothing is left, and remembers the granted furniture and
 /// outfits as new for their stores.
 ///
-/// An item is owned when the count variable of its product is above 0; granting writes 1.
+/// An item is owned when the count variable of its product is above 0; granting writes 1. An outfit is listed only
+/// once its wearer has joined, since the staff popup shows no one else's: a reward is something to wear at once.
 class MiscUnlocks : public Component {
 public:
     static void Describe(Schema<MiscUnlocks>& s);
@@ -42,7 +43,8 @@ public:
     int GetItemsCount(BfdType type) const;
     /// Owns every product of that name in the store.
     void UnlockItem(const NStoreObject& store, std::string_view itemToUnlock) const;
-    /// Writes the saved entry of each of the employee's outfits in the current restaurant that has none yet.
+    /// Writes the saved entry of each of the employee's outfits in the current restaurant that has none yet, and lists
+    /// those not owned, once, when the employee has joined.
     void AddEmployeeItemsToList(std::string_view employeeName);
 
     /// The count of the product of that name, or -1 for one that the store lacks.
@@ -54,7 +56,8 @@ public:
     static bool isUnlockedProduct(const ProductObject& product);
     static const ProductObject* GetProductByItem(const NStoreObject& store, std::string_view itemToUnlock);
 
-    /// Appends what of `items` is not owned, by kind. An item may come to be listed twice.
+    /// Appends what of `items` is not owned, by kind, leaving out outfits whose wearer has not joined. An item may
+    /// come to be listed twice.
     void AddUnlockablesToList(const std::vector<UnlockableItem>& items, bool isSeasonUnlockable);
     void ClearIngredientsList() { possibleIngredients.clear(); }
     /// Finds the current restaurant's set and lists what of it is not owned.
@@ -71,6 +74,8 @@ public:
     Event<> OnRewarded;
 
 private:
+    /// Furniture always; an outfit once the employee who wears it has joined.
+    static bool IsReachable(const UnlockableItem& item);
     /// Null for a kind that random rewards do not grant.
     std::vector<UnlockableItem>* ListOf(BfdType type);
     void GiveCoins(Vec2 at, int amount);

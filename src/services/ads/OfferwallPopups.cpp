@@ -7,6 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
+#include "save/PersistentVariable.h"
 #include "save/VariableBase.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/popups/PopupNavigationController.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::string_view kRewardPopup = "Reward_Popup";
 constexpr std::string_view kStartPopup = "OfferwallStartPopup";
+
+const PersistentVariable<int> kHeldCash{"Shop:OfferwallCashHeld"};
 
 }  // namespace
 
@@ -87,18 +90,36 @@ void OfferwallChecker::Describe(Schema<OfferwallChecker>& s) {
 void OfferwallChecker::OnStart() {
     if (const Ref<ToolAdsManager> ads = Marrow::Ads())
         ads->onOfferwallCreditAvaible.Add(this, &OfferwallChecker::OpenReward);
+    // A frame later, once the hub has started the popup stack.
+    CallAfter(0, &OfferwallChecker::OfferHeldCreditThroughTheTool);
+}
+
+void OfferwallChecker::OnAppFocus(bool focus) {
+    if (focus) OfferHeldCreditThroughTheTool();
 }
 
 void OfferwallChecker::OpenReward(const ToolAdsManager::PaidCallback& paid, int value) {
-    // A credit during the first run is dropped; the service does not report it again.
-    if (!KNTutorialManager::isTutorialFinished()) return;
+    kHeldCash.SetValue(kHeldCash.Value() + value);
+    OfferHeldCredit(paid);
+}
+
+void OfferwallChecker::OfferHeldCreditThroughTheTool() {
+    if (const Ref<ToolAdsManager> ads = Marrow::Ads()) OfferHeldCredit({ads, &ToolAdsManager::Paid});
+}
+
+void OfferwallChecker::OfferHeldCredit(const ToolAdsManager::PaidCallback& paid) {
+    const int held = kHeldCash.Value();
+    if (held <= 0) return;
+    if (!KNTutorialManager::isTutorialFinished())
+        return Log::Info("Offerwall: {} cash held until the tutorial ends", held);
     PopupNavigationController& stack = *Marrow::PopUp();
     const Ref<RewardPopUpModal> popup = stack.GetPopup<RewardPopUpModal>(kRewardPopup);
     if (!popup)
-        return Log::Fault("{}: no popup \"{}\" for {} cash from the offerwall", Owner().Name(), kRewardPopup, value);
+        return Log::Fault("{}: no popup \"{}\" for {} cash from the offerwall", Owner().Name(), kRewardPopup, held);
+    kHeldCash.SetValue(0);
     popup->SetOnAccept(stack.PopCallback());
     popup->SetonClose(stack.PopCallback());
-    popup->SetReward(paid, value);
+    popup->SetReward(paid, held);
     stack.PushNavigationItem(popup);
 }
 

@@ -51,16 +51,24 @@ private:
     OpenCloseEvent _onCloseButton;
 };
 
-/// Turns each offerwall credit into a "Reward_Popup", once the first run's tutorial is over.
+/// Turns each offerwall credit into a "Reward_Popup". The service reports a credit only once, so one that comes during
+/// the first run is held in the save ("Shop:OfferwallCashHeld") and offered at the first start or return to the game
+/// after the tutorial, or with the next credit, whichever comes first.
 class OfferwallChecker : public Component {
 public:
     static void Describe(Schema<OfferwallChecker>& s);
 
     void OnStart() override;
+    void OnAppFocus(bool focus) override;
 
     void OpenReward(const ToolAdsManager::PaidCallback& paid, int value);
     void OpenOfferwall() { PresentIntroduction(); }
     /// Presents the offerwall's introduction, "OfferwallStartPopup", over whatever is open.
     static void PresentIntroduction();
     static void Paid(VariableBase* currency, int amount);
+
+private:
+    /// Offers all that is held in one popup, once the tutorial is over.
+    void OfferHeldCredit(const ToolAdsManager::PaidCallback& paid);
+    void OfferHeldCreditThroughTheTool();
 };

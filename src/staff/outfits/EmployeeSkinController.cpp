@@ -126,7 +126,7 @@ void EmployeeSkinController::WearOutfit(int skinToSet) {
         record.type = EnumName(employeeType);
     }
     record.skinSelected = skinToSet;
-    record.purchasedItems.push_back(skinToSet);
+    if (!OutfitRecords::Owns(record, skinToSet)) record.purchasedItems.push_back(skinToSet);
     OutfitRecords::Write(record);
     TradingManagerUI::CallChangeSkinForCharacter(employeeType);
 }

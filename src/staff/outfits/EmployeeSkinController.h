@@ -25,8 +25,8 @@ public:
 
     /// Reloads the record and dresses, when `type` is this employee's kind.
     void SkinCharacter(EmployeesType type);
-    /// Puts on the outfit of that inventory id and keeps it, as a story may: the record gains it even when it is
-    /// already there, and every employee of this kind dresses again.
+    /// Puts on the outfit of that inventory id and keeps it, as a story may: the record owns each id once, since the
+    /// outfit tasks count what it owns, and every employee of this kind dresses again.
     void WearOutfit(int skinToSet);
 
 private:

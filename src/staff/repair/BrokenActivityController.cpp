@@ -353,14 +353,7 @@ Ref<TutorialR2MainBar> BrokenActivityController::BarLesson() const {
 void BrokenActivityController::CantPurchase() {
     Sounds::Play(Sounds::kPromoteBad);
     if (const Ref<TutorialR2MainBar> barLesson = BarLesson()) barLesson->RepairRefused();
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
-    if (!hud) return;
-    // Bills cannot be exchanged for more bills, so a repair priced in cash goes straight to the shop.
-    if (currencyType == 0) {
-        hud->OfferMissingCoins();
-    } else {
-        hud->ShowShopPopupWhenMissingCurrency();
-    }
+    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->ShowShopPopupWhenMissingCurrency();
 }
 
 void BrokenActivityController::FinishTimer() {
