@@ -307,6 +307,21 @@ TEST_F(CheatsPopupPlay, TheVariableEditorStagesEditsAndSavesThemTogether) {
     EXPECT_FALSE(game.Sees("Variables/Foot"));
 }
 
+TEST_F(CheatsPopupPlay, ASavedCoinBalanceShowsOnTheHudAtOnce) {
+    Open();
+    Choose(kVariables);
+    TypeInto("Variables/Filter", "Currency_0_coins");
+    const std::string row = "Content/VariableRow(Clone)";
+    game.Tap(row + "/NoBool/Value");
+    for (int i = 0; i < 12; ++i) game.PressKey(Key::Backspace);
+    game.Type("4321");
+    game.PressKey(Key::Enter);
+    game.Tap("Variables/Foot/Save");
+    ASSERT_EQ(game.Var("Currency:Currency_0_coins"), "4321");
+    Close();
+    game.Until([&] { return TextOf("Hud/CurrencyBar/Coins/Amount") == "4,321"; }, 5s);
+}
+
 TEST_F(CheatsPopupPlay, ADateRowStagesThePickedDayWithMillisecondsThatReadBack) {
     const std::string variable = "Unlocks:VisitorsResetTime";
     Open();

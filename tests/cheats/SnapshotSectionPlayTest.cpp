@@ -174,6 +174,19 @@ TEST_F(SnapshotSectionPlay, TheButtonsFollowTheSelectionAndDeleteRemovesOnlyWhat
     EXPECT_EQ(game.See("Snapshots/Count").text, "Snapshots: 2");
 }
 
+TEST_F(SnapshotSectionPlay, ASaveDroppedIntoTheImportFolderIsImportedByATapAndListed) {
+    LaunchIntoGame();
+    OpenSection();
+    SnapshotWith(40);
+    const std::filesystem::path dropped = SnapShotFiles::ImportFolder() / "friday.txt";
+    ASSERT_FALSE(WriteFileAtomically(dropped, *CheatsManager::GetAllSnapShots()[0].GetJSON()));
+
+    game.Tap("Snapshots/UploadButtons/Import");
+    EXPECT_THAT(Titles(), ElementsAre("Snapshot-0-0", "friday.txt"));
+    EXPECT_EQ(game.See(Row(1) + "/Type").text, "Imported");
+    EXPECT_FALSE(std::filesystem::exists(dropped));
+}
+
 TEST_F(SnapshotSectionPlay, KindsImportantAndOrderFilterTheListAndEachPressActsOnce) {
     LaunchIntoGame();
     // A first restore adds the "Event" snapshot "Present".

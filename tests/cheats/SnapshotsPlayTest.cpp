@@ -84,14 +84,17 @@ TEST_F(SnapshotsPlay, SnapshotsChainWithinABranchAndTheOldestHeadMakesRoom) {
     EXPECT_EQ(StoredIndex()["snapShot"].Items()[3]["type"].AsInt(), 2);
     EXPECT_EQ(StoredIndex()["snapShot"].Items()[3]["prevFile"].AsString(), made[2].file);
 
-    // Removing one from the middle links its neighbours.
+    // Removing one from the middle links its neighbours; removing the newest leaves the one before it the newest.
     CheatsManager::RemoveSnapshot(Records()[2]);
     EXPECT_EQ(Records()[2].prevFile, made[1].file);
     EXPECT_EQ(Records()[1].nextFile, fourth.file);
+    CheatsManager::RemoveSnapshot(Records()[2]);
+    EXPECT_EQ(Records()[1].nextFile, "");
+    EXPECT_EQ(StoredIndex()["snapShot"].Items()[1]["nextFile"].AsString(), "");
 
     game.Quit();
     LaunchIntoGame();
-    EXPECT_THAT(Files(Records()), ElementsAre("kept", made[1].file, fourth.file));
+    EXPECT_THAT(Files(Records()), ElementsAre("kept", made[1].file));
 }
 
 TEST_F(SnapshotsPlay, ARestoreBringsBackTheCoinsAndTheClockAndPresentReturnsEverything) {

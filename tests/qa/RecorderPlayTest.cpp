@@ -300,6 +300,7 @@ TEST_F(RecorderServerPlay, AnUploadedRecordingPlaysByItsNumber) {
     EXPECT_EQ(server.Requests().back().Parameter("name"), "ana");
     EXPECT_NE(server.Requests().back().Parameter("creationTime").substr(0, 4), "0001") << "it carries its moment";
     game.UntilTappable("NativeDialog/Panel/Buttons/Accept");
+    EXPECT_EQ(game.See("NativeDialog/Panel/Buttons/Accept/Label").text, "Ok");
     game.Tap("NativeDialog/Panel/Buttons/Accept");
 
     game.Tap("Canvas/Board/Name");

@@ -140,8 +140,12 @@ TEST_F(ReplayPlay, AMalformedLineIsLoggedAndStopsTheReplay) {
 
 TEST_F(ReplayPlay, GroupsRepeatTheirCountAndOneMore) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
-        {"While 2\nTap 240 360\nEnd\nTap 1040 360\n", {"A", "A", "A"}},
+        {"While 2\nTap 240 360\nEnd\nTap 1040 360\n", {"A", "A", "A", "C"}},
         {"While 2\nTap 240 360\nEnd\nTap 1040 360", {"A", "A", "A", "C"}},
+        {"While 1\nWait 0.1\nEnd\nTap 1040 360\n", {"C"}},
+        // An empty line after the groups ends the macro where it stands, with no going back to the first group.
+        {"While 2\nTap 240 360\nEnd\nTap 1040 360\n\nTap 640 360\n", {"A", "A", "A", "C"}},
+        {"While 1\nTap 240 360\nWhile 1\nTap 640 360\nEnd\nTap 1040 360\n", {"A", "B", "B", "C"}},
         {"While\nTap 240 360\nEnd\n", {"A"}},
         {"While 1\nTap 240 360\nWhile 1\nTap 640 360\nEnd\nTap 1040 360\nEnd\n", {"A", "B", "B", "C"}},
         {"Tap 240 360\n\nTap 640 360\n", {"A"}},

@@ -10,6 +10,7 @@
 #include "engine/widgets/TextField.h"
 #include "save/SaveController.h"
 #include "save/SaveManager.h"
+#include "save/VariableBase.h"
 
 namespace {
 
@@ -20,6 +21,13 @@ void Label(GameObject& object, int child, const std::string& text) {
     if (const Ref<Text> label = object.Child(child)->GetComponentInChildren<Text>(Include::Inactive)) {
         label->SetText(text);
     }
+}
+
+/// Stores the staged text as it is, through its variable, so that whatever shows the variable hears of the change.
+void Write(const Guid& id, const std::optional<std::string>& text) {
+    VariableBase* variable = SaveManager::GetPersistentVariableBase(id);
+    if (variable && text) return variable->SetValueText(*text);
+    SaveManager::SaveScritableFile().SetVariableValue(id, text);
 }
 
 }  // namespace
@@ -156,16 +164,15 @@ void GodModeVarsCheatsUISection::OnChangeFilter(const std::string& value) {
 }
 
 void GodModeVarsCheatsUISection::OnSaveButtonClick() {
-    SaveController& store = SaveManager::SaveScritableFile();
     const StagedVariableEdits& staged = StagedEdits();
     if (OnCollection >= 0) {
-        for (const Guid& id : staged.VariablesOf(OpenName())) store.SetVariableValue(id, staged.TextOf(id));
+        for (const Guid& id : staged.VariablesOf(OpenName())) Write(id, staged.TextOf(id));
         ClearVariablesInView();
         OnReturnButtonClick();
         return;
     }
     for (std::size_t index = 0; index < staged.variablesToSaveID.size(); ++index) {
-        store.SetVariableValue(staged.variablesToSaveID[index], staged.variablesToSaveValue[index]);
+        Write(staged.variablesToSaveID[index], staged.variablesToSaveValue[index]);
     }
     ClearVariablesInView();
     AddAllCollections();

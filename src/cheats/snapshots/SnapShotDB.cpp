@@ -168,11 +168,11 @@ void CheatsManager::SnapShotDB::RemoveSnapshot(const SnapShot* record) {
     const bool isListed = record >= snapShot.data() && record < snapShot.data() + snapShot.size();
     std::size_t at = isListed ? static_cast<std::size_t>(record - snapShot.data()) : snapShot.size();
     for (SnapShot& follower : snapShot) {
-        if (follower.prevFile != removed.file) continue;
-        follower.prevFile = removed.prevFile;
-        for (SnapShot& before : snapShot) {
-            if (before.nextFile == removed.file) before.nextFile = removed.nextFile;
-        }
+        if (follower.prevFile == removed.file) follower.prevFile = removed.prevFile;
+    }
+    // Also with no follower: the one before the newest becomes the newest, and a restore of it goes on in its branch.
+    for (SnapShot& before : snapShot) {
+        if (before.nextFile == removed.file) before.nextFile = removed.nextFile;
     }
     DeleteFile(removed.file);
     if (!isListed) {

@@ -56,6 +56,7 @@ void SnapshotCheatsUISection::Describe(Schema<SnapshotCheatsUISection>& s) {
     s.Field("filter", &SnapshotCheatsUISection::filter).Required();
     s.Field("idToDownload", &SnapshotCheatsUISection::idToDownload).Required();
     s.Field("download", &SnapshotCheatsUISection::download).Required();
+    s.Field("import", &SnapshotCheatsUISection::import_).Required();
     s.Field("timeToggle", &SnapshotCheatsUISection::timeToggle).Required();
     s.Field("eventToggle", &SnapshotCheatsUISection::eventToggle).Required();
     s.Field("demandToggle", &SnapshotCheatsUISection::demandToggle).Required();
@@ -109,6 +110,7 @@ void SnapshotCheatsUISection::Bind() {
     delete_->onClick.Add(this, &SnapshotCheatsUISection::OnDeleteButtonClick);
     upload->onClick.Add(this, &SnapshotCheatsUISection::OnUploadButtonClick);
     download->onClick.Add(this, &SnapshotCheatsUISection::OnDownloadButtonClick);
+    import_->onClick.Add(this, &SnapshotCheatsUISection::OnImportButtonClick);
     load->onClick.Add(this, &SnapshotCheatsUISection::OnRestoreButtonClick);
     copyToClipboard->onClick.Add(this, &SnapshotCheatsUISection::OnCopyToClipboardButtonClick);
     snapshotNow->onClick.Add(this, &SnapshotCheatsUISection::OnMakeSnapshot);
@@ -128,8 +130,8 @@ void SnapshotCheatsUISection::Bind() {
 }
 
 void SnapshotCheatsUISection::Unbind() {
-    for (const Ref<Button>& button :
-         {delete_, upload, download, load, copyToClipboard, snapshotNow, reset, sort, unfoldFilters, unfoldSettings}) {
+    for (const Ref<Button>& button : {delete_, upload, download, import_, load, copyToClipboard, snapshotNow, reset,
+                                      sort, unfoldFilters, unfoldSettings}) {
         button->onClick.RemoveAll(this);
     }
     for (const Ref<Toggle>& toggle : {timeToggle, eventToggle, demandToggle, backupToggle, onlineToggle, important}) {
@@ -315,6 +317,13 @@ void SnapshotCheatsUISection::OnDeleteButtonClick() {
     AddAllSnapshots();
     RefreshCount();
     OnElementPress(true);
+}
+
+void SnapshotCheatsUISection::OnImportButtonClick() {
+    if (const Ref<CheatsManager> manager = Marrow::CheatsManager()) manager->AnalizePublicSnapshotsFolder();
+    // Making room for an import may have removed an old snapshot.
+    RefreshCount();
+    AddAllSnapshots();
 }
 
 void SnapshotCheatsUISection::OnRestoreButtonClick() {

@@ -17,7 +17,8 @@ class WarningLogic;
 
 /// The cheats popup's page of save snapshots: lists them with filters and an order, makes one now, edits, deletes and
 /// restores them, goes back to the state before the first restore, sends one to the cheats server or fetches one by
-/// its id, copies what differs between two saves, and sets the timer and the limit of automatic snapshots.
+/// its id, imports the saves dropped into the import folder, copies what differs between two saves, and sets the timer
+/// and the limit of automatic snapshots.
 ///
 /// Automatic snapshots pause while the page is shown. Every handler is bound when it shows and unbound when it hides.
 class SnapshotCheatsUISection : public CheatsUISection {
@@ -69,6 +70,8 @@ public:
     void OnDownloadButtonClick();
     void OnDownloadSuccess();
     void OnDownloadFail();
+    /// Takes in the saves dropped into the import folder, and lists them.
+    void OnImportButtonClick();
     void OnUploadButtonClick();
     void OnUploadSuccess(int index, const SnapShot& snapShot);
     void OnUpdateSuccess();
@@ -116,6 +119,7 @@ private:
     Ref<TextField> filter;
     Ref<TextField> idToDownload;
     Ref<Button> download;
+    Ref<Button> import_;
     Ref<Toggle> timeToggle;
     Ref<Toggle> eventToggle;
     Ref<Toggle> demandToggle;

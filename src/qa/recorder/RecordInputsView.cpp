@@ -3,6 +3,7 @@
 #include "cheats/server/CheatsManager.h"
 #include "cheats/snapshots/SnapshotRecords.h"
 #include "device/NativeDialogs.h"
+#include "engine/assets/ContentName.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 #include "engine/text/localization/Localization.h"
@@ -16,6 +17,10 @@
 #include "qa/replay/ReadReplayInputs.h"
 
 namespace {
+
+const ContentName kServerMessage{"string", "Recorder_ServerMessage"};
+const ContentName kUploaded{"string", "Recorder_Uploaded"};
+const ContentName kOk{"string", "Recorder_Ok"};
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -107,8 +112,7 @@ void RecordInputsView::UploadMacro() {
 }
 
 void RecordInputsView::OnUploaded(int id) {
-    Service<NativeDialogs>().Show(
-        {Localized("Recorder_ServerMessage"), Localized("Recorder_Uploaded", id), {Localized("GenericOk")}});
+    Service<NativeDialogs>().Show({Localized(kServerMessage), Localized(kUploaded, id), {Localized(kOk)}});
 }
 
 void RecordInputsView::DownloadMacro() {

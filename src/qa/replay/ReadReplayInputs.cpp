@@ -221,12 +221,13 @@ void ReadReplayInputs::FindWhile() {
         }
     }
 
-    // The lines after the last marker; an empty one ends the macro there.
+    // The lines after the last marker, up to an empty one, which stays as the tail's last line: the walk stops on it
+    // as line by line play does, before it could go back to the first group. A recorded macro ends with one.
     const int tailStart = actionsList.back().index + 1;
     std::vector<std::string> tail;
     for (int line = tailStart; line < lineCount; ++line) {
-        if (macroToArray[line].empty()) return;
         tail.push_back(macroToArray[line]);
+        if (macroToArray[line].empty()) break;
     }
     actionsList.push_back({.index = tailStart, .actions = std::move(tail), .firstLine = tailStart + 1});
 

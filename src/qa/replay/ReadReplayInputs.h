@@ -14,7 +14,8 @@
 class ReadReplayInputs;
 class VirtualTouch;
 
-/// A group of a macro's lines, from one `While` or `End` line to the next, or the lines after the last of them.
+/// A group of a macro's lines, from one `While` or `End` line to the next, or the lines after the last of them up to
+/// and with the first empty line.
 struct LoopChunk {
     /// The line of the `While` or `End` that starts it; for the lines after the last, the first of those.
     int index = 0;
