@@ -163,6 +163,7 @@ TEST_F(RamenHouseLessons, TheBrokenBarLeadsThroughItsRepairToTheNewChefAndHisKit
     game.Wait(2s);
     EXPECT_EQ(NSceneManager::LastLoadedSceneId(), 2);
     EXPECT_FALSE(Has(2001));
+    EXPECT_FALSE(Has(2002)) << "the chef who has handed over does not come back";
     EXPECT_FALSE(game.Sees("Screen/SafeArea/Mask"));
     EXPECT_TRUE(Shows(2101));
     game.UntilTappable("Chef(Clone)", 20s);
