@@ -31,6 +31,7 @@
 #include "staff/repair/SideRoomController.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
+#include "ui/audio/ToolAudioManager.h"
 #include "ui/popups/ModalPopup.h"
 #include "ui/popups/PopupNavigationController.h"
 
@@ -352,7 +353,10 @@ void MainHudController::SetArrowsActive(CameraPoints side, bool active) {
 }
 
 void MainHudController::OnClickArrow(CameraPoints side) {
-    Sounds::Play(Sounds::kNoIngredient);
+    // The arrows' sound alone goes through this older call by name, and logs its own complaint.
+    if (const Ref<ToolAudioManager> audio = Marrow::AudioManager()) {
+        audio->PlaySFXByName(ACollectionType::SFX, Sounds::kNoIngredient);
+    }
     if (cameraPosition == CameraPoints::Center) {
         GoToSideRoom(side);
         StartShowArrow(side == CameraPoints::Left ? CameraPoints::Right : CameraPoints::Left, cameraMovementTime);
