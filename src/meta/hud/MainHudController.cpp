@@ -113,7 +113,8 @@ void MainHudController::OnCreate() {
     canvasGroup = GetComponent<CanvasGroup>();
     leftArrow->SetParent(safeArea, false);
     rightArrow->SetParent(safeArea, false);
-    if (!KNTutorialManager::isTutorialFinished()) HideArrows(CameraPoints::All);
+    // The arrows are drawn showing: a launch where they may not show hides them.
+    if (!ArrowsMayShow()) HideArrows(CameraPoints::All);
     const std::string secondRoom = fmt::format("R{}_SecondRoomEnabled", NSceneManager::LastLoadedSceneId());
     if (SaveManager::GetPersistentVariable("Restaurants", secondRoom, false))
         StartShowArrow(CameraPoints::Left, cameraMovementTime);
@@ -318,12 +319,15 @@ void MainHudController::HideArrows(CameraPoints side) {
         SetArrowsActive(side, false);
 }
 
+bool MainHudController::ArrowsMayShow() {
+    if (!KNTutorialManager::isTutorialFinished() || KNGameManager::KitchenIsOpen()) return false;
+    // The restaurant chosen, which a trip on the map asks about before it has been loaded.
+    const Ref<KNGameManager> game = KNGameManager::Instance();
+    return !game || !KNTutorialManager::AwaitsR2KitchenTutorial(game->CurrentRestaurant());
+}
+
 void MainHudController::ShowArrows(CameraPoints side) {
-    if (!KNTutorialManager::isTutorialFinished() || KNGameManager::KitchenIsOpen() ||
-        KNTutorialManager::AwaitsR2KitchenTutorial()) {
-        return;
-    }
-    StartShowArrow(side, 0);
+    if (ArrowsMayShow()) StartShowArrow(side, 0);
 }
 
 void MainHudController::ShowArrowsOf(CameraPoints room) {
