@@ -95,7 +95,11 @@ bool KNTutorialManager::IsIdleBlockActive() {
 }
 
 bool KNTutorialManager::AwaitsR2KitchenTutorial() {
-    return NSceneManager::LastLoadedSceneId() == kRamenHouseId && Instance() && !Instance()->R2KitchenTutorial();
+    return AwaitsR2KitchenTutorial(NSceneManager::LastLoadedSceneId());
+}
+
+bool KNTutorialManager::AwaitsR2KitchenTutorial(int restaurant) {
+    return restaurant == kRamenHouseId && Instance() && !Instance()->R2KitchenTutorial();
 }
 
 void KNTutorialManager::CallHideHandEvent() {

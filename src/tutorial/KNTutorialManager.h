@@ -42,6 +42,8 @@ public:
     static bool IsGuiding() { return !isTutorialFinished() && !IsIdleBlockActive(); }
     /// Restaurant 2 is loaded and its kitchen has not been taught, so its customers cannot be served by a tap.
     static bool AwaitsR2KitchenTutorial();
+    /// The same for a restaurant that may not be loaded yet, such as one chosen on the map.
+    static bool AwaitsR2KitchenTutorial(int restaurant);
 
     /// Features call this after every tap that a hand may have pointed at. Silent once the player is past the hands.
     static void CallHideHandEvent();

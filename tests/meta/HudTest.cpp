@@ -20,6 +20,17 @@ TEST_F(HudPlay, TheArrowsLeadToTheSideRoomsAndBack) {
     }
 }
 
+TEST_F(HudPlay, AnArrowsTapSoundsThroughTheOlderCallOfItsOwn) {
+    OpenEmpty();
+    game.TakeLog();
+    game.Tap("LeftArrow");
+    EXPECT_TRUE(
+        game.Logged("'ToolAudioManager.PlaySFXByName(ACollectionType, string)' is obsolete: "
+                    "'Use PlaySoundOneShotByName instead.'"));
+    EXPECT_FALSE(game.Logged("PlaySoundFromCollection"));
+    EXPECT_TRUE(game.Logged("SFX_NoIngredient"));
+}
+
 TEST_F(HudPlay, ItIsUsableAgainHoweverTheSettingsAreClosed) {
     OpenEmpty();
     for (const bool byKey : {true, false, true}) {

@@ -1,6 +1,8 @@
 #include "dialogue/registries/MarrowFlowchart.h"
 #include "dialogue/registries/NarrativeAssets.h"
 #include "engine/text/localization/Localization.h"
+#include "meta/hud/MainHudController.h"
+#include "meta/shop/AdButton.h"
 #include "restaurant/KNGameManager.h"
 #include "support/PlayTest.h"
 #include "tutorial/KNTutorialManager.h"
@@ -138,9 +140,14 @@ TEST_F(FirstRunStepPlay, FreePlayFillsThePromoteBarAndEndsWithTheFreeWave) {
     while (game.Sees("FirstRun/FreePlay/Promote/Hand")) TapAtHand("FreePlay/Promote", "SafeArea/Promote");
     Talk([&] { return game.Sees("FirstRun/FreePlay/Ad/Hand"); });
     EXPECT_EQ(game.Var("Waves:R1_WaveRemainingCustomers"), "4");
+    game.Wait(1s);
+    EXPECT_EQ(game.See("SafeArea/WaveAd/Label").text, Localized("Button_Free")) << "this wave is given away";
     TapAtHand("FreePlay/Ad", "SafeArea/WaveAd");
     game.Until([] { return Done(FreePlay); }, 3s);
     EXPECT_EQ(game.Pref("FTUE").AsInt(), -28);
+    // Shown again later, the button offers a video.
+    KNGameManager::MainHud()->AdButton()->Owner().SetActive(true);
+    EXPECT_EQ(game.See("SafeArea/WaveAd/Label").text, Localized("Button_Ad"));
     game.Until([&] { return game.Sees("Activities/1104_Employee_Taster_Flowchart(Clone)"); }, 3s);
     EXPECT_FALSE(game.Sees("Activities/ZoziziFirstRun(Clone)"));
 }

@@ -163,6 +163,7 @@ TEST_F(RamenHouseLessons, TheBrokenBarLeadsThroughItsRepairToTheNewChefAndHisKit
     game.Wait(2s);
     EXPECT_EQ(NSceneManager::LastLoadedSceneId(), 2);
     EXPECT_FALSE(Has(2001));
+    EXPECT_FALSE(Has(2002)) << "the chef who has handed over does not come back";
     EXPECT_FALSE(game.Sees("Screen/SafeArea/Mask"));
     EXPECT_TRUE(Shows(2101));
     game.UntilTappable("Chef(Clone)", 20s);
@@ -185,6 +186,34 @@ protected:
         EXPECT_FALSE(on.IsEmpty()) << hand << " is not on " << target;
     }
 };
+
+TEST_F(RamenHouseLessons, TheRoomArrowsWaitForTheKitchensLessonHoweverTheRamenHouseIsEntered) {
+    const auto arrows = [&] { return game.Sees("LeftArrow") || game.Sees("RightArrow"); };
+    OpenEmpty();
+    game.SetVar("Ratings:R1_Rating", "5");
+    game.SetVar(kOwnsRamenHouse, "1");
+    game.SetVar("BrokenItems:R2_MainBar_0", R"({"state":0,"waitTime":""})");
+    game.SetVar(kRamenBarRepaired, "True");
+    TravelToRamenHouse();
+    game.Wait(2s);
+    EXPECT_FALSE(arrows()) << "by the map";
+
+    game.Relaunch();
+    UntilInGame();
+    game.Until([] { return GOPooler::Instance()->PoolerSet(); }, 10s);
+    game.Wait(2s);
+    ASSERT_EQ(NSceneManager::LastLoadedSceneId(), 2);
+    EXPECT_FALSE(arrows()) << "by a launch";
+
+    game.Tap("MainButton");
+    game.Wait(1s);
+    game.Tap("Menu/Map");
+    game.Wait(1s);
+    game.Tap("Restaurant1/Card");
+    game.Until([] { return NSceneManager::LastLoadedSceneId() == 1 && GOPooler::Instance()->PoolerSet(); }, 10s);
+    game.Until([&] { return game.Sees("LeftArrow") && game.Sees("RightArrow"); }, 3s);
+    EXPECT_TRUE(game.Sees("LeftArrow") && game.Sees("RightArrow")) << "the sushi bar has been taught";
+}
 
 TEST_F(RamenHouseLessons, TheBackKeyOutOfDecorationModeBeforeTheRepairStartsTheLessonOver) {
     EnterRamenHouse(kRamenBarRepair);

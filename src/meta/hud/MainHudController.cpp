@@ -31,6 +31,7 @@
 #include "staff/repair/SideRoomController.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
+#include "ui/audio/ToolAudioManager.h"
 #include "ui/popups/ModalPopup.h"
 #include "ui/popups/PopupNavigationController.h"
 
@@ -112,7 +113,8 @@ void MainHudController::OnCreate() {
     canvasGroup = GetComponent<CanvasGroup>();
     leftArrow->SetParent(safeArea, false);
     rightArrow->SetParent(safeArea, false);
-    if (!KNTutorialManager::isTutorialFinished()) HideArrows(CameraPoints::All);
+    // The arrows are drawn showing: a launch where they may not show hides them.
+    if (!ArrowsMayShow()) HideArrows(CameraPoints::All);
     const std::string secondRoom = fmt::format("R{}_SecondRoomEnabled", NSceneManager::LastLoadedSceneId());
     if (SaveManager::GetPersistentVariable("Restaurants", secondRoom, false))
         StartShowArrow(CameraPoints::Left, cameraMovementTime);
@@ -317,12 +319,15 @@ void MainHudController::HideArrows(CameraPoints side) {
         SetArrowsActive(side, false);
 }
 
+bool MainHudController::ArrowsMayShow() {
+    if (!KNTutorialManager::isTutorialFinished() || KNGameManager::KitchenIsOpen()) return false;
+    // The restaurant chosen, which a trip on the map asks about before it has been loaded.
+    const Ref<KNGameManager> game = KNGameManager::Instance();
+    return !game || !KNTutorialManager::AwaitsR2KitchenTutorial(game->CurrentRestaurant());
+}
+
 void MainHudController::ShowArrows(CameraPoints side) {
-    if (!KNTutorialManager::isTutorialFinished() || KNGameManager::KitchenIsOpen() ||
-        KNTutorialManager::AwaitsR2KitchenTutorial()) {
-        return;
-    }
-    StartShowArrow(side, 0);
+    if (ArrowsMayShow()) StartShowArrow(side, 0);
 }
 
 void MainHudController::ShowArrowsOf(CameraPoints room) {
@@ -352,7 +357,10 @@ void MainHudController::SetArrowsActive(CameraPoints side, bool active) {
 }
 
 void MainHudController::OnClickArrow(CameraPoints side) {
-    Sounds::Play(Sounds::kNoIngredient);
+    // The arrows' sound alone goes through this older call by name, and logs its own complaint.
+    if (const Ref<ToolAudioManager> audio = Marrow::AudioManager()) {
+        audio->PlaySFXByName(ACollectionType::SFX, Sounds::kNoIngredient);
+    }
     if (cameraPosition == CameraPoints::Center) {
         GoToSideRoom(side);
         StartShowArrow(side == CameraPoints::Left ? CameraPoints::Right : CameraPoints::Left, cameraMovementTime);

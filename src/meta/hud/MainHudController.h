@@ -146,6 +146,8 @@ public:
 
 private:
     static bool MenuGateIsOpen();
+    /// Not during the first run, nor while the kitchen is open, nor in restaurant 2 until its kitchen is taught.
+    static bool ArrowsMayShow();
 
     void OnClickArrow(CameraPoints side);
     void SetArrowsActive(CameraPoints side, bool active);

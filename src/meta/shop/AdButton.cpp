@@ -1,9 +1,8 @@
 #include "meta/shop/AdButton.h"
 
 #include "engine/assets/ContentName.h"
-#include "engine/text/localization/Localization.h"
+#include "engine/text/localization/LocalizedText.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Text.h"
 #include "meta/shop/RewardedOffer.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
@@ -32,7 +31,7 @@ void AdButton::Describe(Schema<AdButton>& s) {
 
 void AdButton::OnCreate() {
     btn = GetComponentInChildren<Button>();
-    btnText = GetComponentInChildren<Text>();
+    btnText = GetComponentInChildren<LocalizedText>();
 }
 
 void AdButton::OnStart() {
@@ -50,7 +49,7 @@ void AdButton::ShowIfPossible() {
 void AdButton::TapAdButton() {
     if (!KNTutorialManager::isTutorialFinished() && !KNTutorialManager::IsIdleBlockActive()) {
         Hide();
-        if (btnText) btnText->SetText(Localized(kCaptionKey));
+        if (btnText) btnText->SetKey(kCaptionKey.ToString());
         // The first run's free play gives this wave away, and ends with it.
         const Ref<KNTutorialManager> tutorial = KNTutorialManager::Instance();
         if (tutorial && TutorialManager::CanFinish(TutorialKeys::FreePlay)) tutorial->FreePlayWatchAd();

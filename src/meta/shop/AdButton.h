@@ -5,7 +5,7 @@
 #include "services/ads/PlacementReward.h"
 
 class Button;
-class Text;
+class LocalizedText;
 
 /// The HUD's "AD" button: a rewarded video brings an extra wave, as many guests as there are free clean seats.
 /// `KNGameManager::MainHud()->AdButton()`.
@@ -34,6 +34,7 @@ public:
 
 private:
     Ref<Button> btn;
-    Ref<Text> btnText;
+    /// The caption goes by its key, which the first run's free wave changes for a while.
+    Ref<LocalizedText> btnText;
     PersistentVariable<bool> adWatched;
 };

@@ -53,6 +53,9 @@ public:
     void InsertPriorityActivities(const ActivityIds& ids) { Insert(&SavedData::priorityActivities, ids); }
     void RemoveOverwrittenActivities(const ActivityIds& ids) { Remove(&SavedData::overwrittenActivities, ids); }
     void RemovePriorityActivities(const ActivityIds& ids) { Remove(&SavedData::priorityActivities, ids); }
+    void RemoveOverwrittenActivitiesWithoutRandom(const ActivityIds& ids) {
+        Remove(&SavedData::overwrittenActivitiesWithoutRandom, ids);
+    }
     void AddUsedItem(int itemId);
     /// Empties the three lists of activities.
     void ClearActivitiesData();

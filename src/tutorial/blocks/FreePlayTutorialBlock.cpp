@@ -1,10 +1,10 @@
 #include "tutorial/blocks/FreePlayTutorialBlock.h"
 
+#include "engine/assets/ContentName.h"
 #include "engine/base/Log.h"
 #include "engine/flowchart/Flowchart.h"
-#include "engine/text/localization/Localization.h"
+#include "engine/text/localization/LocalizedText.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Text.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "tutorial/KNTutorialManager.h"
@@ -15,6 +15,7 @@ namespace {
 constexpr int kPromoteActivity = 1011;
 constexpr int kFreePlayActivity = 1016;
 constexpr std::string_view kTalkBlock = "Init";
+const ContentName kFreeCaption{"string", "Button_Free"};
 
 }  // namespace
 
@@ -68,7 +69,7 @@ void FreePlayTutorialBlock::HideTapHand() {
 void FreePlayTutorialBlock::ShowAd() {
     if (!adButton) return Log::Fault("{}: there is no AD button to show", Owner().Name());
     adButton->Owner().SetActive(true);
-    if (adText) adText->SetText(Localized("Button_Free"));
+    if (adText) adText->SetKey(kFreeCaption.ToString());
 }
 
 void FreePlayTutorialBlock::ThrowLAdDialog() {

@@ -3,7 +3,7 @@
 #include "tutorial/framework/TutorialBlockBase.h"
 
 class Button;
-class Text;
+class LocalizedText;
 
 /// The first run's FreePlay step: Zozizi has the player fill the promote bar, then offers a free extra wave from the AD
 /// button, whose tap ends the step.
@@ -36,5 +36,6 @@ private:
     std::vector<Ref<GameObject>> hands;
     int index = 0;
     Ref<Button> adButton;
-    Ref<Text> adText;
+    /// The AD button's label goes by its key, which it writes again whenever it is shown.
+    Ref<LocalizedText> adText;
 };

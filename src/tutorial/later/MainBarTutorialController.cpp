@@ -9,6 +9,7 @@
 #include "narrative/activities/NActivityController.h"
 #include "narrative/activities/NInteractionController.h"
 #include "narrative/scenes/NSceneController.h"
+#include "narrative/scenes/NSceneData.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
@@ -222,6 +223,12 @@ void FlowchartFunctions::FinishR2TutorialFlowchart() {
 
 void FlowchartFunctions::FinishAnimation() {
     if (chefs) chefs->Owner().SetActive(false);
+    // The lesson loaded him into the running scene, which the scene keeps for its next entries; he has handed over.
+    const Ref<NSceneController> scene = NSceneManager::CurrentScene();
+    if (scene && scene->SceneData()) {
+        scene->SceneData()->runtimeData.RemoveOverwrittenActivitiesWithoutRandom(
+            {MainBarTutorialController::kNewChefDialogue});
+    }
     if (chef) chef->Owner().SetActive(true);
     if (curtain) curtain->SetTrigger("Exit");
     if (curtainController) curtainController->OnEnterDone.Remove(this, &FlowchartFunctions::FinishAnimation);
