@@ -77,9 +77,9 @@ Vec2 RestaurantManager::SetEmployeeAtRndPos(Ref<GameObject> employee) {
 }
 
 bool RestaurantManager::IsAnyRestaurantFlowchartActive() const {
-    if (std::ranges::any_of(restaurantFlowcharts, [](const auto& flowchart) { return !flowchart; })) return false;
+    // A flowchart that has gone since the restaurant started tells nothing of the others, which may still run.
     for (const Ref<MarrowFlowchart>& flowchart : restaurantFlowcharts) {
-        if (!flowchart->HasExecutingBlocks()) continue;
+        if (!flowchart || !flowchart->HasExecutingBlocks()) continue;
         Log::Info("Flowchart: {}is running", flowchart->Owner().Name());
         return true;
     }

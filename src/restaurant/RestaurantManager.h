@@ -40,7 +40,7 @@ public:
     Ref<GameObject> GetRandomSpawn() const;
     /// Moves the employee to a free place, which is then taken for good, and gives where it stands.
     Vec2 SetEmployeeAtRndPos(Ref<GameObject> employee);
-    /// False as soon as one of the scene's flowcharts is gone.
+    /// Whether a story of the restaurant runs: one of the scene's flowcharts, as found at start, executes a block.
     bool IsAnyRestaurantFlowchartActive() const;
     void SetScrapPoints();
 

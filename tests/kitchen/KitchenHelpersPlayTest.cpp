@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Sprite.h"
@@ -11,6 +12,7 @@
 #include "kitchen/serving/OrdersCombo.h"
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "play/RestaurantPlay.h"
+#include "restaurant/waves/SessionManager.h"
 #include "save/SaveManager.h"
 
 namespace {
@@ -145,5 +147,57 @@ TEST_F(KitchenHelpersPlay, ATapOnTheAssistantWithNoOrderOpenSpendsHerForTheVisit
     game.Wait(60);
     EXPECT_FALSE(TheAssistant().GetComponent<Collider>()->Enabled());
 }
+
+struct TasterCase {
+    int restaurant;
+    int friendship;
+    std::string_view kitchen;
+    std::string_view ingredient;
+};
+
+/// Once befriended, the taster stands where the bin would be, in either kitchen.
+class TasterPlay : public RestaurantPlay, public testing::WithParamInterface<TasterCase> {
+protected:
+    void EnterRamenHouse() {
+        game.SetVar("Ratings:R1_Rating", "5");
+        game.SetVar(kOwnsRamenHouse, "1");
+        game.SetVar("BrokenItems:R2_MainBar_0", R"({"state":0,"waitTime":""})");
+        game.SetVar("User:MainBarRepaired_R2", "true");
+        // Its lesson would take only the ingredients that it points at.
+        game.SetVar("TutorialsExtras:R2_KitchenTutorialComplete", "True");
+        TravelToRamenHouse();
+        KNGameManager::SessionManager()->CancelWaves();
+        Customers().ResetSittingCustomers();
+    }
+};
+
+TEST_P(TasterPlay, StandsInForTheBinOnceBefriendedAndEatsWhatIsThrownAway) {
+    const TasterCase& taster = GetParam();
+    OpenEmpty();
+    if (taster.restaurant == 2) EnterRamenHouse();
+    game.SetVar(fmt::format("Staff:R{}_Taster_FriendshipLevel", taster.restaurant), std::to_string(taster.friendship));
+    Seat();
+    game.Tap("Chef(Clone)");
+    game.Wait(0.6);
+    const bool befriended = taster.friendship > 0;
+    EXPECT_EQ(game.Sees(fmt::format("{}/Table/Trash/Can", taster.kitchen)), !befriended);
+    EXPECT_EQ(game.Sees(fmt::format("{}/Table/Trash/Taster", taster.kitchen)), befriended);
+
+    game.Tap(fmt::format("Buttons/{}", taster.ingredient));
+    ASSERT_EQ(FindObjectOfType<StackIngredients>()->Stacked(), 1);
+    game.TakeLog();
+    game.Tap("Trash");
+    EXPECT_EQ(FindObjectOfType<StackIngredients>()->Stacked(), 0);
+    EXPECT_TRUE(game.Logged("sound: SFX_NomNom"));
+    if (!befriended) return;
+    const Animator& eating = *FindObjectNamed("Taster")->GetComponent<Animator>();
+    game.Until([&] { return eating.IsInState("Eat"); }, 0.2);
+    game.Until([&] { return eating.IsInState("Idle"); }, 2s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, TasterPlay,
+                         testing::Values(TasterCase{1, 0, "Sushi(Clone)", "rice"},
+                                         TasterCase{1, 1, "Sushi(Clone)", "rice"},
+                                         TasterCase{2, 1, "Ramen(Clone)", "miso_broth"}));
 
 }  // namespace

@@ -341,6 +341,22 @@ TEST_F(KitchenPlay, ClosingInMidCookSilencesBothLoops) {
     EXPECT_FALSE(Marrow::AudioManager()->GetAudioSourceOfAudioPlayingByName("LOOP_Cooking"));
 }
 
+TEST_F(KitchenPlay, EveryDishOfAVisitSoundsBothLoops) {
+    OpenWith({"salmon_sashimi", "salmon_sashimi"});
+    for (const int balloon : {1, 2}) {
+        SCOPED_TRACE(balloon);
+        game.TakeLog();
+        Stack({"salmon"});
+        Chop(3);
+        game.Wait(0.5);
+        EXPECT_TRUE(game.Logged("sound: LOOP_Cooking"));
+        EXPECT_TRUE(game.Logged("sound: LOOP_SpeedUp"));
+        Chop(5);
+        game.Until([] { return HasDish(); }, 1s);
+        Serve(balloon);
+    }
+}
+
 TEST_F(KitchenPlay, QuittingHereRelaunchesInTheDiningRoomWithTheCoins) {
     OpenWith({"salmon_nigiri"});
     game.SetVar("Currency:Currency_0_coins", "77");

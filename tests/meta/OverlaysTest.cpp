@@ -1,4 +1,6 @@
 #include "core/hub/Marrow.h"
+#include "dialogue/registries/MarrowFlowchart.h"
+#include "dialogue/registries/NarrativeAssets.h"
 #include "economy/rating/RatingManager.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
@@ -199,6 +201,23 @@ TEST_F(OverlaysPlay, ANewGuestMetDuringTheKitchenIsShownOnceItHasClosed) {
     game.Tap("NewCustomer/Overlay/Panel/Ok");
     game.Wait(0.5);
     EXPECT_FALSE(guest.IsShowing());
+}
+
+TEST_F(OverlaysPlay, ANewGuestWaitsOutARunningStoryThoughAnotherDialogueHasGone) {
+    OpenEmpty();
+    KNGameManager::Instance()->watchedAd = true;
+    const Ref<MarrowFlowchart> zozizi = NarrativeAssets::GetActiveFlowchart("1104_Employee_Taster_Flowchart");
+    ASSERT_TRUE(zozizi->ExecuteBlock("Chat"));
+    // A visitor's dialogue that the restaurant found at its start, gone since.
+    NarrativeAssets::GetActiveFlowchart("GilVisit")->Owner().Destroy();
+    NewCustomerBFD& guest = *Overlays().NewCustomerBfd();
+    guest.SetBfd(Assets().Load<Sprite>("characters/portraits/mochi"), "Customer_Mochi");
+    game.Wait(3s);
+    EXPECT_FALSE(guest.IsShowing());
+
+    zozizi->StopAllBlocks();
+    game.Until([&] { return guest.IsShowing(); }, NewCustomerBFD::kFlowchartWaitSeconds + 0.1);
+    EXPECT_EQ(game.See("NewCustomer/Overlay/Panel/Line").text, "Mochi");
 }
 
 TEST(StarShineLevel, ClimbsToThePlayersLevelAndNeverAboveIt) {

@@ -3,6 +3,7 @@
 #include "device/StandIns.h"
 #include "device/ads/LocalOfferwallSdk.h"
 #include "economy/currency/CurrencyController.h"
+#include "engine/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -17,6 +18,8 @@
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "restaurant/speed/SpeedCookingButton.h"
+#include "restaurant/tables/CollectCurrency.h"
+#include "restaurant/tables/ScrapsManager.h"
 #include "restaurant/waves/SessionManager.h"
 #include "services/ads/OfferwallPopups.h"
 #include "support/Videos.h"
@@ -198,27 +201,90 @@ TEST_F(ShopPlay, SpeedCookingServesEveryOrderAtOnceForAMinute) {
     EXPECT_TRUE(game.SeesText("Fast Cooking") || !game.Sees("SpeedCooking/Button"));
 }
 
-TEST_F(ShopPlay, DoublePaymentRunsItsTwoMinutesThroughNewGuestsAndEndsWhenTheRoomEmpties) {
+/// What one guest left on its table.
+struct Paid {
+    int coins = 0;
+    int cash = 0;
+    int tokens = 0;
+};
+
+/// The dining room with guests who pay in the month's tokens about half the time, and a drawn amount that is always
+/// the same, so that a doubled one shows.
+class DoublePaymentPlay : public ShopPlay {
+protected:
+    static constexpr int kDrawn = 2;
+    static constexpr int kSashimiReward = 8;
+
+    DoublePaymentPlay() {
+        keepSeasonTokens = true;
+        AddAsset("templates/Restaurant/TableMoney.json", FixedMoney());
+    }
+
+    /// The table money of the game, but for the amounts that it draws.
+    static std::string FixedMoney() {
+        return fmt::format(R"({{ "extends": "Restaurant/Pickup",
+            "components": {{ "CustomerTableCurrency": {{ "poolName": "coins", "coinA": "@A", "coinB": "@B",
+                "coin": "rooms/coin_pile_2", "cash": "rooms/cash_pile",
+                "minCashGiven": {0}, "maxCashGiven": {0}, "minSeasonGiven": {0}, "maxSeasonGiven": {0} }} }},
+            "children": [{{ "name": "Body", "children": [
+                {{ "name": "B", "position": [-0.4, 0.08], "components": {{ "SpriteRenderer": {{}} }} }},
+                {{ "name": "A", "components": {{ "SpriteRenderer": {{}} }} }} ] }}] }})",
+                           kDrawn);
+    }
+
+    /// Seats a guest for a sashimi, serves it in the dining room, and returns what it paid once its money is in.
+    Paid ServeOne() {
+        const Customer guest = Seat("salmon_sashimi");
+        const Paid before = Purse();
+        UntilOrderShows(guest);
+        TapOrder(guest);
+        UntilState(guest, CustomerState::Exit, 30s);
+        game.Until([&] { return !FindObjectOfType<CustomerTableCurrency>(); }, 10s);
+        const Paid after = Purse();
+        return {after.coins - before.coins, after.cash - before.cash, after.tokens - before.tokens};
+    }
+
+    /// Serves guests one at a time until one pays an amount drawn by chance, in cash or tokens, and returns it. A dish
+    /// paid in coins costs its price, bonus or not.
+    int ServeUntilOnePaysADrawnAmount() {
+        for (int guest = 0; guest < 8; ++guest) {
+            const Paid paid = ServeOne();
+            if (paid.cash + paid.tokens > 0) return paid.cash + paid.tokens;
+            EXPECT_EQ(paid.coins, kSashimiReward);
+        }
+        ADD_FAILURE() << "nobody paid in cash or tokens";
+        return 0;
+    }
+
+    Paid Purse() const { return {Coins(), Cash(), Var("User:SeasonCurrency")}; }
+};
+
+TEST_F(DoublePaymentPlay, RunsItsTwoMinutesThroughNewGuestsAndEndsWhenTheRoomEmpties) {
     OpenEmpty();
-    Seat();
+    KNGameManager::IdleManager()->Scraps()->SetSpots({});
+    // The guest who brings the button waits for the others, so that the room stays open.
+    const Customer first = Seat();
     DoublePaymentButton& bonus = *Hud().DoublePayment();
     ASSERT_TRUE(game.Sees("DoublePayment/Button"));
     game.Tap("DoublePayment/Button");
     WatchVideo(game);
+    const double started = Time::Elapsed();
     EXPECT_TRUE(Hud().DoublePaymentOn());
     EXPECT_TRUE(game.SeesText("02:00") || game.SeesText("01:5"));
 
     // Every arriving guest raises the speed-cooking button's start, which must leave a running bonus alone.
-    Seat();
-    EXPECT_TRUE(Hud().DoublePaymentOn());
-    game.Wait(30s);
+    EXPECT_EQ(ServeUntilOnePaysADrawnAmount(), 2 * kDrawn);
     EXPECT_TRUE(Hud().DoublePaymentOn());
 
-    bonus.HideButton();
+    UntilOrderShows(first);
+    TapOrder(first);
+    UntilEmpty();
     EXPECT_FALSE(Hud().DoublePaymentOn()) << "an emptied restaurant ends it";
-    game.Wait(100s);
-    EXPECT_FALSE(bonus.IsInUse());
+    EXPECT_TRUE(bonus.IsInUse()) << "its countdown runs on";
+    game.Until([&] { return !bonus.IsInUse(); }, 120s);
+    EXPECT_NEAR(Time::Elapsed() - started, 120, 0.1);
     EXPECT_FALSE(Hud().DoublePaymentOn());
+    EXPECT_EQ(ServeUntilOnePaysADrawnAmount(), kDrawn);
 }
 
 TEST_F(ShopPlay, TheFurnitureStoresVideosStopAtTheLimitAndComeBackTwoHoursLater) {

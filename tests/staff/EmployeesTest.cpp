@@ -62,6 +62,30 @@ protected:
         game.UntilTappable("LeftArrow", 2s);
     }
 
+    /// Follows the guests whose orders were taken, and those who have got their food.
+    struct OrdersWatch {
+        void Look() {
+            const IdleManager& serving = *KNGameManager::IdleManager();
+            for (const Customer& guest : Customers().totalCustomersInScene) {
+                if (!guest) continue;
+                if (std::ranges::find(serving.customersOrdering, guest->IdleBehaviour()) !=
+                    serving.customersOrdering.end()) {
+                    Note(taken, guest);
+                }
+                if (guest->State() == CustomerState::Eating) Note(fed, guest);
+            }
+        }
+        bool AllTakenAreFed() const {
+            return std::ranges::all_of(taken,
+                                       [&](const Customer& guest) { return std::ranges::count(fed, guest) == 1; });
+        }
+        static void Note(std::vector<Customer>& guests, const Customer& guest) {
+            if (std::ranges::find(guests, guest) == guests.end()) guests.push_back(guest);
+        }
+        std::vector<Customer> taken;
+        std::vector<Customer> fed;
+    };
+
     /// Counts the uses of a shift as they come; the last one sets the count back to 0 at once.
     struct UseCounter {
         void Look(const EmployeeController& employee) {
@@ -117,24 +141,34 @@ TEST_F(EmployeePlay, TheWaitressTakesSixOrdersThenRestsTwoMinutesAcrossARelaunch
     EXPECT_EQ(workplace, pippa->ActivePos());
 
     UseCounter counter;
+    OrdersWatch orders;
     game.Until(
         [&] {
             counter.Look(*pippa);
+            orders.Look();
             if (SeatList().GetAvailableSeatPathIdx() != -1 && Customers().CustomersWaiting() == 0) Bring();
             return !pippa->EffectIsActive();
         },
         240s);
     EXPECT_EQ(counter.uses, 6);
     EXPECT_NEAR(SecondsOfRest(*pippa), kRestSeconds, 0.1);
-    // Every order she took is served in the dining room, and nobody tapped a balloon.
-    EXPECT_GE(Customers().totalCustomersInScene.size(), 1u);
+    // Every order she took is served in the dining room once its countdown is up, and nobody tapped a balloon.
+    game.Until(
+        [&] {
+            orders.Look();
+            return orders.AllTakenAreFed();
+        },
+        KNGameManager::IdleManager()->OrderWaitSeconds() + 0.5);
+    EXPECT_EQ(orders.taken.size(), 6u);
+    EXPECT_EQ(orders.fed.size(), 6u);
 
     game.Wait(1.6s);
     EXPECT_EQ(pippa->Owner().Position(), pippa->RestPos());
     EXPECT_TRUE(TimerShows(*pippa));
     EXPECT_TRUE(TakesTaps(*pippa));
 
-    game.Wait(30s);
+    // Thirty seconds into her rest.
+    game.Wait(SecondsOfRest(*pippa) - (kRestSeconds - 30));
     game.Relaunch();
     UntilInGame();
     game.Step();

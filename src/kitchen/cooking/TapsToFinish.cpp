@@ -85,6 +85,8 @@ void TapsToFinish::ResetAfterDone() {
 void TapsToFinish::ForceResetAudios() {
     StopAudioByName(Sounds::kCookingLoop);
     StopAudioByName(Sounds::kSpeedUpLoop);
+    loopedCookingSFX = 0;
+    loopedSpeedSFX = 0;
 }
 
 void TapsToFinish::OnPointerClick(const PointerEvent& /*event*/) {

@@ -29,6 +29,7 @@ public:
     bool OrderDone() const { return orderDone; }
     int CurrentTapsToFinish() const { return currentTapsToFinish; }
 
+    /// Stops both loops, which the next dish may start again.
     void ForceResetAudios();
     /// Takes off one to three taps, by the speed of the tapping.
     void DecreaseTapsToFinish() { currentTapsToFinish -= static_cast<int>(speedRange) + 1; }
@@ -69,7 +70,7 @@ private:
     bool canFinish = false;
     bool isFinishing = false;
     bool orderDone = false;
-    /// Never cleared, so each loop is heard at most once in a visit.
+    /// Kept until the dish is done, so that each dish starts each loop at most once.
     std::uint64_t loopedCookingSFX = 0;
     std::uint64_t loopedSpeedSFX = 0;
 };

@@ -1,6 +1,7 @@
 #include "kitchen/serving/TrashCan.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/assets/ContentCheck.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/cooking/CookingParticles.h"
 #include "kitchen/cooking/StackIngredients.h"
@@ -11,6 +12,14 @@
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "kitchen/serving/VerifyOrder.h"
 #include "ui/audio/Sounds.h"
+
+namespace {
+
+constexpr std::string_view kOpen = "Open";
+constexpr std::string_view kIdle = "Idle";
+constexpr std::string_view kEat = "Eat";
+
+}  // namespace
 
 void TrashCan::Describe(Schema<TrashCan>& s) {
     s.Field("taster", &TrashCan::taster);
@@ -49,7 +58,7 @@ void TrashCan::SetTasterReady(bool ready) {
     if (!ShowsTaster()) return;
     canDrag = ready;
     if (tasterTrashIcon) tasterTrashIcon->SetActive(ready);
-    anim->SetTrigger(ready ? "Open" : "Idle");
+    anim->SetTrigger(ready ? kOpen : kIdle);
 }
 
 void TrashCan::OnPointerClick(const PointerEvent& /*event*/) {
@@ -69,7 +78,7 @@ void TrashCan::EatFood() {
     if (!order && stackIngredients->Stacked() == 0) return;
     cookingFX->ClearParticles();
     SetTasterClose();
-    anim->SetTrigger("Eat");
+    anim->SetTrigger(kEat);
     if (FinishedOrder::Is(order)) {
         Destroy(order);
         kitchenManager->ResetPreparation();
@@ -78,4 +87,13 @@ void TrashCan::EatFood() {
     }
     Sounds::Play(Sounds::kNomNom);
     kitchenManager->OrdersInKitchen()->StopCheckRoutine();
+}
+
+void TrashCan::CheckContent(ContentCheck& check) {
+    if (!taster) return;
+    if (const Ref<Animator> animator = taster->GetComponent<Animator>()) {
+        animator->ExpectParameters(check, {kOpen, kIdle, kEat});
+    } else {
+        check.Problem(*this, "its taster has no Animator to open, eat and idle with");
+    }
 }

@@ -24,6 +24,8 @@ public:
 
     int TasterFriendship() const { return tasterFriendship.IsSet() ? tasterFriendship.Value() : 0; }
 
+    void CheckContent(ContentCheck& check) override;
+
 private:
     bool ShowsTaster() const { return taster && taster->ActiveSelf(); }
     void SetTasterOpen() { SetTasterReady(true); }
