@@ -491,14 +491,37 @@ protected:
                 }
             }
             if (!done) return false;
+            Listen();
             game.Tap(target);
             ++taps;
             Pass(1);
-            cooked.insert(dish.substr(dish.rfind('/') + 1));
+            const std::string recipe = dish.substr(dish.rfind('/') + 1);
+            cooked.insert(recipe);
+            if (ServedRight(Listen())) servedRight.insert(recipe);
             ++dishes;
             return true;
         }
         return false;
+    }
+
+    /// Whether the game answered a dish with the sound of an order served right, and not with that of a wrong one.
+    static bool ServedRight(const std::vector<std::string>& heard) {
+        const auto rang = [&](std::string_view sound) {
+            return std::ranges::any_of(heard, [&](const std::string& line) { return line.ends_with(sound); });
+        };
+        return rang("sound: SFX_OrderGood") && !rang("sound: SFX_PromoteBad");
+    }
+
+    /// What the game has logged since the last call, its sounds among it. The lines that hold the word of
+    /// PLAYTHROUGH_LOG are printed, to follow one part of the game along the run.
+    std::vector<std::string> Listen() {
+        std::vector<std::string> lines = game.TakeLog();
+        if (const char* word = std::getenv("PLAYTHROUGH_LOG")) {
+            for (const std::string& line : lines) {
+                if (line.find(word) != std::string::npos) fmt::print("  log: {}\n", line);
+            }
+        }
+        return lines;
     }
 
     /// Taps the kitchen's trash, which takes what lies on the board.
@@ -929,12 +952,7 @@ protected:
                     fmt::print("  see: {} {} {}\n", o.path, o.tappable ? "T" : "-", o.sprite.value_or(""));
             }
         }
-        // The game's own log lines that hold a word, to follow one part of it along the run.
-        if (const char* word = std::getenv("PLAYTHROUGH_LOG")) {
-            for (const std::string& line : game.TakeLog()) {
-                if (line.find(word) != std::string::npos) fmt::print("  log: {}\n", line);
-            }
-        }
+        if (std::getenv("PLAYTHROUGH_LOG")) Listen();
         if (std::getenv("PLAYTHROUGH_TRACE")) {
             fmt::print(
                 "visit {}: {} coins, {} stars ({}), {} orders taken, {} dishes, {:.0f} s played; spent {} on {} "
@@ -1309,7 +1327,9 @@ protected:
     int learned = 0;
     int levelsBought = 0;
     int beltsCollected = 0;
+    /// The recipes of the dishes that it served, and of those that the game took as the order.
     std::set<std::string> cooked;
+    std::set<std::string> servedRight;
     int coinsAtLastShop = -1;
     std::vector<StarReached> reached;
 };
