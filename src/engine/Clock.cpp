@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "engine/base/SystemTime.h"
 
 namespace {
 
 /// After a stall the game takes one long step rather than leaping ahead.
 constexpr double kLongestFrameSeconds = 1.0 / 3;
-constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
 using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
@@ -23,14 +22,11 @@ FrameClock& Frames() {
 }  // namespace
 
 DateTime SystemClock::UtcNow() const {
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return DateTime::FromTicks(kUnixEpochTicks + std::chrono::duration_cast<Ticks>(sinceEpoch).count());
+    return SystemTime::UtcDate(SystemTime::Now());
 }
 
 TimeSpan SystemClock::UtcOffset() const {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* local = std::localtime(&now);
-    return TimeSpan::FromSeconds(local ? local->tm_gmtoff : 0);
+    return SystemTime::UtcOffsetAt(SystemTime::Now().seconds);
 }
 
 DateTime VirtualClock::UtcNow() const {

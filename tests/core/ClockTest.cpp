@@ -140,6 +140,20 @@ TEST_F(ClockTest, TheSourcesDayTurnsAtEight) {
     EXPECT_EQ(TimeSource::Day(), 10);
 }
 
+TEST_F(ClockTest, TheSourcesDayNumberTurnsAtMidnightToTheTick) {
+    const DateTime midnight(2024, 3, 2);
+    struct Case {
+        TimeSpan before;
+        int today;
+    };
+    for (const auto& [before, today] : {Case{TimeSpan(0, 2, 0), 45352}, {TimeSpan::FromTicks(1), 45352}, {{}, 45353}}) {
+        clock.Move(midnight - before - Time::DeviceNow());
+        TimeSource::SetSimulatedTime(midnight - before);
+        EXPECT_EQ(TimeSource::Today(), today) << before.ToString();
+        EXPECT_EQ(TimeSource::Day(), 45352) << "the source's day turns at eight, " << before.ToString();
+    }
+}
+
 TEST(TimeConfigurationTest, DividesTheDayIntoPeriodsInTheirStoredOrder) {
     TimeConfiguration config;
     config.colorByPeriod = {{.blocksOnDay = 8, .ownerPeriod = eDayPeriods::Night},

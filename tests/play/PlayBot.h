@@ -5,14 +5,14 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "engine/base/Json.h"
 #include "engine/input/Key.h"
 #include "support/PlayTest.h"
+#include "support/ShippedAssets.h"
 
 /// Plays the game as a player would, by looking at the screen and tapping: it follows the first run's hands, then
 /// serves its guests, collects their money, repairs and buys with it, and comes back later for the next wave.
@@ -241,28 +241,21 @@ protected:
         return false;
     }
 
-    /// What each recipe is made of, as the recipe book shows it: the recipe tables' ingredients.
-    /// A table of the game's own data, or null.
-    static Json ReadTable(const char* path) {
-        std::ifstream file(path);
-        return Json::ParseOrNull(std::string{std::istreambuf_iterator<char>(file), {}});
-    }
-
-    /// The recipes of each restaurant's menu, the sushi bar's first, with their ingredients.
+    /// The recipes of each restaurant's menu, the sushi bar's first, with their ingredients, as the recipe book shows
+    /// them: the recipe tables' ingredients.
     static const std::array<std::map<std::string, std::vector<std::string>>, 2>& Menus() {
         static const std::array<std::map<std::string, std::vector<std::string>>, 2> menus = [] {
             std::array<std::map<std::string, std::vector<std::string>>, 2> found;
-            const std::array<const char*, 2> tables{"assets/tables/Recipes/Sushi.json",
-                                                    "assets/tables/Recipes/Ramen.json"};
+            const std::array<const char*, 2> tables{"tables/Recipes/Sushi.json", "tables/Recipes/Ramen.json"};
             for (std::size_t menu = 0; menu < tables.size(); ++menu) {
-                const Json recipes = ReadTable(tables[menu]);
-                if (!recipes.IsObject() || !recipes.Find("assets")) continue;
+                const Json recipes = ReadShippedTable(tables[menu]);
                 for (const Json& recipe : recipes["assets"].Items()) {
                     std::vector<std::string>& made = found[menu][recipe["name"].AsString()];
                     if (const Json* ingredients = recipe.Find("ingredients")) {
                         for (const Json& ingredient : ingredients->Items()) made.push_back(ingredient.AsString());
                     }
                 }
+                if (found[menu].empty()) throw DriverError(fmt::format("{} lists no recipe", tables[menu]));
             }
             return found;
         }();
@@ -294,8 +287,8 @@ protected:
         static const std::vector<std::string> sellers = [] {
             std::vector<std::string> found;
             for (const char* table :
-                 {"assets/tables/Activities/Scene1/Visitors.json", "assets/tables/Activities/Scene2/Visitors.json"}) {
-                std::ifstream file(table);
+                 {"tables/Activities/Scene1/Visitors.json", "tables/Activities/Scene2/Visitors.json"}) {
+                std::istringstream file(ReadShippedAsset(table));
                 for (std::string line; std::getline(file, line);) {
                     const std::size_t flowchart = line.find(R"("flowchart": ")");
                     if (flowchart == std::string::npos || line.find(R"("kind": "Ingredient")") == std::string::npos)
@@ -304,6 +297,7 @@ protected:
                     found.push_back(line.substr(from, line.find('"', from) - from));
                 }
             }
+            if (found.empty()) throw DriverError("the visitor tables name no one who brings ingredients");
             return found;
         }();
         return sellers;
@@ -402,11 +396,10 @@ protected:
     static const std::set<std::string>& Extras() {
         static const std::set<std::string> extras = [] {
             std::set<std::string> found;
-            for (const char* table :
-                 {"assets/tables/Recipes/IngredientsR1.json", "assets/tables/Recipes/IngredientsR2.json"}) {
-                const Json ingredients = ReadTable(table);
-                if (!ingredients.IsObject() || !ingredients.Find("ingredients")) continue;
-                for (const Json& ingredient : ingredients["ingredients"].Items()) {
+            for (const char* table : {"tables/Recipes/IngredientsR1.json", "tables/Recipes/IngredientsR2.json"}) {
+                const Json ingredients = ReadShippedTable(table)["ingredients"];
+                if (ingredients.Items().empty()) throw DriverError(fmt::format("{} lists no ingredient", table));
+                for (const Json& ingredient : ingredients.Items()) {
                     const Json* type = ingredient.Find("type");
                     if (type && type->AsString() == "Extra") found.insert(ingredient["name"].AsString());
                 }
@@ -498,14 +491,37 @@ protected:
                 }
             }
             if (!done) return false;
+            Listen();
             game.Tap(target);
             ++taps;
             Pass(1);
-            cooked.insert(dish.substr(dish.rfind('/') + 1));
+            const std::string recipe = dish.substr(dish.rfind('/') + 1);
+            cooked.insert(recipe);
+            if (ServedRight(Listen())) servedRight.insert(recipe);
             ++dishes;
             return true;
         }
         return false;
+    }
+
+    /// Whether the game answered a dish with the sound of an order served right, and not with that of a wrong one.
+    static bool ServedRight(const std::vector<std::string>& heard) {
+        const auto rang = [&](std::string_view sound) {
+            return std::ranges::any_of(heard, [&](const std::string& line) { return line.ends_with(sound); });
+        };
+        return rang("sound: SFX_OrderGood") && !rang("sound: SFX_PromoteBad");
+    }
+
+    /// What the game has logged since the last call, its sounds among it. The lines that hold the word of
+    /// PLAYTHROUGH_LOG are printed, to follow one part of the game along the run.
+    std::vector<std::string> Listen() {
+        std::vector<std::string> lines = game.TakeLog();
+        if (const char* word = std::getenv("PLAYTHROUGH_LOG")) {
+            for (const std::string& line : lines) {
+                if (line.find(word) != std::string::npos) fmt::print("  log: {}\n", line);
+            }
+        }
+        return lines;
     }
 
     /// Taps the kitchen's trash, which takes what lies on the board.
@@ -936,12 +952,7 @@ protected:
                     fmt::print("  see: {} {} {}\n", o.path, o.tappable ? "T" : "-", o.sprite.value_or(""));
             }
         }
-        // The game's own log lines that hold a word, to follow one part of it along the run.
-        if (const char* word = std::getenv("PLAYTHROUGH_LOG")) {
-            for (const std::string& line : game.TakeLog()) {
-                if (line.find(word) != std::string::npos) fmt::print("  log: {}\n", line);
-            }
-        }
+        if (std::getenv("PLAYTHROUGH_LOG")) Listen();
         if (std::getenv("PLAYTHROUGH_TRACE")) {
             fmt::print(
                 "visit {}: {} coins, {} stars ({}), {} orders taken, {} dishes, {:.0f} s played; spent {} on {} "
@@ -1316,7 +1327,9 @@ protected:
     int learned = 0;
     int levelsBought = 0;
     int beltsCollected = 0;
+    /// The recipes of the dishes that it served, and of those that the game took as the order.
     std::set<std::string> cooked;
+    std::set<std::string> servedRight;
     int coinsAtLastShop = -1;
     std::vector<StarReached> reached;
 };

@@ -3,20 +3,40 @@
 
 namespace {
 
+using testing::IsEmpty;
+
 class Playthrough : public PlayBot {
 protected:
-    /// Whom the bot has spoken with of a restaurant's five employees, by their dialogues.
-    std::vector<std::string> EmployeesMet(int restaurantNumber) const {
+    /// Those of a restaurant's five employees whom the bot has not spoken with, by their dialogues, or whom the save
+    /// does not hold as joined: a friendship of 0.
+    std::vector<std::string> EmployeesNotMet(int restaurantNumber) const {
         static constexpr std::array<std::string_view, 5> kRoles{"Waitress", "Manager", "Taster", "Handyman",
                                                                 "Assistant"};
-        std::vector<std::string> met;
+        std::vector<std::string> notMet;
         for (std::size_t role = 0; role < kRoles.size(); ++role) {
             // The activities x102 to x106.
             const std::string flowchart =
                 fmt::format("{}10{}_Employee_{}_Flowchart(Clone)", restaurantNumber, role + 2, kRoles[role]);
-            if (talks.contains(flowchart)) met.emplace_back(kRoles[role]);
+            if (!talks.contains(flowchart)) notMet.push_back(fmt::format("{} (no talk)", kRoles[role]));
+            const std::string friendship = fmt::format("Staff:R{}_{}_FriendshipLevel", restaurantNumber, kRoles[role]);
+            if (std::stoi(game.Var(friendship)) < 1) notMet.push_back(fmt::format("{} (not joined)", kRoles[role]));
         }
-        return met;
+        return notMet;
+    }
+
+    /// The recipes of a restaurant's item table that the save does not hold as owned, or whose dish the game has not
+    /// taken as an order served.
+    std::vector<std::string> RecipesNotOwnedAndServed(int restaurantNumber) const {
+        const Json table = ReadShippedTable(fmt::format("tables/Items/RecipesR{}.json", restaurantNumber));
+        const std::string inventory = table["inventory"].AsString();
+        std::vector<std::string> missing;
+        for (const Json& row : table["rows"].Items()) {
+            const std::string name = row["name"].AsString();
+            const std::string count = game.Var(fmt::format("{0}:{0}_{1}_{2}", inventory, row["id"].AsInt(), name));
+            if (std::stoi(count) < 1) missing.push_back(name + " (not owned)");
+            if (!servedRight.contains(name)) missing.push_back(name + " (not served)");
+        }
+        return missing;
     }
 };
 
@@ -35,13 +55,15 @@ TEST_F(Playthrough, FromAnEmptyFolderToFiveStarsInBothRestaurantsWithEveryEmploy
         return;
     }
     PlayRestaurantOne({.stars = 5, .limit = 600, .everyRecipe = true});
-    EXPECT_EQ(EmployeesMet(1).size(), 5u) << fmt::format("{}", fmt::join(EmployeesMet(1), " "));
+    EXPECT_THAT(EmployeesNotMet(1), IsEmpty());
     PlayRestaurantTwo({.stars = 5, .limit = 600, .everyRecipe = true});
     Report();
     EXPECT_EQ(game.Var("User:CurrentRestaurant"), "2");
     EXPECT_GE(lastStars, 5);
-    EXPECT_EQ(EmployeesMet(2).size(), 5u) << fmt::format("{}", fmt::join(EmployeesMet(2), " "));
+    EXPECT_THAT(EmployeesNotMet(2), IsEmpty());
     EXPECT_TRUE(Uncooked(1).empty() && Uncooked(2).empty());
+    EXPECT_THAT(RecipesNotOwnedAndServed(1), IsEmpty());
+    EXPECT_THAT(RecipesNotOwnedAndServed(2), IsEmpty());
 #endif
 }
 

@@ -1,8 +1,8 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/ContentName.h"
-#include "engine/base/Files.h"
 #include "save/SaveTest.h"
 #include "save/definitions/DerivedVariables.h"
+#include "support/ShippedAssets.h"
 
 using namespace testing;
 
@@ -14,7 +14,7 @@ protected:
     Definitions() {
         RegisterSave(registry);
         WriteAsset("tables/SaveManager/CollectionsNew.json",
-                   *ReadFile("assets/tables/SaveManager/CollectionsNew.json"));
+                   ReadShippedAsset("tables/SaveManager/CollectionsNew.json"));
         WriteAsset("tables/SaveManager/System.json", R"({"collection": "System", "variables": {"Level": 0}})");
         WriteCollections(R"({"collection": "Album", "variables": {"Pages": 2}})");
     }

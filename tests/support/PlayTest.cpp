@@ -1,14 +1,13 @@
 #include "support/PlayTest.h"
 
 #include "app/Registration.h"
+#include "app/driver/StartingSave.h"
 #include "core/hub/Marrow.h"
 #include "core/startup/SplashScreenController.h"
 #include "device/DataFolder.h"
 #include "device/Preferences.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
-#include "save/SaveManager.h"
-#include "tutorial/framework/TutorialManager.h"
 
 namespace fs = std::filesystem;
 
@@ -30,14 +29,6 @@ void AnswerAsReturningAdult() {
                                       {"RateManager_ShowPrompAfter", kRatePromptFarOff}}) {
         if (!Prefs().HasKey(key)) Prefs().SetInt(key, answer);
     }
-}
-
-/// What the first run leaves behind: every step of it done, and the table that it has the player mend.
-void FinishFirstRun() {
-    for (const auto& [key, block] : TutorialManager::Blocks())
-        TutorialManager::SetState(key, TutorialBlockStateType::Finished, true);
-    SaveManager::SetPersistentVariable("BrokenItems", "R1_Table_10",
-                                       std::string(R"({"state":0,"waitTime":"0001-01-01 00:00:00.0000000"})"));
 }
 
 }  // namespace

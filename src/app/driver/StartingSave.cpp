@@ -5,7 +5,17 @@
 #include "app/driver/Driver.h"
 #include "device/Preferences.h"
 #include "engine/base/Files.h"
+#include "save/SaveManager.h"
 #include "tutorial/framework/TutorialManager.h"
+
+namespace {
+
+void FinishEveryLesson() {
+    for (const auto& [key, block] : TutorialManager::Blocks())
+        TutorialManager::SetState(key, TutorialBlockStateType::Finished, true);
+}
+
+}  // namespace
 
 StartingSave StartingSave::Read(const std::filesystem::path& file) {
     const std::optional<std::string> text = ReadFile(file);
@@ -26,10 +36,7 @@ void StartingSave::WritePreferences() const {
                 Prefs().SetInt(key, value.AsInt());
         }
     }
-    if (save["firstRunDone"].AsBool()) {
-        for (const auto& [key, block] : TutorialManager::Blocks())
-            TutorialManager::SetState(key, TutorialBlockStateType::Finished, true);
-    }
+    if (save["firstRunDone"].AsBool()) FinishEveryLesson();
 }
 
 void StartingSave::WriteVariables(Driver& game) const {
@@ -44,4 +51,10 @@ void AnswerStartUpQuestions() {
     for (const auto& [key, answer] : {std::pair{"PlayerAge", 30}, {"HasShownGDPR", 1}, {"ConsentAnswer", 1}}) {
         if (!Prefs().HasKey(key)) Prefs().SetInt(key, answer);
     }
+}
+
+void FinishFirstRun() {
+    FinishEveryLesson();
+    SaveManager::SetPersistentVariable("BrokenItems", "R1_Table_10",
+                                       std::string(R"({"state":0,"waitTime":"0001-01-01 00:00:00.0000000"})"));
 }

@@ -29,3 +29,7 @@ private:
 /// Answers the start-up's questions (age, consent) unless the player already has, so that a driven run plays the
 /// game rather than the age gate.
 void AnswerStartUpQuestions();
+
+/// What the first run leaves behind: every lesson finished, and the table that it has the player mend mended. For the
+/// driver's `beforeStart`, before any of the game's code.
+void FinishFirstRun();

@@ -29,8 +29,9 @@ struct State {
 };
 PerApp<State> state;
 
+/// Whole days from 1899-12-30 to the date of `time`, so that the number turns at midnight, as every other day does.
 int DayNumber(DateTime time) {
-    return static_cast<int>(std::floor(static_cast<float>((time - DateTime(1899, 12, 30)).TotalDays())));
+    return (time.Date() - DateTime(1899, 12, 30)).Days();
 }
 
 std::uint64_t BigEndian32(std::span<const std::uint8_t> bytes) {
