@@ -1,3 +1,4 @@
+#include "device/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/RegisterEngine.h"
 #include "engine/render/DrawOrder.h"
@@ -41,7 +42,7 @@ private:
 
     Registry registry = EngineTypes();
     VirtualClock clock{{}, {}};
-    Engine engine{registry, clock, {"assets"}, 1};
+    Engine engine{registry, clock, {FindAssetsFolder()}, 1};
 };
 
 /// The argument is the screen's height. With no graphics card the time is that of OpenGL in software.

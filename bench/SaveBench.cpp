@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "device/DataFolder.h"
 #include "engine/Engine.h"
 #include "save/PersistentVariable.h"
 #include "save/RegisterSave.h"
@@ -46,7 +47,7 @@ private:
 
     Registry registry = Types();
     VirtualClock clock{{}, {}};
-    Engine engine{registry, clock, {"assets"}, 1};
+    Engine engine{registry, clock, {FindAssetsFolder()}, 1};
 };
 
 constexpr int kAnInt = 1234;
