@@ -257,6 +257,21 @@ TEST_F(SettingsPlay, WhyTheAgeIsAskedOpensThePolicyForAnAdultAndAsksAMinorFirst)
     EXPECT_TRUE(game.Sees("AgeSlider/Slider"));
 }
 
+TEST_F(SettingsPlay, AMinorIsAskedBeforeTheMailOnTheSupportScreenItselfEachTime) {
+    Prefs().SetInt("PlayerAge", 12);
+    OpenSettings();
+    for (const char* button : {"Support", "Send", "Cancel"}) Choose(button);
+    EXPECT_THAT(Opened(), IsEmpty());
+    EXPECT_FALSE(game.Sees("MailCheck/Sheet"));
+    Choose("Send");
+    EXPECT_TRUE(game.SeesText("Off to the postbox"));
+    EXPECT_EQ(FindObjectsOfType<OutOfAppPopup>().size(), 1u);
+    Choose("Accept");
+    EXPECT_THAT(Opened(), ElementsAre(testing::StartsWith("mailto:families%40")));
+    EXPECT_FALSE(game.Sees("MailCheck/Sheet"));
+    EXPECT_TRUE(game.Sees("Body/Send"));
+}
+
 TEST_F(SettingsPlay, TheSupportMailCarriesTheTopicAndAReport) {
     OpenSettings();
     for (const char* button : {"Support", "Other", "Suggestion", "Send"}) Choose(button);
