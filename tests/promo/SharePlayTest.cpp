@@ -4,6 +4,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "play/RestaurantPlay.h"
 #include "promo/share/FlashEffect.h"
 #include "promo/share/ScreenTaker.h"
 #include "promo/share/ShareManager.h"
@@ -153,6 +154,42 @@ TEST_F(SharePlay, SharingIsOffUntilThePlayerTurnsItOn) {
     SocialShareState::SetSocialShareEnabled(true);
     EXPECT_TRUE(SocialShareState::socialShareEnabled());
     EXPECT_EQ(game.Pref("SOCIAL_SHARE_ENABLED").AsInt(), 1);
+}
+
+/// The restaurant, where the menu takes a photo.
+class ShareInTheRestaurant : public RestaurantPlay {
+protected:
+    static std::vector<std::string> Shares() { return Service<StandIns>().Calls("ShareSheet.Share"); }
+    Bitmap Kept(std::string_view name) const {
+        const std::optional<std::string> bytes = ReadFile(DataPath() / "Shared" / name);
+        return bytes ? Bitmap::Decode(*bytes).value_or(Bitmap()) : Bitmap();
+    }
+    /// Until the share sheet has been opened that often, and has kept what it was given.
+    void UntilShared(std::size_t count) {
+        game.Until([&] { return Shares().size() == count && game.Logged("shared picture is kept"); }, 2s);
+        game.TakeLog();
+    }
+};
+
+TEST_F(ShareInTheRestaurant, TheMenusPhotoSharesTheRestaurantWithoutTheInterfaceAndGivesItBack) {
+    OpenEmpty();
+    const Vec2 coins = game.See("CurrencyBar/Coins").rect.Center();
+    const Bitmap screen = game.Capture();
+    game.Tap("MainButton");
+    game.UntilTappable("Menu/Photo", 2s);
+    game.Tap("Menu/Photo");
+    EXPECT_TRUE(game.Logged("sound: SFX_Snap"));
+    UntilShared(1);
+
+    const Bitmap photo = Kept("Image.png");
+    ASSERT_EQ(photo.Size(), (PixelSize{1280, 720}));
+    const auto at = [](const Bitmap& picture, Vec2 point) {
+        return picture.At(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    EXPECT_NE(at(photo, coins), at(screen, coins)) << "the balance is left out";
+    EXPECT_THAT(Shares().back(), EndsWith(" " + MarrowFramework::KeysFile::DefaultShareText.Text()));
+    EXPECT_TRUE(game.See("CurrencyBar/Coins").tappable);
+    EXPECT_TRUE(game.See("Menu/Photo").tappable) << "the menu is as it was, as after any of its entries";
 }
 
 TEST(ScreenTaker, AnAreaIsRoundedHalfToEvenAndClippedToTheScreen) {
