@@ -32,7 +32,7 @@ RAMEN_BAR_REPAIRED = "14053c60-e9b3-4d34-ad1f-c25509c6ebc8"
 
 # The main menu's entries, and the names of their pictures.
 MENU = [("Staff", "staff"), ("Guests", "guests"), ("Pantry", "pantry"), ("Recipes", "recipes"), ("Shop", "shop"),
-        ("Settings", "settings"), ("Map", "map")]
+        ("Settings", "settings"), ("Map", "map"), ("Photo", "photo")]
 # The settings' links, each a view of its own.
 SETTINGS_LINKS = [("Links/Support", "settings-support"), ("Links/Age", "settings-age"),
                   ("Links/Account", "settings-account"), ("Links/PrivacyCenter", "settings-privacy-center"),

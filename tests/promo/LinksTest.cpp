@@ -1,4 +1,5 @@
 #include "device/Preferences.h"
+#include "device/Settings.h"
 #include "device/StandIns.h"
 #include "engine/assets/AssetStore.h"
 #include "promo/links/GoToWebsite.h"
@@ -24,6 +25,8 @@ protected:
                 "outAppPopupRoute": "Privacy/OutAppMessage" } } },
             { "name": "NoTemplate", "components": { "GoToWebsiteWithCCPA": { "url": "https://site.example/",
                 "outAppMessage": "Leaving_Web" } } },
+            { "name": "Named", "components": { "GoToWebsiteWithCCPA": { "url": "privacyUrl",
+                "outAppPopupRoute": "Privacy/OutAppMessage", "outAppMessage": "Leaving_Web" } } },
             { "name": "Others", "components": {
                 "GoToWebWithCCPA": { "outAppPopupRoute": "Leaving", "outAppMessage": "Leaving_Web" },
                 "ContactHelp": { "outAppPopupRoute": "Lasting", "outAppMessage": "Leaving_Mail" } } } ] })");
@@ -103,6 +106,15 @@ TEST_F(LeavingTheGame, TheSupportMailReusesAConfirmationThatStaysInTheScene) {
     FindObjectOfType<OutOfAppPopup>()->Accept();
     EXPECT_THAT(Opened(), ElementsAre(testing::StartsWith("mailto:families%40")));
     EXPECT_FALSE(FindObjectNamed("Sheet"));
+}
+
+TEST_F(LeavingTheGame, ALinkThatNamesASettingOpensTheAddressSetThere) {
+    Prefs().SetInt("PlayerAge", 30);
+    Service<Settings>().Set("privacyUrl", Json("https://studio.example/privacy"));
+    Follow("Named");
+    links->GetComponentInChildren<GoToWebWithCCPA>()->GoToWeb("privacyUrl");
+    GameObject::Create("Plain")->AddComponent<GoToWebsite>()->Go_to_website("privacyUrl");
+    EXPECT_EQ(Opened(), std::vector<std::string>(3, "https://studio.example/privacy"));
 }
 
 TEST(SupportId, ReordersTheIdentifierAndDropsItsDashes) {

@@ -9,6 +9,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "meta/shop/DoublePaymentButton.h"
+#include "promo/links/OutAppMessage.h"
 #include "restaurant/speed/SpeedCookingButton.h"
 #include "support/PopupStackTest.h"
 #include "ui/popups/CallAnyPopup.h"
@@ -184,6 +185,91 @@ TEST_F(SettingsPlay, OnceTheAgeIsAMinorsEveryLinkAsksFirst) {
     Choose("Accept");
     EXPECT_THAT(Strings::PercentDecode(Opened().back()),
                 testing::AllOf(HasSubstr("mailto:families@"), HasSubstr("Battery Level: 100 -\r\n")));
+}
+
+TEST_F(SettingsPlay, CaliforniaRightsShowWhereTheSaleOfDataMayBeRefusedAndOptOutOfIt) {
+    const struct {
+        int age;
+        const char* currency;
+        bool tester;
+        bool shown;
+    } cases[] = {
+        {30, "nan", false, true}, {30, "EUR", false, false}, {30, "EUR", true, true}, {17, "USD", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Prefs().SetInt("PlayerAge", c.age);
+        Prefs().SetString("CountryCurrencyCode", c.currency);
+        Prefs().SetInt("IsQAPlaying", c.tester);
+        OpenSettings();
+        Choose("PrivacyCenter");
+        EXPECT_EQ(game.Sees("Choices/California"), c.shown);
+        Stack().CloseAll();
+        Settle();
+    }
+
+    Prefs().SetInt("PlayerAge", 30);
+    Prefs().SetString("CountryCurrencyCode", "USD");
+    OpenSettings();
+    for (const char* button : {"PrivacyCenter", "California", "Decline"}) Choose(button);
+    EXPECT_EQ(Prefs().GetInt("CCPAOut", -1), 0);
+    for (const char* button : {"California", "Accept"}) Choose(button);
+    EXPECT_TRUE(game.SeesText("closes now to apply"));
+    Choose("Accept");
+    ASSERT_FALSE(game.IsRunning());
+    game.Launch();
+    EXPECT_EQ(game.Pref("CCPAOut").AsInt(), 1);
+}
+
+TEST_F(SettingsPlay, TheDoNotSellPanelOpensThePolicyAtOnceForTheAdultsThatReachIt) {
+    OpenSettings();
+    for (const char* button : {"PrivacyCenter", "DoNotSell", "ReadPolicy"}) Choose(button);
+    EXPECT_THAT(Opened(), ElementsAre(HasSubstr("/privacy-policy/")));
+    EXPECT_TRUE(game.Sees("OptOut/Panel/Body/Accept"));
+    game.Shot(testing::TempDir() + "do-not-sell-panel.png");
+}
+
+TEST_F(SettingsPlay, ANewAccountsTermsAndPolicyAskAMinorBeforeTheyOpen) {
+    Prefs().SetInt("PlayerAge", 12);
+    OpenSettings();
+    for (const char* button : {"Account", "Legal/Terms", "Cancel", "Legal/Policy"}) Choose(button);
+    EXPECT_THAT(Opened(), IsEmpty());
+    EXPECT_TRUE(game.SeesText("Leaving the harbour"));
+    Choose("Accept");
+    EXPECT_THAT(Opened(), ElementsAre(HasSubstr("/privacy-policy/")));
+
+    Prefs().SetInt("PlayerAge", 30);
+    Choose("Legal/Terms");
+    EXPECT_THAT(Opened(), ElementsAre(HasSubstr("/privacy-policy/"), HasSubstr("/terms-of-service/")));
+}
+
+TEST_F(SettingsPlay, WhyTheAgeIsAskedOpensThePolicyForAnAdultAndAsksAMinorFirst) {
+    OpenSettings();
+    for (const char* button : {"Links/Age", "WhyWeAsk"}) Choose(button);
+    EXPECT_THAT(Opened(), ElementsAre(HasSubstr("/privacy-policy/")));
+    EXPECT_FALSE(FindObjectOfType<OutAppMessage>());
+
+    Prefs().SetInt("PlayerAge", 12);
+    for (const char* button : {"WhyWeAsk", "Cancel", "WhyWeAsk"}) Choose(button);
+    EXPECT_TRUE(game.SeesText("Ask a grown-up before you go"));
+    EXPECT_EQ(Opened().size(), 1u);
+    Choose("OutAppMessage(Clone)/Panel/Body/Accept");
+    EXPECT_THAT(Opened(), ElementsAre(HasSubstr("/privacy-policy/"), HasSubstr("/privacy-policy/")));
+    EXPECT_TRUE(game.Sees("AgeSlider/Slider"));
+}
+
+TEST_F(SettingsPlay, AMinorIsAskedBeforeTheMailOnTheSupportScreenItselfEachTime) {
+    Prefs().SetInt("PlayerAge", 12);
+    OpenSettings();
+    for (const char* button : {"Support", "Send", "Cancel"}) Choose(button);
+    EXPECT_THAT(Opened(), IsEmpty());
+    EXPECT_FALSE(game.Sees("MailCheck/Sheet"));
+    Choose("Send");
+    EXPECT_TRUE(game.SeesText("Off to the postbox"));
+    EXPECT_EQ(FindObjectsOfType<OutOfAppPopup>().size(), 1u);
+    Choose("Accept");
+    EXPECT_THAT(Opened(), ElementsAre(testing::StartsWith("mailto:families%40")));
+    EXPECT_FALSE(game.Sees("MailCheck/Sheet"));
+    EXPECT_TRUE(game.Sees("Body/Send"));
 }
 
 TEST_F(SettingsPlay, TheSupportMailCarriesTheTopicAndAReport) {

@@ -1,9 +1,14 @@
 #include "core/keys/KeysFile.h"
 #include "device/Preferences.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/base/Files.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "meta/overlays/BFDsManager.h"
+#include "meta/overlays/NewCustomerBFD.h"
+#include "play/RestaurantPlay.h"
 #include "promo/share/FlashEffect.h"
 #include "promo/share/ScreenTaker.h"
 #include "promo/share/ShareManager.h"
@@ -153,6 +158,77 @@ TEST_F(SharePlay, SharingIsOffUntilThePlayerTurnsItOn) {
     SocialShareState::SetSocialShareEnabled(true);
     EXPECT_TRUE(SocialShareState::socialShareEnabled());
     EXPECT_EQ(game.Pref("SOCIAL_SHARE_ENABLED").AsInt(), 1);
+}
+
+/// The restaurant, where the menu takes a photo and a celebration shares its card.
+class ShareInTheRestaurant : public RestaurantPlay {
+protected:
+    static std::vector<std::string> Shares() { return Service<StandIns>().Calls("ShareSheet.Share"); }
+    Bitmap Kept(std::string_view name) const {
+        const std::optional<std::string> bytes = ReadFile(DataPath() / "Shared" / name);
+        return bytes ? Bitmap::Decode(*bytes).value_or(Bitmap()) : Bitmap();
+    }
+    /// Until the share sheet has been opened that often, and has kept what it was given.
+    void UntilShared(std::size_t count) {
+        game.Until([&] { return Shares().size() == count && game.Logged("shared picture is kept"); }, 2s);
+        game.TakeLog();
+    }
+};
+
+TEST_F(ShareInTheRestaurant, TheMenusPhotoSharesTheRestaurantWithoutTheInterfaceAndGivesItBack) {
+    OpenEmpty();
+    const Vec2 coins = game.See("CurrencyBar/Coins").rect.Center();
+    const Bitmap screen = game.Capture();
+    game.Tap("MainButton");
+    game.UntilTappable("Menu/Photo", 2s);
+    game.Tap("Menu/Photo");
+    EXPECT_TRUE(game.Logged("sound: SFX_Snap"));
+    UntilShared(1);
+
+    const Bitmap photo = Kept("Image.png");
+    ASSERT_EQ(photo.Size(), (PixelSize{1280, 720}));
+    const auto at = [](const Bitmap& picture, Vec2 point) {
+        return picture.At(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    EXPECT_NE(at(photo, coins), at(screen, coins)) << "the balance is left out";
+    EXPECT_THAT(Shares().back(), EndsWith(" " + MarrowFramework::KeysFile::DefaultShareText.Text()));
+    EXPECT_TRUE(game.See("CurrencyBar/Coins").tappable);
+    EXPECT_TRUE(game.See("Menu/Photo").tappable) << "the menu is as it was, as after any of its entries";
+}
+
+TEST_F(ShareInTheRestaurant, ANewGuestsCardIsSharedOnceAndThenThatPictureIsSentAgain) {
+    OpenEmpty();
+    game.SetVar("Ratings:R1_CurrentPoints", "3");
+    game.SetVar("Currency:Currency_0_coins", "260");
+    ToggleDecorationMode();
+    BuyLook("Table10(Clone)", 2);
+    game.UntilTappable("Overlays/Rating/Overlay/Panel", 5s);
+    game.Tap("Overlays/Rating/Overlay/Panel");
+    game.UntilTappable("Menu_Furniture(Clone)/Panel/Close", 5s);
+    game.Tap("Menu_Furniture(Clone)/Panel/Close");
+    game.Wait(1);
+    ToggleDecorationMode();
+    // The star's new guest comes with the next wave, and is celebrated.
+    SendWave(1);
+    game.UntilTappable("NewCustomer/Overlay/Panel/Share", 10s);
+    game.Tap("NewCustomer/Overlay/Panel/Share");
+    UntilShared(1);
+    EXPECT_EQ(Kept("Image.png").Size(), (PixelSize{620, 560}));
+    game.Wait(0.2);
+    EXPECT_FALSE(game.Sees("NewCustomer/Overlay/Panel/Share"));
+    EXPECT_TRUE(game.Sees("NewCustomer/Overlay/Panel/Ok"));
+
+    game.Tap("NewCustomer/Overlay/Panel/Again");
+    UntilShared(2);
+    EXPECT_EQ(Shares()[1], Shares()[0]);
+    EXPECT_EQ(Kept("Image (2).png"), Kept("Image.png"));
+
+    game.Tap("NewCustomer/Overlay/Panel/Ok");
+    NewCustomerBFD& guest = *KNGameManager::BFDs()->NewCustomerBfd();
+    game.Until([&] { return !guest.IsShowing(); }, 3s);
+    guest.SetBfd(Assets().Load<Sprite>("characters/portraits/mochi"), "Customer_Mochi");
+    game.UntilTappable("NewCustomer/Overlay/Panel/Share", 3s);
+    EXPECT_FALSE(game.Sees("NewCustomer/Overlay/Panel/Again"));
 }
 
 TEST(ScreenTaker, AnAreaIsRoundedHalfToEvenAndClippedToTheScreen) {

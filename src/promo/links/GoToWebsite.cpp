@@ -1,17 +1,23 @@
 #include "promo/links/GoToWebsite.h"
 
 #include "device/Links.h"
+#include "device/Settings.h"
 #include "engine/text/localization/Localization.h"
 #include "promo/links/OutAppMessage.h"
 #include "promo/links/OutOfGamePopup.h"
 #include "promo/privacy/CCPA.h"
+
+std::string LinkAddress(std::string_view written) {
+    const Settings& settings = Service<Settings>();
+    return settings.IsSet(written) ? settings.Text(written) : std::string(written);
+}
 
 void GoToWebsite::Describe(Schema<GoToWebsite>& s) {
     s.Action("Go_to_website", &GoToWebsite::Go_to_website);
 }
 
 void GoToWebsite::Go_to_website(std::string_view url) {
-    Service<Links>().Open(url);
+    Service<Links>().Open(LinkAddress(url));
 }
 
 void GoToWebsiteWithCCPA::Describe(Schema<GoToWebsiteWithCCPA>& s) {
@@ -31,7 +37,7 @@ void GoToWebsiteWithCCPA::ShowOutAppPopup() {
 }
 
 void GoToWebsiteWithCCPA::GoToWeb() {
-    Service<Links>().Open(url);
+    Service<Links>().Open(LinkAddress(url));
 }
 
 void GoToWebWithCCPA::Describe(Schema<GoToWebWithCCPA>& s) {
@@ -42,9 +48,9 @@ void GoToWebWithCCPA::Describe(Schema<GoToWebWithCCPA>& s) {
 }
 
 void GoToWebWithCCPA::GoToWeb(const std::string& url) {
-    OutOfGamePopup::OpenLink(url, outAppPopupRoute, outAppMessage);
+    OutOfGamePopup::OpenLink(LinkAddress(url), outAppPopupRoute, outAppMessage);
 }
 
 void GoToWebWithCCPA::OpenURL(std::string_view url) {
-    Service<Links>().Open(url);
+    Service<Links>().Open(LinkAddress(url));
 }

@@ -4,6 +4,10 @@
 
 #include "engine/scene/Component.h"
 
+/// What a link written in data opens. The name of a setting, such as "privacyUrl", stands for that setting's address,
+/// so that the studio's addresses are set in one place; any other text is the address itself.
+std::string LinkAddress(std::string_view written);
+
 /// Opens it for everyone, without asking.
 class GoToWebsite : public Component {
 public:

@@ -16,6 +16,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "promo/share/FlashEffect.h"
 #include "promo/share/ScreenTaker.h"
+#include "promo/share/SocialShareActions.h"
 #include "promo/share/SocialShareState.h"
 
 void BFDTakeScreenshotAndShare::Describe(Schema<BFDTakeScreenshotAndShare>& s) {
@@ -26,6 +27,7 @@ void BFDTakeScreenshotAndShare::Describe(Schema<BFDTakeScreenshotAndShare>& s) {
     s.Field("toShare", &BFDTakeScreenshotAndShare::toShare);
     s.Field("toDisableAtEnd", &BFDTakeScreenshotAndShare::toDisableAtEnd);
     s.Field("screenshotCamera", &BFDTakeScreenshotAndShare::screenshotCamera);
+    s.Field("shareActions", &BFDTakeScreenshotAndShare::shareActions);
     s.Action("TakeScreenshot", &BFDTakeScreenshotAndShare::TakeScreenshot);
     s.Action("TakeRectScreenshot", &BFDTakeScreenshotAndShare::TakeRectScreenshot);
     s.Action("TakeSecondCameraScreenShot", &BFDTakeScreenshotAndShare::TakeSecondCameraScreenShot);
@@ -40,10 +42,15 @@ void BFDTakeScreenshotAndShare::OnCreate() {
     mainCamera = Camera::Main();
 }
 
-std::string BFDTakeScreenshotAndShare::Caption() const {
-    const std::string& message =
-        messagesScreen.empty() ? std::string() : messagesScreen[Chance().Index(messagesScreen.size())];
-    return message + " " + toShare;
+std::string BFDTakeScreenshotAndShare::RandomMessage() const {
+    return messagesScreen.empty() ? std::string() : messagesScreen[Chance().Index(messagesScreen.size())];
+}
+
+void BFDTakeScreenshotAndShare::Share(const Bitmap& picture, Ref<CanvasGroup> toDisable) {
+    const std::string message = RandomMessage();
+    if (!shareActions) return SocialShareState::ShareMedia(Caption(message), picture, std::move(toDisable), {});
+    shareActions->TryShareMedia(message, Caption(message), picture);
+    shareActions->BFDScreenCallBack(picture);
 }
 
 void BFDTakeScreenshotAndShare::Prepare() {
@@ -114,7 +121,7 @@ Routine BFDTakeScreenshotAndShare::ImageTakenCo(Bitmap screenshot) {
         Log::Warning("{}: the picture is empty, so nothing is shared", name);
         co_return;
     }
-    SocialShareState::ShareMedia(Caption(), screenshot, toDisableAtEnd, {});
+    Share(screenshot, toDisableAtEnd);
 }
 
 void BFDTakeScreenshotAndShare::TakeSecondCameraScreenShot() {
@@ -144,7 +151,7 @@ Routine BFDTakeScreenshotAndShare::SecondCameraTakenCo(PixelSize size) {
     }
     Log::Info("{}-SecondCameraTakenCo C", name);
     Log::Info("{}-SecondCameraTakenCo D", name);
-    if (!picture.IsEmpty()) SocialShareState::ShareMedia(Caption(), picture, {}, {});
+    if (!picture.IsEmpty()) Share(picture, {});
     Log::Info("{}-SecondCameraTakenCo E", name);
     if (screenshotCamera) screenshotCamera->SetEnabled(false);
     if (mainCamera) mainCamera->SetEnabled(true);

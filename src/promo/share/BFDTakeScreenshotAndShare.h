@@ -6,10 +6,12 @@
 class Camera;
 class CanvasGroup;
 class RectTransform;
+class SocialShareActions;
 
 /// One way to share a picture of the game: the whole screen, one area of it, or what a second camera sees. The
 /// interface it names is hidden or shown for the shot and restored after the flash; the picture then goes to the
-/// share sheet with one of the localized captions and the game's share text.
+/// share sheet with one of the localized captions and the game's share text. Given `shareActions`, the picture goes
+/// through those instead, which keep it to be shared again and swap the share buttons once it is shared.
 class BFDTakeScreenshotAndShare : public Component {
 public:
     static void Describe(Schema<BFDTakeScreenshotAndShare>& s);
@@ -25,10 +27,13 @@ public:
     void ImageTaken(const Bitmap& screenshot);
 
     /// A caption of `messagesScreen`, chosen at random, a blank and `toShare`.
-    std::string Caption() const;
+    std::string Caption() const { return Caption(RandomMessage()); }
     const std::string& ShareText() const { return toShare; }
 
 private:
+    std::string RandomMessage() const;
+    std::string Caption(const std::string& message) const { return message + " " + toShare; }
+    void Share(const Bitmap& picture, Ref<CanvasGroup> toDisable);
     void Prepare();
     void Restore();
     Routine ImageTakenCo(Bitmap screenshot);
@@ -44,4 +49,5 @@ private:
     Ref<CanvasGroup> toDisableAtEnd;
     Ref<Camera> screenshotCamera;
     Ref<Camera> mainCamera;
+    Ref<SocialShareActions> shareActions;
 };

@@ -53,6 +53,7 @@ void ContactHelp::Describe(Schema<ContactHelp>& s) {
     s.Field("outAppPopupRoute", &ContactHelp::outAppPopupRoute).Names("asset");
     s.Field("outAppMessage", &ContactHelp::outAppMessage).Names("string");
     s.Field("outAppTitle", &ContactHelp::outAppTitle).Names("string");
+    s.Field("popup", &ContactHelp::popup);
     s.Action("SetInquiry", &ContactHelp::SetInquiry);
     s.Action("SendEmail", &ContactHelp::SendEmail);
 }

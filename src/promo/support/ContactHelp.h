@@ -37,6 +37,7 @@ private:
     std::string outAppPopupRoute;
     std::string outAppMessage;
     std::string outAppTitle;
+    /// The confirmation, made from `outAppPopupRoute` at the first need unless the screen holds one of its own.
     Ref<GameObject> popup;
     std::string userID;
     std::string versionToShow;
