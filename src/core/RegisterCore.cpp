@@ -24,7 +24,8 @@ void RegisterCore(Registry& registry) {
     registry.Add<Marrow, MarrowManager, ToolDailyRewardsManager>();
     registry.Add<NTimeManager, TimeConfiguration, TimeTravelerController>();
     registry.Add<BasicSetupData, SplashScreenController, KNSplashScreenController, SplashSceneLoader>();
-    registry.Add<GameEvent, GameEventListener, EventsList, StagekitEventSummoner, StagekitEventInvoker>();
+    registry.Add<GameEvent, GameEventListener, IntGameEventListener, CustomGameEvent<int>>();
+    registry.Add<EventsList, StagekitEventSummoner, StagekitEventInvoker>();
     registry.Add<GOPooler, BasicObjectMovement>();
     registry.Add<AnimationEnd, ButtonResizer, ChangeTransformDependingScreenOrientation>();
     registry.Add<VarCheckerData, GameNameData, iOSPostProcessBuildData, SplashImageData, SorrelKeysData>();

@@ -1,3 +1,6 @@
+#include "cheats/server/CheatsManager.h"
+#include "core/hub/Marrow.h"
+#include "core/hub/MarrowManager.h"
 #include "core/keys/KeysFile.h"
 #include "core/time/NTimeManager.h"
 #include "core/time/TimeTravelerController.h"
@@ -6,7 +9,11 @@
 #include "device/Settings.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Drawable.h"
+#include "services/ads/ToolAdsManager.h"
+#include "services/analytics/ToolAnalitycsManager.h"
 #include "support/PlayTest.h"
+#include "ui/audio/ToolAudioManager.h"
+#include "ui/popups/PopupNavigationController.h"
 
 namespace {
 
@@ -32,6 +39,17 @@ TEST_F(ShippedCore, SettingTheClockBackBetweenLaunchesLeavesAMark) {
         UntilInGame();
         EXPECT_EQ(TimeTravelerController::Mark(), mark);
     }
+}
+
+TEST_F(ShippedCore, TheToolRegistryStartsEveryToolOfTheGameScene) {
+    LaunchIntoGame();
+    const std::vector<std::string> log = game.TakeLog();
+    EXPECT_EQ(std::ranges::count(log, "Init From Daily Reward Manager"), 1);
+    EXPECT_EQ(MarrowManager::GetManager<PopupNavigationController>(), Marrow::PopUp());
+    EXPECT_EQ(MarrowManager::GetManager<ToolAudioManager>(), Marrow::AudioManager());
+    EXPECT_EQ(MarrowManager::GetManager<ToolAdsManager>(), Marrow::Ads());
+    EXPECT_EQ(MarrowManager::GetManager<CheatsManager>(), Marrow::CheatsManager());
+    EXPECT_TRUE(MarrowManager::GetManager<ToolAnalitycsManager>());
 }
 
 TEST_F(ShippedCore, ASettingOverridesTheKeysTable) {

@@ -52,3 +52,16 @@ TEST_F(HudPlay, TheStarsPointsStandClearOfTheirBar) {
     EXPECT_TRUE(points.Intersection(game.See("Hud/Rating/Bar").rect).IsEmpty());
     EXPECT_LE(points.Max().x, game.See("Hud/Rating").rect.Max().x);
 }
+
+TEST_F(HudPlay, TheShopButtonTakesATapJustBesideIt) {
+    OpenEmpty();
+    const Rect button = game.See("Hud/CurrencyBar/ShopButton").rect;
+    const Vec2 beside[] = {{button.Max().x + 6, button.Center().y}, {button.Center().x, button.min.y - 6}};
+    for (const Vec2& point : beside) {
+        game.Tap(point);
+        game.UntilTappable("Menu_Shop(Clone)/Panel/Close", 3s);
+        game.Wait(0.5s);
+        game.Tap("Menu_Shop(Clone)/Panel/Close");
+        game.Until([&] { return !game.Sees("Menu_Shop(Clone)"); }, 3s);
+    }
+}

@@ -288,6 +288,35 @@ TEST_F(OverlaysPlay, ANewGuestMetWhileDecoratingIsShownOnceTheModeIsLeft) {
     EXPECT_EQ(game.See("NewCustomer/Overlay/Panel/Line").text, "Mochi");
 }
 
+TEST_F(OverlaysPlay, TheStarsAtTheTopAnswerTheNewStarCardAsItPlays) {
+    OpenEmpty();
+    game.SetVar("Ratings:R1_Rating", "2");
+    game.SetVar("Ratings:R1_CurrentPoints", "19");
+    game.SetVar("Currency:Currency_0_coins", "260");
+    const auto width = [&](std::string_view part) { return game.See(fmt::format("Hud/Rating{}", part)).rect.size.x; };
+    const std::string parts[] = {"/Star1", "/Star2", "/Star3", "/Star4", ""};
+    std::map<std::string, float> rest;
+    for (const std::string& part : parts) rest[part] = width(part);
+    const auto grown = [&](const std::string& part) { return width(part) > rest[part] * 1.1f; };
+    ToggleDecorationMode();
+    BuyLook("Table10(Clone)", 2);
+
+    // Three stars: the fourth stays as it is.
+    bool fourthGrew = false;
+    for (const std::string star : {"/Star1", "/Star2", "/Star3"}) {
+        game.Until(
+            [&] {
+                fourthGrew = fourthGrew || grown("/Star4");
+                return grown(star);
+            },
+            5s);
+        EXPECT_FALSE(grown("")) << star << " shines while the card is up";
+    }
+    EXPECT_FALSE(fourthGrew);
+    game.Until([&] { return grown(""); }, 5s);
+    EXPECT_TRUE(game.Sees("Overlays/Rating/Overlay")) << "the panel answers as the card goes";
+}
+
 TEST_F(OverlaysPlay, ACutShortOrRestartedStarSequenceGivesThePlayerTheirLevelBack) {
     OpenEmpty();
     const float player = -20;

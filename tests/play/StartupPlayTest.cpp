@@ -209,6 +209,19 @@ TEST_F(StartupPlay, WithNothingDeferredTheSecondStepGoesStraightOn) {
     EXPECT_TRUE(FindObjectNamed("Controller"));
 }
 
+TEST_F(StartupPlay, TheHarbourFillsMoreOfAnUprightWindow) {
+    const std::pair<PixelSize, float> shapes[] = {{{1280, 720}, 0.99f}, {{720, 1280}, 0.6f}};
+    for (const auto& [size, share] : shapes) {
+        game.options.size = size;
+        Launch();
+        game.Until([&] { return game.Sees("Harbour/Sky") && game.Sees("Logo"); });
+        game.Wait(1s);
+        EXPECT_GE(game.See("Harbour/Sky").rect.size.y / static_cast<float>(size.height), share);
+        EXPECT_GT(game.See("Logo").rect.min.y, size.height / 2.0f);
+        game.Quit();
+    }
+}
+
 class PlainLoaderPlay : public PlayTest {
 protected:
     Ref<SplashSceneLoader> LoadGameWith(std::string_view picture) {

@@ -43,3 +43,8 @@ void GameEventListener::OnShown() {
 void GameEventListener::OnHidden() {
     if (event) event->UnregisterListener(this);
 }
+
+void IntGameEventListener::Describe(Schema<IntGameEventListener>& s) {
+    s.Field("CustomEvent", &IntGameEventListener::event);
+    s.Field("CustomResponse", &IntGameEventListener::response);
+}

@@ -70,3 +70,16 @@ public:
         if (const auto channel = CustomEvent()) channel->UnregisterListener(this);
     }
 };
+
+/// Hears a channel of whole numbers, such as which of a row of things it concerns, while it is shown.
+class IntGameEventListener : public CustomGameEventListener<int> {
+public:
+    static void Describe(Schema<IntGameEventListener>& s);
+
+    Ref<CustomGameEvent<int>> CustomEvent() const override { return event; }
+    const WiredEvent<int>& CustomResponse() const override { return response; }
+
+private:
+    Ref<CustomGameEvent<int>> event;
+    WiredEvent<int> response;
+};
