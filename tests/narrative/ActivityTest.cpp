@@ -112,11 +112,12 @@ TEST_F(Activities, ABackgroundStandsAtItsPointOfTheHourFromTheMarkOfThatNameOrIn
     Add(1001, "", R"("object": {"children": [{"name": "Pier", "position": [5, 2],
                                              "components": {"NBackgroundSpawnPoint": {}}}]})");
     for (const auto& [id, point] : {std::pair{1002, "Pier"}, {1003, "Nowhere"}}) {
-        Add(id, "", fmt::format(R"("type": "NBackgroundActivityData", "object": {{"scale": 0.5, "components":
+        Add(id, "",
+            fmt::format(R"("type": "NBackgroundActivityData", "object": {{"scale": 0.5, "components":
                                        {{"NBackgroundActivityController": {{}}}}}}, "pointsData": [
                                        {{"name": "{}", "localPosition": [1, 0.5], "rotation": 10, "scale": [-1, 2]}},
                                        {{"name": "Steps", "localPosition": [9, 9]}}])",
-                                point));
+                        point));
     }
     Start();
     Enter(1);

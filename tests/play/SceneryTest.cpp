@@ -12,9 +12,7 @@ protected:
         game.Wait(2s);
     }
 
-    static Ref<NBackgroundActivityController> Gull() {
-        return FindObjectOfType<NBackgroundActivityController>();
-    }
+    static Ref<NBackgroundActivityController> Gull() { return FindObjectOfType<NBackgroundActivityController>(); }
 
     static Ref<GameObject> Mark(std::string_view name) {
         for (const auto& mark : FindObjectsOfType<NBackgroundSpawnPoint>()) {
