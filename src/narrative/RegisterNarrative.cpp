@@ -37,7 +37,6 @@ void RegisterNarrative(Registry& registry) {
         .Add<NGameManager, NSceneController, NSceneObject, NGenericSceneRootObject, NEditorSceneActivitiesController>();
     registry.Add<NActivityController, NInteractionControllerBase, NInteractionController, NCharacter>();
     registry.Add<NBackgroundActivityData, NBackgroundActivityController, NBackgroundSpawnPoint>();
-    registry.Add<NBackgroundActivityData, NBackgroundActivityController, NBackgroundSpawnPoint>();
     registry.Add<NInventoryManager, NItemsInventory, NSystemInventory, NBaseItem, NInventoryItem, NEconomyModifer>();
     registry.AddNameKind(std::string(ActivityRef::kNameKind), {ActivityExists});
     registry.AddNameKind("flowchart", {FlowchartExists});

@@ -108,6 +108,30 @@ TEST_F(Activities, ABackgroundsPointsKeepTheIdsThatTheyAreGiven) {
     EXPECT_EQ(background->GetPointDataByGuid(Guid()), nullptr);
 }
 
+TEST_F(Activities, ABackgroundStandsAtItsPointOfTheHourFromTheMarkOfThatNameOrInItsParent) {
+    Add(1001, "", R"("object": {"children": [{"name": "Pier", "position": [5, 2],
+                                             "components": {"NBackgroundSpawnPoint": {}}}]})");
+    for (const auto& [id, point] : {std::pair{1002, "Pier"}, {1003, "Nowhere"}}) {
+        Add(id, "",
+            fmt::format(R"("type": "NBackgroundActivityData", "object": {{"scale": 0.5, "components":
+                                       {{"NBackgroundActivityController": {{}}}}}}, "pointsData": [
+                                       {{"name": "{}", "localPosition": [1, 0.5], "rotation": 10, "scale": [-1, 2]}},
+                                       {{"name": "Steps", "localPosition": [9, 9]}}])",
+                        point));
+    }
+    Start();
+    Enter(1);
+    game.Step();
+
+    for (const auto& [id, position] : {std::pair{1002, Vec2(6, 2.5)}, {1003, Vec2(1, 0.5)}}) {
+        SCOPED_TRACE(id);
+        const GameObject& background = *FindObjectNamed(fmt::format("Activity{}(Clone)", id));
+        EXPECT_EQ(background.Position(), position);
+        EXPECT_EQ(background.LocalRotation(), 10);
+        EXPECT_EQ(background.LocalScale(), Vec2(-0.5, 1));
+    }
+}
+
 TEST_F(Activities, ToolsFindKindsNamesAndFolders) {
     Add(1001);
     AddCharacter(1002, {"Mira"});

@@ -34,11 +34,20 @@ public:
     std::vector<NBackgroundPointData> pointsData;
 };
 
+/// Stands at one of its activity's points, a different one each hour of the game's clock, so that a piece of the
+/// scenery is not always found in the same place. A point named after an `NBackgroundSpawnPoint` of the scene is an
+/// offset from that mark; any other is a place under the activity's parent.
 class NBackgroundActivityController : public NActorActivityController {
 public:
+    void OnStart() override;
+
     /// Empty when it has no data. Data of another kind is a fault.
     Ref<NBackgroundActivityData> BackgroundData() const;
+
+private:
+    void StandAt(const NBackgroundPointData& point);
 };
 
-/// Marks a place for a background activity in a scene's template.
+/// Marks a place for a background activity in a scene's template, so that the room's layout owns where its scenery
+/// may stand.
 class NBackgroundSpawnPoint final : public Component {};
