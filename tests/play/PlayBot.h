@@ -161,7 +161,8 @@ protected:
             !Find([](const SeenObject& o) { return o.path.ends_with("/Earned"); }))
             return true;
         for (const std::string_view button :
-             {"NewCustomer/Overlay/Panel/Ok", "Body/RemindMeLater", "CloseAd", "Overlay/Panel/Ok", "Panel/Continue"}) {
+             {"NewCustomer/Overlay/Panel/Ok", "Body/RemindMeLater", "CloseAd", "Overlay/Panel/Ok", "Panel/Continue",
+              "Postcard(Clone)/Panel/Body/Accept"}) {
             if (const SeenObject* found = Tappable(button)) {
                 Tap(*found);
                 return true;
