@@ -1050,7 +1050,7 @@ protected:
             if (std::getenv("PLAYTHROUGH_TRACE")) fmt::print("  no map in reach: {}\n", InReach());
             return false;
         }
-        const std::string item = fmt::format("Menu_Map/Panel/Body/Restaurant{}", wanted);
+        const std::string item = fmt::format("Menu_Map/Panel/Body/Area/Restaurants/Restaurant{}", wanted);
         if (const SeenObject* buy = Tappable(item + "/Buy")) {
             const SeenObject* cost = Find([&](const SeenObject& o) { return o.path.ends_with(item + "/Buy/Cost"); });
             const int price = cost ? NumberIn(cost->text) : -1;
@@ -1171,7 +1171,7 @@ protected:
     int HousePrice(int wanted) {
         ClearTheScreen();
         if (!OpenMap()) return 0;
-        const std::string buy = fmt::format("Menu_Map/Panel/Body/Restaurant{}/Buy", wanted);
+        const std::string buy = fmt::format("Menu_Map/Panel/Body/Area/Restaurants/Restaurant{}/Buy", wanted);
         const SeenObject* cost = Find([&](const SeenObject& o) { return o.path.ends_with(buy + "/Cost"); });
         const int price = Tappable(buy) && cost ? NumberIn(cost->text) : 0;
         if (const SeenObject* close = Tappable("Menu_Map/Panel/Close")) Tap(*close);
