@@ -1,3 +1,4 @@
+#include "device/DeviceFacts.h"
 #include "engine/render/Bitmap.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
@@ -122,3 +123,43 @@ TEST_F(SideRoomsPlay, ABoatSailsAcrossTheBayAndPassesBehindTheTerracesPosts) {
     const Vec2 beside = post + Vec2(20, 0);
     EXPECT_NE(at(behind, beside), at(without, beside));
 }
+
+namespace {
+
+struct Signs {
+    std::string_view language;
+    std::string_view noticeboard;
+    std::string_view selfService;
+};
+
+class SignsPlay : public SideRoomsPlay, public testing::WithParamInterface<Signs> {};
+
+}  // namespace
+
+// In the ramen house, whose staff room has the same noticeboard as the sushi bar's.
+TEST_P(SignsPlay, TheSideRoomsSignsSpeakThePlayersLanguage) {
+    BeforeStart([] { Service<DeviceFacts>().language = GetParam().language; });
+    OpenEmpty();
+    for (const auto& [name, value] : {std::pair<std::string_view, std::string_view>{"Ratings:R1_Rating", "5"},
+                                      {kOwnsRamenHouse, "1"},
+                                      {"BrokenItems:R2_MainBar_0", R"({"state":0,"waitTime":""})"},
+                                      {"14053c60-e9b3-4d34-ad1f-c25509c6ebc8", "True"},
+                                      {"User:SideRoom_R2_Left", "true"},
+                                      {"User:SideRoom_R2_Right", "true"}}) {
+        game.SetVar(name, value);
+    }
+    TravelToRamenHouse();
+    for (const auto& [arrow, sign, words] : {std::tuple{"LeftArrow", "ServiceSign/Words", GetParam().selfService},
+                                             {"RightArrow", "", ""},
+                                             {"RightArrow", "Noticeboard/Heading", GetParam().noticeboard}}) {
+        game.UntilTappable(arrow, 5s);
+        game.Tap(arrow);
+        if (*sign == '\0') continue;
+        game.Until([&] { return game.Sees(sign); }, 3s);
+        EXPECT_EQ(game.See(sign).text, words);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SignsPlay,
+                         testing::Values(Signs{"en", "Notices", "Self-service"}, Signs{"es", "Avisos", "Autoservicio"}),
+                         [](const auto& signs) { return std::string(signs.param.language); });
