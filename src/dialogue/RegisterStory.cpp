@@ -7,6 +7,7 @@
 #include "dialogue/commands/EmployeeCommands.h"
 #include "dialogue/commands/RewardCommands.h"
 #include "dialogue/commands/ScreenCommands.h"
+#include "dialogue/commands/StoryAlert.h"
 #include "dialogue/commands/VisitorCommands.h"
 #include "dialogue/stage/ActorDressData.h"
 #include "dialogue/stage/MarrowActorSay.h"
@@ -29,6 +30,6 @@ void RegisterStory(Registry& registry) {
     registry.Add<SetEmployeeAfterDialog, SetEmployeeSkin, UnlockSavedCharacter, RemoveCharacterFromListCommand,
                  UpdateCharacterList>();
     registry.Add<ThrowUnlockBFD, ThrowEmployeeUnlockBFD, UnlockMiscItemCommand, UnlockStoryItemCommand>();
-    registry.Add<SetBasicCurtain, WatchAdCommand, OpenOfferwallCommand, OpenShopCommand>();
+    registry.Add<SetBasicCurtain, WatchAdCommand, OpenOfferwallCommand, OpenShopCommand, StoryAlert>();
     registry.Add<SendAnalytic, SendIntroAnalytic, SendAnalyticWithParameters>();
 }

@@ -1,7 +1,9 @@
 #include "promo/RegisterPromo.h"
 
+#include "device/Settings.h"
 #include "engine/assets/Registry.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/localization/Localization.h"
 #include "promo/codes/KelpnookPasswordController.h"
 #include "promo/codes/MarrowNet.h"
 #include "promo/crosspromo/CrossPromoItem.h"
@@ -40,6 +42,13 @@ void OnFirstSceneLoaded(const LoadedScene&) {
     DisableAnalyticsOnStartup::OnRuntimeMethodLoad();
 }
 
+/// A text can link to the policy and the terms, `<link={PrivacyUrl}>`, at the addresses that the settings give.
+void OfferPolicyAddresses() {
+    Localization& localization = Localization::Get();
+    localization.SetGlobalParameter("PrivacyUrl", Service<Settings>().Text("privacyUrl"));
+    localization.SetGlobalParameter("TermsUrl", Service<Settings>().Text("termsUrl"));
+}
+
 }  // namespace
 
 void RegisterPromo(Registry& registry) {
@@ -59,4 +68,5 @@ void RegisterPromo(Registry& registry) {
                  MarrowCrossInstallButton, MarrowCrossGameObject, MarrowCrossGameTMName, MarrowCrossList,
                  MarrowCrossPromo, MarrowCrossInterstatial, HideShowGO>();
     registry.AtStartup([] { Scenes::Get().OnSceneLoaded.Add(OnFirstSceneLoaded); });
+    registry.AtStartup(OfferPolicyAddresses);
 }

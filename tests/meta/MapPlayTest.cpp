@@ -296,3 +296,36 @@ TEST_F(MapPlay, TheSelfServiceRoomServesGuestsOnceItsCounterAndLongTableStand) {
     SendWave(static_cast<int>(SeatList().GetAvailablePathsCount()));
     game.Until([&] { return !SeatList().MainSelfServePath()->available; }, 30s);
 }
+
+namespace {
+
+class MapShapePlay : public MapPlay, public testing::WithParamInterface<PixelSize> {};
+
+}  // namespace
+
+// The panel takes the shape of the screen, and each restaurant half of the panel.
+TEST_P(MapShapePlay, TheRestaurantsStandSideBySideOnAWideScreenAndOneOverTheOtherOnATallOne) {
+    game.options.size = GetParam();
+    OpenEmpty();
+    OpenMap();
+    const Rect panel = game.See("Menu_Map/Panel").rect;
+    const Rect first = game.See("Restaurant1").rect;
+    const Rect second = game.See("Restaurant2").rect;
+    for (const Rect& entry : {first, second}) EXPECT_EQ(panel.Intersection(entry), entry) << "within the panel";
+    if (GetParam().width > GetParam().height) {
+        EXPECT_NEAR(first.Center().y, second.Center().y, 1);
+        EXPECT_LT(first.Max().x, second.min.x);
+    } else {
+        EXPECT_NEAR(first.Center().x, second.Center().x, 1);
+        EXPECT_GT(first.min.y, second.Max().y);
+        EXPECT_GT(panel.size.y, panel.size.x);
+    }
+    game.Tap("Restaurant1/Card");
+    game.Wait(1s);
+    EXPECT_FALSE(game.Sees("Menu_Map/Panel/Close")) << "the restaurant where the player is closes the map";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapShapePlay,
+                         testing::Values(PixelSize{1280, 720}, PixelSize{1600, 1200}, PixelSize{2100, 1000},
+                                         PixelSize{720, 1000}, PixelSize{900, 900}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });

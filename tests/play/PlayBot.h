@@ -161,7 +161,8 @@ protected:
             !Find([](const SeenObject& o) { return o.path.ends_with("/Earned"); }))
             return true;
         for (const std::string_view button :
-             {"NewCustomer/Overlay/Panel/Ok", "Body/RemindMeLater", "CloseAd", "Overlay/Panel/Ok", "Panel/Continue"}) {
+             {"NewCustomer/Overlay/Panel/Ok", "Body/RemindMeLater", "CloseAd", "Overlay/Panel/Ok", "Panel/Continue",
+              "Postcard(Clone)/Panel/Body/Accept"}) {
             if (const SeenObject* found = Tappable(button)) {
                 Tap(*found);
                 return true;
@@ -1060,7 +1061,7 @@ protected:
             if (std::getenv("PLAYTHROUGH_TRACE")) fmt::print("  no map in reach: {}\n", InReach());
             return false;
         }
-        const std::string item = fmt::format("Menu_Map/Panel/Body/Restaurant{}", wanted);
+        const std::string item = fmt::format("Menu_Map/Panel/Body/Area/Restaurants/Restaurant{}", wanted);
         if (const SeenObject* buy = Tappable(item + "/Buy")) {
             const SeenObject* cost = Find([&](const SeenObject& o) { return o.path.ends_with(item + "/Buy/Cost"); });
             const int price = cost ? NumberIn(cost->text) : -1;
@@ -1181,7 +1182,7 @@ protected:
     int HousePrice(int wanted) {
         ClearTheScreen();
         if (!OpenMap()) return 0;
-        const std::string buy = fmt::format("Menu_Map/Panel/Body/Restaurant{}/Buy", wanted);
+        const std::string buy = fmt::format("Menu_Map/Panel/Body/Area/Restaurants/Restaurant{}/Buy", wanted);
         const SeenObject* cost = Find([&](const SeenObject& o) { return o.path.ends_with(buy + "/Cost"); });
         const int price = Tappable(buy) && cost ? NumberIn(cost->text) : 0;
         if (const SeenObject* close = Tappable("Menu_Map/Panel/Close")) Tap(*close);

@@ -10,8 +10,10 @@
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "server/LocalServer.h"
 #include "support/PlayTest.h"
+#include "ui/components/LinkOpener.h"
 
 namespace {
 
@@ -93,6 +95,35 @@ TEST_F(StartupPlay, TheConsentFormsAnswerReachesTheAds) {
     game.Relaunch();
     UntilInGame();
     EXPECT_THAT(Service<StandIns>().Calls("Ads.SetConsent"), testing::ElementsAre("false"));
+}
+
+// The addresses are the settings', not the texts'.
+TEST_F(StartupPlay, ThePrivacyNoticesLinksOpenThePolicyAndTheTermsWhereTheSettingsSay) {
+    UseSettings(Json::Object(
+        {{"privacyUrl", "https://harbour.example/policy"}, {"termsUrl", "https://harbour.example/terms"}}));
+    game.options.utcOffset = TimeSpan(1, 0, 0);
+    Launch();
+    game.UntilTappable("Accept", 10s);
+    const Ref<Text> note = FindObjectOfType<LinkOpener>()->GetComponent<Text>();
+    for (const auto& [link, address] :
+         {std::pair{0, "https://harbour.example/policy"}, {1, "https://harbour.example/terms"}}) {
+        const TextLink& words = note->Layout().Links()[link];
+        const Rect middle = note->Layout().CharacterRect(words.firstCharacter + words.characterCount / 2);
+        game.Tap(ToScreen(note->Owner()).Point(middle.Center() + note->LocalRect().min));
+        EXPECT_THAT(Service<StandIns>().Calls("Links.Open"), testing::Contains(address));
+    }
+    EXPECT_TRUE(game.Sees("Accept")) << "the notice waits for its answer";
+}
+
+// The harbour comes first, and the game's name a moment after it.
+TEST_F(StartupPlay, TheTitleComesAMomentAfterTheHarbour) {
+    Launch();
+    game.Until([&] { return game.Sees("Title(Clone)/Harbour/Town"); }, 10s);
+    EXPECT_FALSE(game.Sees("Title(Clone)/Logo"));
+    game.Wait(0.9s);
+    EXPECT_FALSE(game.Sees("Title(Clone)/Logo"));
+    game.Wait(0.2s);
+    EXPECT_EQ(game.See("Title(Clone)/Logo").sprite, "splash/logo");
 }
 
 TEST_F(StartupPlay, AChildOutsideEuropeSeesOnlyTheKeypadAndIsNotTracked) {

@@ -21,8 +21,52 @@ TEST_F(StoryPlay, AChoiceBranchesAndTheCharacterTakesTapsAgain) {
         EXPECT_TRUE(game.SeesText("Percy"));
         Choose(option);
         ReadUntil(answer);
+        if (std::string_view(option) == "The one with") {
+            // Its postcard waits for its button.
+            constexpr std::string_view kOk = "Postcard(Clone)/Panel/Body/Accept";
+            ReadUntil([&] { return game.Sees(kOk) && game.See(kOk).tappable; });
+            game.Tap(kOk);
+        }
         ReadToTheEnd();
     }
+}
+
+// The dry card waits for its button, which comes after a moment; the soggy one goes by itself.
+TEST_F(StoryPlay, PercysPostcardsShowUntilReadOrTillTheyFallApart) {
+    constexpr std::string_view kOk = "Postcard(Clone)/Panel/Body/Accept";
+    LaunchIntoGame();
+    Meet(1201);
+    TalkTo("PercyRound");
+    Choose("The one with");
+    ReadUntil("Mount Ember");
+    EXPECT_TRUE(game.Sees("Postcard(Clone)/Panel/Body/Picture"));
+    EXPECT_FALSE(game.Sees(kOk));
+    game.UntilTappable(kOk, 1.5s);
+    game.Tap(kOk);
+    ReadUntil("Second line from the bottom");
+    ReadToTheEnd();
+
+    game.MoveClock(1h);
+    Meet(1201);
+    TalkTo("PercyRound");
+    Choose("The soggy one");
+    ReadUntil("A big window");
+    EXPECT_FALSE(game.Sees(kOk));
+    game.Until([&] { return !game.SeesText("A big window"); }, 4.5s);
+    ReadUntil("outside of the window");
+    ReadToTheEnd();
+}
+
+TEST_F(StoryPlay, TheCurtainFallsOverMarinasNapAndRisesAsSheWakes) {
+    LaunchIntoGame();
+    Meet(1207);
+    TalkTo("MarinaNap");
+    ReadUntil([&] { return game.Sees("Curtain/Left"); });
+    EXPECT_FALSE(game.SeesText("wasn't asleep"));
+    game.Until([&] { return !game.Sees("Curtain/Left"); }, 3s);
+    ReadUntil("wasn't asleep");
+    Choose("Just looking");
+    ReadToTheEnd();
 }
 
 TEST_F(StoryPlay, MarinaSellsAFindOnceAndNotOnCredit) {

@@ -36,6 +36,24 @@ TEST_F(SmallComponentsPlay, APagerSnapsToPagesWithinItsLimits) {
     EXPECT_EQ(settled(), 0);
 }
 
+class PagerSizePlay : public SmallComponentsPlay, public testing::WithParamInterface<int> {};
+
+// A canvas on a larger screen has more pixels to a unit, and the page follows the finger all the same.
+TEST_P(PagerSizePlay, APageTurnsByHowFarTheFingerMovesOverIt) {
+    const int pixelsPerUnit = GetParam();
+    BeforeStart([=] { Service<Screen>().SetResolution(1280 * pixelsPerUnit, 720 * pixelsPerUnit, false); });
+    ShowOnCanvas(R"({"name": "Pager", "rect": "fill", "children": [{"name": "Pages", "rect": [10, 10]}], "components": {
+        "Image": {}, "UIDragger": {"DragTarget": "@Pages", "Looped": false, "MinX": -1000, "MaxX": 0}}})");
+    const Vec2 middle = Vec2(640, 360) * static_cast<float>(pixelsPerUnit);
+    for (const auto& [units, page] : {std::pair(-70.0f, 0.0f), {-170.0f, -1000.0f}}) {
+        game.Drag(middle, middle + Vec2(units * static_cast<float>(pixelsPerUnit), 0));
+        game.Wait(0.3s);
+        EXPECT_EQ(FindObjectNamed("Pages")->LocalPosition().x, page) << "after " << units << " units";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OneOrTwoPixelsToAUnit, PagerSizePlay, testing::Values(1, 2));
+
 TEST_F(SmallComponentsPlay, ALinkOpensOnlyWhenReleasedWhereItWasPressed) {
     ShowOnCanvas(R"({"name": "Note", "rect": "fill", "components": {"LinkOpener": {},
         "Text": {"text": "<link=https://a.example>aaaa</link> <link=https://b.example>bbbb</link>"}}})");

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/input/Pointer.h"
+#include "engine/object/Action.h"
 
-/// Raises its object's pointer calls as events, for a listener that stands on another object.
-/// It takes all of them, so none bubbles past it.
+/// Raises its object's pointer calls as events, for a listener that stands on another object, or for data to wire to
+/// actions: a collider in the world that is tapped, say. It takes all of them, so none bubbles past it.
 class EventTrigger : public Component,
                      public PointerDownHandler,
                      public PointerUpHandler,
@@ -12,6 +13,8 @@ class EventTrigger : public Component,
                      public DragHandler,
                      public EndDragHandler {
 public:
+    static void Describe(Schema<EventTrigger>& s);
+
     void OnPointerDown(const PointerEvent& event) override { onPointerDown.Raise(event); }
     void OnPointerUp(const PointerEvent& event) override { onPointerUp.Raise(event); }
     void OnPointerClick(const PointerEvent& event) override { onPointerClick.Raise(event); }
@@ -19,5 +22,5 @@ public:
     void OnDrag(const PointerEvent& event) override { onDrag.Raise(event); }
     void OnEndDrag(const PointerEvent& event) override { onEndDrag.Raise(event); }
 
-    Event<const PointerEvent&> onPointerDown, onPointerUp, onPointerClick, onBeginDrag, onDrag, onEndDrag;
+    WiredEvent<const PointerEvent&> onPointerDown, onPointerUp, onPointerClick, onBeginDrag, onDrag, onEndDrag;
 };

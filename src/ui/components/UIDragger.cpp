@@ -1,5 +1,7 @@
 #include "ui/components/UIDragger.h"
 
+#include "engine/widgets/Widget.h"
+
 namespace {
 
 /// Added in the direction of a drag, so that a short one turns the page.
@@ -29,19 +31,20 @@ void UIDragger::Tick() {
 }
 
 void UIDragger::OnBeginDrag(const PointerEvent& event) {
-    StartDragPositon = event.position;
+    StartDragPositon = InTargetSpace(event.position);
     StartDragObjectPosition = DragTarget->LocalPosition();
     IsDraging = true;
 }
 
 void UIDragger::OnDrag(const PointerEvent& event) {
-    Follow(event.position.x);
+    Follow(InTargetSpace(event.position).x);
 }
 
 void UIDragger::OnEndDrag(const PointerEvent& event) {
     IsDraging = false;
     EndDragObjectPosition = DragTarget->LocalPosition();
-    ChoosePage(EndDragObjectPosition.x > StartDragObjectPosition.x, event.delta.x);
+    const float flick = InTargetSpace(event.position).x - InTargetSpace(event.position - event.delta).x;
+    ChoosePage(EndDragObjectPosition.x > StartDragObjectPosition.x, flick);
     StartTime = Time::Elapsed();
 }
 
@@ -70,6 +73,11 @@ void UIDragger::ResetContent() {
 void UIDragger::Rest() {
     EndDragObjectPosition = DragTarget->LocalPosition();
     EndTargetVector = EndDragObjectPosition;
+}
+
+Vec2 UIDragger::InTargetSpace(Vec2 screenPoint) const {
+    const Ref<GameObject> parent = DragTarget->Parent();
+    return parent ? ScreenToLocal(*parent, screenPoint) : screenPoint;
 }
 
 void UIDragger::Follow(float pointerX) {

@@ -2,7 +2,8 @@
 
 #include "engine/input/Pointer.h"
 
-/// A pager: a finger slides `DragTarget` sideways, and on release it snaps to a whole page.
+/// A pager: a finger slides `DragTarget` sideways, and on release it snaps to a whole page. The pointer is measured in
+/// the space of the target's parent, so that the pages keep under the finger at any size of screen.
 class UIDragger : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler {
 public:
     static void Describe(Schema<UIDragger>& s);
@@ -22,6 +23,8 @@ public:
 
 private:
     void Rest();
+    Vec2 InTargetSpace(Vec2 screenPoint) const;
+    /// `pointerX` in the target's parent's space.
     void Follow(float pointerX);
     void ChoosePage(bool rightwards, float flick);
 

@@ -21,6 +21,7 @@ Routine LocalizedTittle::ShowTitle() {
     co_await Seconds{kDelaySeconds};
     if (!Tittles.empty() && Tittles.front()) {
         picture->sprite = Tittles.front();
+        picture->SetEnabled(true);
     } else {
         picture->SetEnabled(false);
     }

@@ -5,7 +5,7 @@
 class Image;
 class Sprite;
 
-/// Shows the title picture a second after it starts.
+/// Shows the title picture a second after it starts, in an image that may wait switched off until then.
 class LocalizedTittle final : public Component {
 public:
     static void Describe(Schema<LocalizedTittle>& s);

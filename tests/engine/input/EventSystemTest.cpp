@@ -107,6 +107,16 @@ TEST_F(Pointers, TheMouseHoversButALiftedFingerLeaves) {
     EXPECT_THAT(TakeCalls(), ElementsAre("Link exit", "Link enter", "Link exit"));
 }
 
+TEST_F(Pointers, ATriggerCallsWhatItsDataWiresToATap) {
+    Show(R"({"name": "Kettle", "components": {"CircleCollider": {},
+                "EventTrigger": {"onPointerClick": {"call": "@Steam.SetActive", "arg": true}}},
+             "children": [{"name": "Steam", "active": false}]})");
+    Tap(kMiddle + Vec2(200, 0));
+    EXPECT_FALSE(At("Kettle/Steam")->ActiveSelf());
+    Tap(kMiddle);
+    EXPECT_TRUE(At("Kettle/Steam")->ActiveSelf());
+}
+
 TEST_F(Pointers, OfTwoEventSystemsOneDeliversAndTheOtherTakesOver) {
     Show(R"({"name": "Second", "components": {"EventSystem": {}}},
             {"name": "Chef", "components": {"TapProbe": {}, "BoxCollider": {}}})");
