@@ -145,7 +145,9 @@ TEST_P(SignsPlay, TheSideRoomsSignsSpeakThePlayersLanguage) {
                                       {"BrokenItems:R2_MainBar_0", R"({"state":0,"waitTime":""})"},
                                       {"14053c60-e9b3-4d34-ad1f-c25509c6ebc8", "True"},
                                       {"User:SideRoom_R2_Left", "true"},
-                                      {"User:SideRoom_R2_Right", "true"}}) {
+                                      {"User:SideRoom_R2_Right", "true"},
+                                      // Its arrows show only once its kitchen has been taught.
+                                      {"TutorialsExtras:R2_KitchenTutorialComplete", "True"}}) {
         game.SetVar(name, value);
     }
     TravelToRamenHouse();
