@@ -1,5 +1,6 @@
 #include "dialogue/registries/MarrowFlowchart.h"
 #include "dialogue/registries/NarrativeAssets.h"
+#include "engine/animation/Animator.h"
 #include "engine/text/localization/Localization.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/shop/AdButton.h"
@@ -7,6 +8,7 @@
 #include "support/PlayTest.h"
 #include "tutorial/KNTutorialManager.h"
 #include "tutorial/framework/TutorialManager.h"
+#include "tutorial/ui/HandMaskUI.h"
 
 namespace {
 
@@ -76,6 +78,37 @@ TEST_F(FirstRunStepPlay, GrampsLetsTheFirstMoneyComeInAndPointsAtTheBrokenTable)
     game.Until([&] { return game.SeesText(Localized("Gramps_Coins1")); }, 5s);
     Talk([] { return Done(GrabCoins); });
     EXPECT_TRUE(game.Sees("FirstRun/Fix/Hammer/Hand"));
+}
+
+TEST_F(FirstRunStepPlay, EachHandSpringsInAsItIsShown) {
+    StartAt(Fix, 60);
+    const auto shownHandsPoses = [] {
+        std::vector<std::string> poses;
+        for (const Ref<SetBeginningAnimation>& hand : FindObjectsOfType<SetBeginningAnimation>())
+            poses.emplace_back(hand->Owner().GetComponentInChildren<Animator>()->CurrentState());
+        return poses;
+    };
+    TapAtHand("Fix/Hammer", "Decoration/Button");
+    for (const std::string_view hand : {"Fix/BrokenTable", "Decoration/Table"}) {
+        game.Until([&] { return game.Sees(fmt::format("FirstRun/{}/Hand", hand)); }, 8s);
+        EXPECT_THAT(shownHandsPoses(), testing::ElementsAre("Appear")) << hand;
+        game.Wait(1s);
+        EXPECT_THAT(shownHandsPoses(), testing::ElementsAre("Point")) << hand;
+        game.Tap(game.See(fmt::format("FirstRun/{}", hand)).rect.Center());
+    }
+}
+
+TEST_F(FirstRunStepPlay, GrampsIsInOnlyUntilHeHasSaidGoodbye) {
+    const struct {
+        TutorialKeys step;
+        bool grampsIn;
+    } cases[] = {{GoodBye, true}, {FreePlay, false}};
+    for (const auto& [step, grampsIn] : cases) {
+        StartAt(step, 50);
+        game.Wait(1s);
+        EXPECT_EQ(game.Sees("Activities/GrampsFirstRun(Clone)"), grampsIn) << static_cast<int>(step);
+        game.Quit();
+    }
 }
 
 TEST_F(FirstRunStepPlay, FixMendsTheBrokenTableWithTheHammer) {
