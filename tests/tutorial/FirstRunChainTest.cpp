@@ -2,6 +2,7 @@
 
 #include "device/Preferences.h"
 #include "engine/input/Key.h"
+#include "engine/text/localization/Localization.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/tables/CollectCurrency.h"
 #include "tutorial/KNTutorialManager.h"
@@ -107,6 +108,13 @@ TEST_F(FirstRunChainPlay, ANewGameIsPlayedThroughByDialogueAndHandsAlone) {
     EXPECT_EQ(game.Pref("TutorialFinished").AsInt(), 1);
     for (const auto& [key, block] : TutorialManager::Blocks()) EXPECT_TRUE(block->Finished()) << block->order;
     EXPECT_FALSE(TutorialManager::AnyTriggered());
+}
+
+TEST_F(FirstRunChainPlay, TheFirstKitchenShowsOnlyWhatItsLessonNeeds) {
+    Start();
+    FollowTheTutorial([] { return Running(TutorialKeys::Cooking); });
+    game.Until([&] { return game.Sees("Sushi(Clone)/Buttons"); }, 5s);
+    EXPECT_FALSE(game.Sees("CookBook")) << "the cookbook waits for the end of the first run";
 }
 
 TEST_F(FirstRunChainPlay, StrayTapsAndTheBackKeyLeaveTheCookingHandWhereItIs) {
@@ -219,6 +227,20 @@ TEST_F(FirstRunChainPlay, TheFirstOrderTakenInTheDiningRoomEndsTheTutorial) {
     EXPECT_THAT(lines, testing::Contains("outside: Attribution.TrackEvent Attribution_Tutorial_End"));
     EXPECT_TRUE(game.Sees("Hud/SafeArea/Checklist"));
     EXPECT_FALSE(game.Sees("FirstRunCooking/Idle/IdleHand/Finger"));
+}
+
+TEST_F(FirstRunChainPlay, AsTheRunEndsTheTasterPointsOutTheTasksOnce) {
+    BeforeStart(FinishAllButIdle);
+    Start();
+    FollowTheTutorial([] { return KNTutorialManager::isTutorialFinished(); }, 60);
+    game.Until([&] { return game.SeesText(Localized("Zozizi_Tasks1")); }, 8s);
+    ReadUntil([&] { return game.SeesText(Localized("Zozizi_Tasks2")); });
+    ReadUntil([&] { return !game.Sees("SayDialog/Panel"); });
+    EXPECT_EQ(game.Var("TutorialsExtras:TasksTold"), "True");
+    game.Relaunch();
+    UntilInGame();
+    game.Wait(5s);
+    EXPECT_FALSE(game.SeesText(Localized("Zozizi_Tasks1")));
 }
 
 TEST_F(FirstRunChainPlay, GoingToCookInTheLastStepEndsTheTutorialAtOnce) {
