@@ -40,19 +40,22 @@ protected:
             if (seen.path == "SayDialog/Panel" && seen.tappable) return game.Tap(seen.rect.Center());
         }
         for (const SeenObject& seen : game.Look()) {
-            if (std::ranges::find(seen.components, "HandOnTarget") != seen.components.end())
-                return game.Tap(seen.rect.Center());
+            // A hand's mask is open where it points.
+            if (IsMask(seen)) return game.Tap(seen.rect.Center());
             // The idle step's hand stands in the world beside the guest: its fingertip is in its upper left.
             if (seen.path.ends_with("IdleHand/Finger"))
                 return game.Tap(seen.rect.min + seen.rect.size * Vec2{0.2f, 0.9f});
         }
     }
 
+    static bool IsMask(const SeenObject& seen) {
+        return std::ranges::find(seen.components, "Cutout") != seen.components.end();
+    }
+
     std::string Asked() const {
         std::string asked;
         for (const SeenObject& seen : game.Look()) {
-            if (std::ranges::find(seen.components, "HandOnTarget") != seen.components.end() ||
-                seen.path.ends_with("IdleHand/Finger"))
+            if (IsMask(seen) || seen.path.ends_with("IdleHand/Finger"))
                 asked += fmt::format("{} at {} {} ", seen.path, seen.rect.min.x, seen.rect.min.y);
         }
         return asked.empty() ? "nothing" : asked;

@@ -98,6 +98,44 @@ TEST_F(FirstRunStepPlay, EachHandSpringsInAsItIsShown) {
     }
 }
 
+TEST_F(FirstRunStepPlay, AStoresHandsDarkenAllButItsSecondCellAndHoldTapsBetweenThem) {
+    const struct {
+        TutorialKeys step;
+        std::string_view pick, buy, cell;
+    } stores[] = {{Decoration, "Decoration/Variant", "Decoration/Buy", "Content/Cell-1"},
+                  {Story, "Story/Outfit", "Story/BuyOutfit", "Outfits/Template(Clone)[1]"}};
+    for (const auto& [step, pick, buy, cell] : stores) {
+        StartAt(step, 150);
+        if (step == Decoration) {
+            TapAtHand("Decoration/HammerIn", "Decoration/Button");
+            TapAtHand("Decoration/Table", "Table10(Clone)");
+        } else {
+            Talk([&] { return game.Sees("FirstRun/Story/Menu/Hand"); });
+            TapAtHand("Story/Menu", "SafeArea/MainButton");
+            TapAtHand("Story/Staff", "Menu/Staff");
+            TapAtHand("Story/Zozizi", "Content/Employee1");
+        }
+        const std::string veil = fmt::format("FirstRun/{}/Veil", pick.substr(0, pick.find('/')));
+        for (const std::string_view hand : {pick, buy}) {
+            game.Until([&] { return game.Sees(fmt::format("FirstRun/{}/Hand", hand)); }, 8s);
+            const Rect target = game.See(cell).rect;
+            const Rect mask = game.See(fmt::format("FirstRun/{}/Mask", hand)).rect;
+            EXPECT_LT(glm::distance(mask.Center(), target.Center()), 2.0f) << hand;
+            EXPECT_LT(glm::distance(mask.size, target.size * 1.25f), 2.0f) << hand;
+            const Vec2 finger = game.See(fmt::format("FirstRun/{}/Hand", hand)).rect.Center();
+            EXPECT_GT(finger.x, target.Center().x) << hand;
+            EXPECT_LT(finger.y, target.Center().y) << hand;
+            EXPECT_FALSE(game.Sees(veil)) << hand;
+            game.UntilTappable(cell, 3s);
+            game.Tap(cell);
+            game.Step(2);
+            EXPECT_EQ(game.Sees(veil), hand == pick)
+                << "between the two hands the screen stays dark, and takes the taps";
+        }
+        game.Quit();
+    }
+}
+
 TEST_F(FirstRunStepPlay, GrampsIsInOnlyUntilHeHasSaidGoodbye) {
     const struct {
         TutorialKeys step;
