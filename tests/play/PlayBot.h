@@ -145,7 +145,8 @@ protected:
             return true;
         }
         for (const SeenObject& o : seen) {
-            if (Has(o, "HandOnTarget")) {
+            // A hand's mask is open where it points.
+            if (Has(o, "Cutout")) {
                 Tap(o);
                 return true;
             }

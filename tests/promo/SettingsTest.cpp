@@ -5,6 +5,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
+#include "engine/text/localization/Localization.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
@@ -283,6 +284,23 @@ TEST_F(SettingsPlay, TheSupportMailCarriesTheTopicAndAReport) {
                   "information that you don't feel comfortable sharing.\r\n\r\n"
                   "System: Driver - Linux\r\nLanguage: en::en::\r\nBattery Level: 100 +\r\nMemory: 4096\r\n\r\n"
                   "Please make sure to check your Spam folder in case you don’t hear from us soon.");
+}
+
+TEST_F(SettingsPlay, TheSupportScreenAsksAMinorToWriteWithAGrownUpInEitherLanguage) {
+    for (const bool minor : {false, true}) {
+        Prefs().SetInt("PlayerAge", minor ? 9 : 34);
+        OpenSettings();
+        Choose("Support");
+        const std::string_view key = minor ? "Support_QuestionMinor" : "Support_Question";
+        EXPECT_EQ(game.See("Body/Question").text, Localized(key)) << minor;
+        Localization::Get().SelectLanguage("es");
+        Settle();
+        EXPECT_EQ(game.See("Body/Question").text, Localized(key)) << minor;
+        Localization::Get().SelectLanguage("en");
+        game.Relaunch();
+        UntilInGame();
+        Settle();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "device/Preferences.h"
 #include "engine/input/Key.h"
+#include "engine/text/localization/Localization.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/tables/CollectCurrency.h"
 #include "tutorial/KNTutorialManager.h"
@@ -39,19 +40,22 @@ protected:
             if (seen.path == "SayDialog/Panel" && seen.tappable) return game.Tap(seen.rect.Center());
         }
         for (const SeenObject& seen : game.Look()) {
-            if (std::ranges::find(seen.components, "HandOnTarget") != seen.components.end())
-                return game.Tap(seen.rect.Center());
+            // A hand's mask is open where it points.
+            if (IsMask(seen)) return game.Tap(seen.rect.Center());
             // The idle step's hand stands in the world beside the guest: its fingertip is in its upper left.
             if (seen.path.ends_with("IdleHand/Finger"))
                 return game.Tap(seen.rect.min + seen.rect.size * Vec2{0.2f, 0.9f});
         }
     }
 
+    static bool IsMask(const SeenObject& seen) {
+        return std::ranges::find(seen.components, "Cutout") != seen.components.end();
+    }
+
     std::string Asked() const {
         std::string asked;
         for (const SeenObject& seen : game.Look()) {
-            if (std::ranges::find(seen.components, "HandOnTarget") != seen.components.end() ||
-                seen.path.ends_with("IdleHand/Finger"))
+            if (IsMask(seen) || seen.path.ends_with("IdleHand/Finger"))
                 asked += fmt::format("{} at {} {} ", seen.path, seen.rect.min.x, seen.rect.min.y);
         }
         return asked.empty() ? "nothing" : asked;
@@ -107,6 +111,13 @@ TEST_F(FirstRunChainPlay, ANewGameIsPlayedThroughByDialogueAndHandsAlone) {
     EXPECT_EQ(game.Pref("TutorialFinished").AsInt(), 1);
     for (const auto& [key, block] : TutorialManager::Blocks()) EXPECT_TRUE(block->Finished()) << block->order;
     EXPECT_FALSE(TutorialManager::AnyTriggered());
+}
+
+TEST_F(FirstRunChainPlay, TheFirstKitchenShowsOnlyWhatItsLessonNeeds) {
+    Start();
+    FollowTheTutorial([] { return Running(TutorialKeys::Cooking); });
+    game.Until([&] { return game.Sees("Sushi(Clone)/Buttons"); }, 5s);
+    EXPECT_FALSE(game.Sees("CookBook")) << "the cookbook waits for the end of the first run";
 }
 
 TEST_F(FirstRunChainPlay, StrayTapsAndTheBackKeyLeaveTheCookingHandWhereItIs) {
@@ -219,6 +230,20 @@ TEST_F(FirstRunChainPlay, TheFirstOrderTakenInTheDiningRoomEndsTheTutorial) {
     EXPECT_THAT(lines, testing::Contains("outside: Attribution.TrackEvent Attribution_Tutorial_End"));
     EXPECT_TRUE(game.Sees("Hud/SafeArea/Checklist"));
     EXPECT_FALSE(game.Sees("FirstRunCooking/Idle/IdleHand/Finger"));
+}
+
+TEST_F(FirstRunChainPlay, AsTheRunEndsTheTasterPointsOutTheTasksOnce) {
+    BeforeStart(FinishAllButIdle);
+    Start();
+    FollowTheTutorial([] { return KNTutorialManager::isTutorialFinished(); }, 60);
+    game.Until([&] { return game.SeesText(Localized("Zozizi_Tasks1")); }, 8s);
+    ReadUntil([&] { return game.SeesText(Localized("Zozizi_Tasks2")); });
+    ReadUntil([&] { return !game.Sees("SayDialog/Panel"); });
+    EXPECT_EQ(game.Var("TutorialsExtras:TasksTold"), "True");
+    game.Relaunch();
+    UntilInGame();
+    game.Wait(5s);
+    EXPECT_FALSE(game.SeesText(Localized("Zozizi_Tasks1")));
 }
 
 TEST_F(FirstRunChainPlay, GoingToCookInTheLastStepEndsTheTutorialAtOnce) {

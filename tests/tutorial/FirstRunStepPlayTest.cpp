@@ -1,5 +1,6 @@
 #include "dialogue/registries/MarrowFlowchart.h"
 #include "dialogue/registries/NarrativeAssets.h"
+#include "engine/animation/Animator.h"
 #include "engine/text/localization/Localization.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/shop/AdButton.h"
@@ -7,6 +8,7 @@
 #include "support/PlayTest.h"
 #include "tutorial/KNTutorialManager.h"
 #include "tutorial/framework/TutorialManager.h"
+#include "tutorial/ui/HandMaskUI.h"
 
 namespace {
 
@@ -76,6 +78,75 @@ TEST_F(FirstRunStepPlay, GrampsLetsTheFirstMoneyComeInAndPointsAtTheBrokenTable)
     game.Until([&] { return game.SeesText(Localized("Gramps_Coins1")); }, 5s);
     Talk([] { return Done(GrabCoins); });
     EXPECT_TRUE(game.Sees("FirstRun/Fix/Hammer/Hand"));
+}
+
+TEST_F(FirstRunStepPlay, EachHandSpringsInAsItIsShown) {
+    StartAt(Fix, 60);
+    const auto shownHandsPoses = [] {
+        std::vector<std::string> poses;
+        for (const Ref<SetBeginningAnimation>& hand : FindObjectsOfType<SetBeginningAnimation>())
+            poses.emplace_back(hand->Owner().GetComponentInChildren<Animator>()->CurrentState());
+        return poses;
+    };
+    TapAtHand("Fix/Hammer", "Decoration/Button");
+    for (const std::string_view hand : {"Fix/BrokenTable", "Decoration/Table"}) {
+        game.Until([&] { return game.Sees(fmt::format("FirstRun/{}/Hand", hand)); }, 8s);
+        EXPECT_THAT(shownHandsPoses(), testing::ElementsAre("Appear")) << hand;
+        game.Wait(1s);
+        EXPECT_THAT(shownHandsPoses(), testing::ElementsAre("Point")) << hand;
+        game.Tap(game.See(fmt::format("FirstRun/{}", hand)).rect.Center());
+    }
+}
+
+TEST_F(FirstRunStepPlay, AStoresHandsDarkenAllButItsSecondCellAndHoldTapsBetweenThem) {
+    const struct {
+        TutorialKeys step;
+        std::string_view pick, buy, cell;
+    } stores[] = {{Decoration, "Decoration/Variant", "Decoration/Buy", "Content/Cell-1"},
+                  {Story, "Story/Outfit", "Story/BuyOutfit", "Outfits/Template(Clone)[1]"}};
+    for (const auto& [step, pick, buy, cell] : stores) {
+        StartAt(step, 150);
+        if (step == Decoration) {
+            TapAtHand("Decoration/HammerIn", "Decoration/Button");
+            TapAtHand("Decoration/Table", "Table10(Clone)");
+        } else {
+            Talk([&] { return game.Sees("FirstRun/Story/Menu/Hand"); });
+            TapAtHand("Story/Menu", "SafeArea/MainButton");
+            TapAtHand("Story/Staff", "Menu/Staff");
+            TapAtHand("Story/Zozizi", "Content/Employee1");
+        }
+        const std::string veil = fmt::format("FirstRun/{}/Veil", pick.substr(0, pick.find('/')));
+        for (const std::string_view hand : {pick, buy}) {
+            game.Until([&] { return game.Sees(fmt::format("FirstRun/{}/Hand", hand)); }, 8s);
+            const Rect target = game.See(cell).rect;
+            const Rect mask = game.See(fmt::format("FirstRun/{}/Mask", hand)).rect;
+            EXPECT_LT(glm::distance(mask.Center(), target.Center()), 2.0f) << hand;
+            EXPECT_LT(glm::distance(mask.size, target.size * 1.25f), 2.0f) << hand;
+            const Vec2 finger = game.See(fmt::format("FirstRun/{}/Hand", hand)).rect.Center();
+            EXPECT_GT(finger.x, target.Center().x) << hand;
+            EXPECT_LT(finger.y, target.Center().y) << hand;
+            EXPECT_FALSE(game.Sees(veil)) << hand;
+            game.UntilTappable(cell, 3s);
+            game.Tap(cell);
+            game.Step(2);
+            EXPECT_EQ(game.Sees(veil), hand == pick)
+                << "between the two hands the screen stays dark, and takes the taps";
+        }
+        game.Quit();
+    }
+}
+
+TEST_F(FirstRunStepPlay, GrampsIsInOnlyUntilHeHasSaidGoodbye) {
+    const struct {
+        TutorialKeys step;
+        bool grampsIn;
+    } cases[] = {{GoodBye, true}, {FreePlay, false}};
+    for (const auto& [step, grampsIn] : cases) {
+        StartAt(step, 50);
+        game.Wait(1s);
+        EXPECT_EQ(game.Sees("Activities/GrampsFirstRun(Clone)"), grampsIn) << static_cast<int>(step);
+        game.Quit();
+    }
 }
 
 TEST_F(FirstRunStepPlay, FixMendsTheBrokenTableWithTheHammer) {

@@ -13,6 +13,8 @@ namespace {
 void FinishEveryLesson() {
     for (const auto& [key, block] : TutorialManager::Blocks())
         TutorialManager::SetState(key, TutorialBlockStateType::Finished, true);
+    // The taster tells of the tasks as the first run ends.
+    SaveManager::SetPersistentVariable("TutorialsExtras", "TasksTold", true);
 }
 
 }  // namespace

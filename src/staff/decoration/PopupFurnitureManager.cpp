@@ -13,10 +13,12 @@
 #include "staff/decoration/FurnitureItemManager.h"
 #include "staff/furniture/RestaurantDecorationController.h"
 #include "tutorial/KNTutorialManager.h"
+#include "tutorial/ui/HandMaskUI.h"
 
 void PopupFurnitureManager::Describe(Schema<PopupFurnitureManager>& s) {
     s.Extends<ModalWithClosePopup>();
     s.Field("refencenItemManager", &PopupFurnitureManager::refencenItemManager).Required();
+    s.Field("handMaskUI", &PopupFurnitureManager::handMaskUI);
     s.Field("scrollRect", &PopupFurnitureManager::scrollRect);
     s.Field("AdButton", &PopupFurnitureManager::adButton);
     s.Field("CrossPromoButton", &PopupFurnitureManager::crossPromoButton);
@@ -29,6 +31,8 @@ namespace {
 constexpr std::string_view kAdPlacement = "MenuFurnitureAD";
 constexpr int kMostCoinsForAVideo = 50;
 constexpr float kSecondsToShowTheReward = 2;
+/// The first run asks for the second variant.
+constexpr std::size_t kTutorialVariant = 1;
 
 }  // namespace
 
@@ -62,6 +66,8 @@ void PopupFurnitureManager::InitPopup(Ref<ItemContent> content, DecorationJsonCl
     InstantiateItemManagers();
     LoadItems();
     ReorderItems();
+    if (KNTutorialManager::IsGuiding() && kTutorialVariant < itemManagers.size())
+        HandMaskUI::AimAll(handMaskUI, itemManagers[kTutorialVariant]->Owner().Rectangle());
     EnableAdButton();
     EnableCrossPromoButton();
 }
@@ -180,6 +186,8 @@ Routine PopupFurnitureManager::LoadItemsAfterBfd() {
     InstantiateItemManagers();
     LoadItems();
     ReorderItems();
+    if (KNTutorialManager::IsGuiding() && kTutorialVariant < itemManagers.size())
+        HandMaskUI::AimAll(handMaskUI, itemManagers[kTutorialVariant]->Owner().Rectangle());
 }
 
 void PopupFurnitureManager::DeselectItems(int index) {

@@ -23,6 +23,7 @@
 #include "staff/decoration/TradingManagerUI.h"
 #include "staff/outfits/OutfitRecords.h"
 #include "tutorial/KNTutorialManager.h"
+#include "tutorial/ui/HandMaskUI.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
@@ -108,7 +109,7 @@ void PopupEmployeeStore::LoadItems() {
     for (std::size_t i = 0; i < data->skin.size(); ++i) LoadItem(data->skin[i], i);
     itemManagersReference->Owner().SetActive(false);
     if (KNTutorialManager::IsGuiding() && kTutorialOutfit < itemManagers.size())
-        StartRoutine(AimHandMasks(itemManagers[kTutorialOutfit]));
+        HandMaskUI::AimAll(handMaskUI, itemManagers[kTutorialOutfit]->Owner().Rectangle());
 }
 
 void PopupEmployeeStore::LoadItem(const SkinSprites& outfit, std::size_t index) {
@@ -148,15 +149,6 @@ void PopupEmployeeStore::LoadItem(const SkinSprites& outfit, std::size_t index) 
         if (cell->PriceText()) cell->PriceText()->Owner().SetActive(false);
     } else if (IsItemNew(product->name())) {
         cell->SetNewLabel(true);
-    }
-}
-
-Routine PopupEmployeeStore::AimHandMasks(Ref<DecorationItemManager> cell) {
-    // The cells stand where the layout puts them only once this frame is laid out.
-    co_await EndOfFrame{};
-    if (!cell) co_return;
-    for (const Ref<GameObject>& mask : handMaskUI) {
-        if (mask) mask->SetPosition(cell->Owner().Position());
     }
 }
 

@@ -38,14 +38,14 @@ private:
     bool ReadRecord(EmployeeData& record) const;
     void LoadItem(const SkinSprites& outfit, std::size_t index);
     void HideTutorialHand() const;
-    Routine AimHandMasks(Ref<DecorationItemManager> cell);
 
     Ref<LocalizedText> description;
     Ref<LocalizedText> effect;
     Ref<DecorationItemManager> itemManagersReference;
     std::vector<Ref<DecorationItemManager>> itemManagers;
     std::vector<Ref<Animator>> itemManagerAnimator;
-    std::vector<Ref<GameObject>> handMaskUI;
+    /// The first run's two hands over the outfits, to pick one and to buy it, by their paths (`HandMaskUI::AimAll`).
+    std::vector<std::string> handMaskUI;
     std::vector<std::string> rewardedItems;
     std::optional<SkinJsonClass> data;
     Ref<NStoreObject> store;

@@ -22,6 +22,10 @@ public:
     void SetPosition();
     /// The popups point it at one of their cells while the first run lasts.
     void SetSpecificRect(Ref<RectTransform> target) { specificRect = target; }
+    /// Points the hands at these paths at `target`. The hands lie over the popups, in the tutorial's canvas, and are
+    /// named from there: the first name anywhere in the scene, the rest below it, hidden ones too. A hand that has
+    /// gone with its finished step is passed over.
+    static void AimAll(const std::vector<std::string>& paths, Ref<RectTransform> target);
 
 private:
     /// In the units of the mask's canvas.

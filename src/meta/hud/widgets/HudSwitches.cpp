@@ -1,6 +1,7 @@
 #include "meta/hud/widgets/HudSwitches.h"
 
 #include "engine/text/localization/Localization.h"
+#include "engine/text/localization/LocalizedText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "promo/privacy/CCPA.h"
@@ -31,5 +32,8 @@ void ChangeTextIfMinor::Describe(Schema<ChangeTextIfMinor>& s) {
 }
 
 void ChangeTextIfMinor::OnStart() {
-    textToChange->text = Localization::Get().GetText(CCPA::isMinor() ? minorText : adultText);
+    const std::string& key = CCPA::isMinor() ? minorText : adultText;
+    // A text kept in the current language keeps this one, through the next change of language too.
+    if (const Ref<LocalizedText> localized = textToChange->GetComponent<LocalizedText>()) return localized->SetKey(key);
+    textToChange->text = Localization::Get().GetText(key);
 }

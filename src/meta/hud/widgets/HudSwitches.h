@@ -29,7 +29,7 @@ private:
     Ref<GameObject> blocker;
 };
 
-/// Says one thing to a minor and another to an adult. Both are string keys.
+/// Says one thing to a minor and another to an adult, as the player's age stands when it starts. Both are string keys.
 class ChangeTextIfMinor : public Component {
 public:
     static void Describe(Schema<ChangeTextIfMinor>& s);
