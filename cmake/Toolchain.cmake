@@ -16,8 +16,10 @@ if(KELPNOOK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
+# mold where the compiler links with it: a cross compiler, for one, does not find it.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=mold KELPNOOK_LINKS_WITH_MOLD)
+if(KELPNOOK_LINKS_WITH_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 

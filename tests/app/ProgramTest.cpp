@@ -13,8 +13,12 @@ namespace {
 
 using testing::HasSubstr;
 
-std::string Program() {
-    return ExecutableFolder() / "kelpnook";
+/// The game's program with its arguments, under the emulator that a cross build runs its programs with.
+std::vector<std::string> Game(std::initializer_list<std::string> arguments) {
+    std::vector<std::string> command{KELPNOOK_EMULATOR};
+    command.push_back(ExecutableFolder() / "kelpnook");
+    command.insert(command.end(), arguments);
+    return command;
 }
 
 /// An X server of the test's own, whose screen is kept in a file.
@@ -83,7 +87,7 @@ TEST_F(ProgramTest, ARealWindowAndARealClickGiveTheDriversPictures) {
 
     const VirtualDisplay display;
     ChildProcess window =
-        display.Run({Program(), "--data-dir", DataPath(), "--assets", FixtureFolder("harbour"), "--scene", "Harbour"});
+        display.Run(Game({"--data-dir", DataPath(), "--assets", FixtureFolder("harbour"), "--scene", "Harbour"}));
     ASSERT_TRUE(display.ComesToShow(before));
     const std::string x = std::to_string(RoundToInt(button.x));
     const std::string y = std::to_string(VirtualDisplay::kSize.height - RoundToInt(button.y));
@@ -97,7 +101,7 @@ TEST_F(ProgramTest, ARealWindowAndARealClickGiveTheDriversPictures) {
 
 TEST_F(ProgramTest, ASecondInstanceOnOneFolderIsRefused) {
     const FolderLock first(DataPath());
-    ChildProcess second({Program(), "--data-dir", DataPath()});
+    ChildProcess second(Game({"--data-dir", DataPath()}));
     EXPECT_EQ(second.Wait(), 1);
     EXPECT_THAT(second.Output(), HasSubstr("already running"));
 }
@@ -105,7 +109,9 @@ TEST_F(ProgramTest, ASecondInstanceOnOneFolderIsRefused) {
 TEST_F(ProgramTest, TheContentCheckNamesABadPlaceAndFails) {
     const TemporaryFolder overlay;
     overlay.Write("scenes/Bad.json", "{\"children\": [\n{\"components\": {\"Kraken\": {}}}]}");
-    ChildProcess check({"env", "-u", "DISPLAY", Program(), "--check-content", "--assets", overlay.Path()});
+    std::vector<std::string> command = Game({"--check-content", "--assets", overlay.Path()});
+    command.insert(command.begin(), {"env", "-u", "DISPLAY"});
+    ChildProcess check(std::move(command));
     EXPECT_EQ(check.Wait(), 1);
     EXPECT_THAT(check.Output(), testing::ContainsRegex("scenes/Bad.json:2: [^\n]*Kraken"));
 }
