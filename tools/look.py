@@ -161,6 +161,14 @@ def settings_links(game):
         game("wait 1")
 
 
+def map_coming_soon(game):
+    game("tap Menu_Map/Panel/Body/Soon")
+    game("wait 1.5")
+    game.shot("map-coming-soon")
+    game("key escape")
+    game("wait 1")
+
+
 def late_game(game):
     game("launch")
     game("wait 8")
@@ -171,7 +179,7 @@ def late_game(game):
     game("key escape")
     game("wait 1")
     for entry, name in MENU:
-        menu(game, entry, name, {"Settings": settings_links, "Guests": guest_tabs}.get(entry))
+        menu(game, entry, name, {"Settings": settings_links, "Guests": guest_tabs, "Map": map_coming_soon}.get(entry))
     for button, name in HUD_BUTTONS:
         game(f"tap {button}")
         game("wait 1.5")

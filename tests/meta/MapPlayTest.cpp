@@ -16,6 +16,7 @@
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/furniture/RestaurantDecorationController.h"
 #include "tutorial/KNTutorialManager.h"
+#include "ui/popups/ModalPopup.h"
 
 namespace {
 
@@ -78,6 +79,12 @@ protected:
         const auto found =
             FindObjectNamed(fmt::format("{}(Clone)", piece))->GetComponent<RestaurantDecorationController>();
         return found->Renderer()->sprite ? found->Renderer()->sprite->AssetPath() : std::string();
+    }
+
+    /// The note that something is not ready yet, once it has sprung open and takes taps.
+    static bool NoteIsOpen() {
+        const Ref<GameObject> note = FindObjectNamed("BasicPopup(Clone)");
+        return note && !note->GetComponent<ModalWithClosePopup>()->Animating();
     }
 
     static bool MapBadge() {
@@ -174,6 +181,32 @@ TEST_F(MapPlay, ARamenOrderIsPaidAndRestaurantOneWaitsAsItWasLeft) {
     EXPECT_TRUE(game.Sees("Table10(Clone)"));
     const Customer regular = Seat("salmon_nigiri");
     EXPECT_EQ(regular->State(), CustomerState::Sitting);
+}
+
+// The plot of the restaurant still to come says that it is not ready, however the player puts the note away.
+TEST_F(MapPlay, TheRestaurantStillToComeAnswersATapThatItIsNotReadyYet) {
+    const std::vector<std::pair<std::string_view, std::function<void()>>> closings{
+        {"its button", [&] { game.Tap("BasicPopup(Clone)/Panel/Body/Accept"); }},
+        {"its cross", [&] { game.Tap("BasicPopup(Clone)/Panel/Close"); }},
+        {"the back key", [&] { game.PressKey(Key::Escape); }},
+    };
+    OpenEmpty();
+    OpenMap();
+    for (const auto& [way, close] : closings) {
+        SCOPED_TRACE(way);
+        game.TakeLog();
+        game.Tap("Menu_Map/Panel/Body/Soon");
+        game.Until([&] { return NoteIsOpen(); }, 3s);
+        EXPECT_TRUE(game.SeesText("Still simmering"));
+        EXPECT_TRUE(game.SeesText("isn't ready to serve yet"));
+        EXPECT_TRUE(game.Logged("sound: ui_tap"));
+        close();
+        game.Until([&] { return !game.Sees("BasicPopup(Clone)/Panel"); }, 3s);
+        game.UntilTappable("Restaurant1/Card", 3s);
+    }
+    EXPECT_EQ(NSceneManager::LastLoadedSceneId(), 1);
+    game.Tap("Menu_Map/Panel/Close");
+    game.UntilTappable("MainButton", 3s);
 }
 
 TEST_F(MapPlay, ALaunchReturnsToTheRestaurantLastEntered) {
@@ -311,7 +344,10 @@ TEST_P(MapShapePlay, TheRestaurantsStandSideBySideOnAWideScreenAndOneOverTheOthe
     const Rect panel = game.See("Menu_Map/Panel").rect;
     const Rect first = game.See("Restaurant1").rect;
     const Rect second = game.See("Restaurant2").rect;
-    for (const Rect& entry : {first, second}) EXPECT_EQ(panel.Intersection(entry), entry) << "within the panel";
+    const Rect soon = game.See("Menu_Map/Panel/Body/Soon").rect;
+    for (const Rect& entry : {first, second, soon}) EXPECT_EQ(panel.Intersection(entry), entry) << "within the panel";
+    for (const Rect& entry : {first, second})
+        EXPECT_TRUE(soon.Intersection(entry).IsEmpty()) << "clear of the restaurants";
     if (GetParam().width > GetParam().height) {
         EXPECT_NEAR(first.Center().y, second.Center().y, 1);
         EXPECT_LT(first.Max().x, second.min.x);
