@@ -18,14 +18,37 @@ MATCHER_P(IsAt, point, "") {
     return glm::distance(arg, point) < 0.01f;
 }
 
-/// A camera over a field of 100 x 40 units, with a button behind its drag surface.
+/// Writes down what reaches it of a press: "d" for the press, "u" for the release and "c" for a tap.
+class PressTally : public Component, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
+public:
+    static void Describe(Schema<PressTally>&) {}
+    void OnPointerDown(const PointerEvent&) override { heard += 'd'; }
+    void OnPointerUp(const PointerEvent&) override { heard += 'u'; }
+    void OnPointerClick(const PointerEvent&) override { heard += 'c'; }
+    std::string heard;
+};
+
+/// Takes taps alone.
+class TapTally : public Component, public PointerClickHandler {
+public:
+    static void Describe(Schema<TapTally>&) {}
+    void OnPointerClick(const PointerEvent&) override { heard += 'c'; }
+    std::string heard;
+};
+
+/// A camera over a field of 100 x 40 units, with a button behind its drag surface, and behind that a table in the
+/// world, which takes presses, with a spot on it that takes taps.
 class DragCameraPlay : public PlayTest {
 protected:
     void SetUp() override {
+        Types().Add<PressTally, TapTally>();
         AddAsset("scenes/Field.json", R"({"children": [
             {"name": "Events", "components": {"EventSystem": {}}},
             {"name": "Hub", "extends": "Game/Hub"},
             {"name": "Camera", "components": {"Camera": {}, "CameraDrag": {"eventsHandlerImage": "@Surface"}}},
+            {"name": "Table", "position": [-6, 0], "components": {"BoxCollider": {"size": [4, 2]}, "PressTally": {}},
+             "children": [{"name": "Spot", "position": [1, 0],
+                           "components": {"BoxCollider": {"size": [0.8, 0.8]}, "TapTally": {}}}]},
             {"name": "Canvas", "rect": "fill", "components": {"Canvas": {}}, "children": [
                 {"name": "Bell", "extends": "Kit/Button"},
                 {"name": "Surface", "rect": "fill", "components": {"Image": {"color": "#00000000"}}}]}]})");
@@ -80,6 +103,19 @@ TEST_F(DragCameraPlay, PassesTapsThroughButNotDrags) {
     game.Tap(Vec2(20, 20));
     game.Drag(kMiddle, kMiddle + Vec2(40, 0));
     EXPECT_EQ(rings, 1);
+}
+
+TEST_F(DragCameraPlay, BehindTheSurfaceATapReachesItsOwnHandlerAndAPanLetsGoOfThePressWithoutOne) {
+    const std::string& table = FindObjectOfType<PressTally>()->heard;
+    const std::string& spot = FindObjectOfType<TapTally>()->heard;
+    game.Tap("Table/Spot");
+    EXPECT_EQ(table, "du");
+    EXPECT_EQ(spot, "c");
+
+    const Vec2 onTable = Camera::Main()->WorldToScreen({-7, 0});
+    game.Drag(onTable, onTable + Vec2(100, 0));
+    EXPECT_EQ(table, "dudu");
+    EXPECT_EQ(spot, "c");
 }
 
 TEST_F(DragCameraPlay, ANewMoveTakesOverAndLeavesDraggingAlive) {

@@ -69,6 +69,7 @@ void CameraDrag::InitializeEvents() {
         event.Add(this, handler);
     };
     const Ref<EventTrigger> trigger = eventsHandlerImage->GetOrAddComponent<EventTrigger>();
+    trigger->passesTapsBehind = true;
     route(trigger->onPointerDown, &CameraDrag::OnPointerDown);
     route(trigger->onPointerUp, &CameraDrag::OnPointerUp);
     route(trigger->onPointerClick, &CameraDrag::OnPointerClick);
@@ -93,7 +94,10 @@ void CameraDrag::OnPointerDown(const PointerEvent& event) {
     raycastResultOfSceneObjectBehindDuringDown = GetRaycastResultOfObjectBehind(event);
     const Ref<GameObject> behind = raycastResultOfSceneObjectBehindDuringDown.object;
     const Ref<GameObject> pressed = FindHandler<PointerDownHandler>(behind);
-    sceneObjectBehindDuringDown = pressed ? pressed : FindHandler<PointerClickHandler>(behind);
+    // As the event system would, the tap goes to the nearest handler of taps, which need not be the one that takes
+    // the press: a spot on a piece may take taps while the piece around it takes presses.
+    clickableBehindDuringDown = FindHandler<PointerClickHandler>(behind);
+    sceneObjectBehindDuringDown = pressed ? pressed : clickableBehindDuringDown;
     SendPointerEvent(pressed, &PointerDownHandler::OnPointerDown, Forwarded(event));
 }
 
@@ -102,7 +106,7 @@ void CameraDrag::OnPointerUp(const PointerEvent& event) {
 }
 
 void CameraDrag::OnPointerClick(const PointerEvent& event) {
-    SendPointerEvent(sceneObjectBehindDuringDown, &PointerClickHandler::OnPointerClick, Forwarded(event));
+    SendPointerEvent(clickableBehindDuringDown, &PointerClickHandler::OnPointerClick, Forwarded(event));
 }
 
 bool CameraDrag::TakesDrag(const PointerEvent& event) const {
@@ -111,7 +115,11 @@ bool CameraDrag::TakesDrag(const PointerEvent& event) const {
 
 void CameraDrag::OnBeginDrag(const PointerEvent& event) {
     if (!TakesDrag(event)) return;
-    sceneObjectBehindDuringDown = nullptr;
+    // The press has become a pan: what it pressed behind the surface is let go, as the engine lets go of a press that
+    // a drag takes over, and gets no tap.
+    const PointerEvent release = Forwarded(event);
+    clickableBehindDuringDown = nullptr;
+    SendPointerEvent(std::exchange(sceneObjectBehindDuringDown, nullptr), &PointerUpHandler::OnPointerUp, release);
     PositionBeforeBeginDrag = Position();
     dragging = true;
     onDrag.Raise();

@@ -126,6 +126,7 @@ private:
     Bounds movementBounds;
     Ref<GameObject> eventsHandlerImage;
     Ref<GameObject> sceneObjectBehindDuringDown;
+    Ref<GameObject> clickableBehindDuringDown;
     PointerHit raycastResultOfSceneObjectBehindDuringDown;
     bool inertia = true;
     float decelerationRate = 0.135f;
