@@ -44,13 +44,35 @@ void CameraDrag::Initialize(const CameraSettings& preset) {
     SetFOV(preset.fov);
     fovWithoutFocus = FOV();
     SetRotation(preset.rotation);
-    movementBounds = preset.HasSetBounds() ? preset.GetBoundsForCamera(*cameraObject) : Bounds{preset.position};
-    orthographicSize = cameraObject->orthographicSize;
+    boundsOffset = Vec2(0);
+    FitBounds();
     if (smoothMovementTween) {
         StopSmoothMove();
         SetProcessingFocus(false);
     }
     SetPosition({GetPositionFromActivity(), preset.position.y});
+}
+
+void CameraDrag::FitBounds() {
+    boundsScreen = Service<Screen>().Size();
+    movementBounds =
+        settings->HasSetBounds() ? settings->GetBoundsForCamera(*cameraObject) : Bounds{settings->position};
+    movementBounds.center += boundsOffset;
+    orthographicSize = cameraObject->orthographicSize;
+}
+
+void CameraDrag::HoldForMove() {
+    heldForMove = true;
+    velocity = Vec2(0);
+}
+
+void CameraDrag::SettleHere() {
+    heldForMove = false;
+    velocity = Vec2(0);
+    previousPosition = Position();
+    if (!settings) return;
+    boundsOffset = Position() - settings->position;
+    FitBounds();
 }
 
 void CameraDrag::SetPosition(Vec2 position) {
@@ -110,7 +132,7 @@ void CameraDrag::OnPointerClick(const PointerEvent& event) {
 }
 
 bool CameraDrag::TakesDrag(const PointerEvent& event) const {
-    return !moving && draggableDirection != Direction::None && event.IsPrimary();
+    return !moving && !heldForMove && draggableDirection != Direction::None && event.IsPrimary();
 }
 
 void CameraDrag::OnBeginDrag(const PointerEvent& event) {
@@ -141,7 +163,11 @@ void CameraDrag::OnEndDrag(const PointerEvent& event) {
 }
 
 void CameraDrag::LateTick() {
-    if (moving) return;
+    if (moving || heldForMove) return;
+    if (settings && Service<Screen>().Size() != boundsScreen) {
+        FitBounds();
+        SetPosition(Position());
+    }
     const float seconds = Time::UnscaledDelta();
     if (!Dragging()) {
         Glide(seconds);
