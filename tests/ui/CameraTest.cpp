@@ -1,8 +1,12 @@
 #include "engine/render/Camera.h"
 
 #include "core/hub/Marrow.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Button.h"
+#include "play/RestaurantPlay.h"
+#include "restaurant/ordering/IdleCustomerBehaviour.h"
 #include "support/PlayTest.h"
 #include "ui/camera/CameraCulling.h"
 #include "ui/camera/CameraDrag.h"
@@ -185,5 +189,138 @@ TEST_F(GameCameraPlay, SlidesBetweenRoomsAndHidesThemOnRequest) {
     FindObjectOfType<CameraCulling>()->ToggleRestaurant();
     EXPECT_EQ(camera->cullingMask, ~0);
 }
+
+/// How far from a room's middle a pan takes the edge of the view, and where the staff room's middle is.
+constexpr float kPanReach = 11.25f;
+constexpr float kStaffRoom = 21.333333f;
+
+Rect View() {
+    return Camera::Main()->WorldBounds();
+}
+
+/// Whether the rooms' pictures reach every edge and corner of the screen, so that no bare background shows.
+bool RoomsFillTheScreen() {
+    std::vector<Rect> pictures;
+    for (const DrawItem& item : DrawOrder()) {
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.drawable);
+        if (sprite && sprite->sortingLayer == SortingLayer::Background && item.screenBounds) {
+            pictures.push_back(*item.screenBounds);
+        }
+    }
+    const Rect screen = Service<Screen>().Bounds();
+    for (const float x : {0.0f, 0.5f, 1.0f}) {
+        for (const float y : {0.0f, 0.5f, 1.0f}) {
+            const Vec2 point =
+                glm::clamp(screen.min + screen.size * Vec2(x, y), screen.min + 1.0f, screen.Max() - 1.0f);
+            if (std::ranges::none_of(pictures, [&](const Rect& picture) { return picture.Contains(point); }))
+                return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(GameCameraPlay, AtEveryShapeAPanReachesJustPastEachRoomOverItsPicturesAndTheViewStaysLevel) {
+    LaunchIntoGame();
+    const auto rooms = FindObjectOfType<CameraMovementController>();
+    const struct {
+        Room room;
+        float middle;
+    } kRooms[] = {{Room::Left, -kStaffRoom}, {Room::Center, 0}, {Room::Right, kStaffRoom}};
+    for (const auto& [room, roomMiddle] : kRooms) {
+        rooms->ChangeCameraPositionInstant(room);
+        // The window changes its shape with the camera at one end of the room.
+        for (const int width : {1280, 1512, 960}) {
+            SCOPED_TRACE(fmt::format("{} wide, room {}", width, roomMiddle));
+            Service<Screen>().SetResolution(width, 720, false);
+            game.Step(2);
+            EXPECT_GE(View().min.x, roomMiddle - kPanReach - 0.01f);
+            EXPECT_LE(View().Max().x, roomMiddle + kPanReach + 0.01f);
+            const Vec2 middle = Service<Screen>().Size() * 0.5f;
+            for (const float side : {-1, 1}) {
+                game.Drag(middle, middle - Vec2(side * width * 0.4f, 0));
+                game.Wait(2s);
+                EXPECT_NEAR(side > 0 ? View().Max().x : View().min.x, roomMiddle + side * kPanReach, 0.01);
+                EXPECT_NEAR(View().Center().y, 0, 0.01);
+                EXPECT_TRUE(RoomsFillTheScreen());
+            }
+        }
+    }
+}
+
+TEST_F(GameCameraPlay, TheCameraKeepsStillWhileItGoesToARoomAndThenPansWithinThatRoom) {
+    LaunchIntoGame();
+    const Ref<CameraDrag> drag = Marrow::CameraDrag();
+    int steps = 0;
+    drag->onDrag.Add([&] { ++steps; });
+    FindObjectOfType<CameraMovementController>()->ChangeCamerasPosition(Room::Right, 1);
+    game.Drag({640, 360}, {940, 360});
+    EXPECT_EQ(steps, 0);
+    game.Wait(1s);
+    EXPECT_THAT(drag->Position(), IsAt(Vec2(kStaffRoom, 0)));
+
+    game.Drag({640, 360}, {340, 360});
+    game.Wait(2s);
+    EXPECT_NEAR(View().Max().x, kStaffRoom + kPanReach, 0.01);
+}
+
+/// The shipped sushi bar after the first run, at the usual, the squarest and the longest shape of screen.
+class PanPlay : public RestaurantPlay, public testing::WithParamInterface<PixelSize> {
+protected:
+    PanPlay() { game.options.size = GetParam(); }
+};
+
+TEST_P(PanPlay, AFingerPansTheRoomWhichGlidesOnAndTheGuestsAndArrowsStillTakeTaps) {
+    OpenEmpty();
+    const Customer guest = Seat("salmon_nigiri");
+    UntilOrderShows(guest);
+    const Ref<CameraDrag> drag = Marrow::CameraDrag();
+    const Vec2 screen = GetParam().ToVec2();
+    const Vec2 middle = screen * 0.5f;
+
+    // The finger takes the room to the right, as far as it goes: the door's end.
+    game.Drag(middle, middle + Vec2(screen.x * 0.3f, 0));
+    game.Wait(2s);
+    EXPECT_NEAR(View().min.x, -kPanReach, 0.01);
+
+    // A short stroke back, and the room slides on after the finger has left it.
+    Vec2 atRelease = drag->Position();
+    drag->onDrag.Add([&] { atRelease = drag->Position(); });
+    game.Drag(middle, middle - Vec2(screen.x / 30, 0));
+    game.Wait(2s);
+    EXPECT_GT(atRelease.x, -kPanReach + View().size.x / 2 + 0.1f);
+    EXPECT_GT(drag->Position().x, atRelease.x + 0.1f);
+    EXPECT_GT(View().min.x, -kPanReach);
+
+    TapOrder(guest);
+    EXPECT_FALSE(guest->IdleBehaviour()->OrderReady());
+
+    game.SetVar("User:SideRoom_R1_Right", "true");
+    game.UntilTappable("Hud/SafeArea/RightArrow", 3s);
+    game.Tap("Hud/SafeArea/RightArrow");
+    game.Until([&] { return glm::distance(drag->Position(), Vec2(kStaffRoom, 0)) < 0.01f; }, 3s);
+    game.Drag(middle, middle - Vec2(screen.x * 0.3f, 0));
+    game.Wait(2s);
+    EXPECT_NEAR(View().Max().x, kStaffRoom + kPanReach, 0.01);
+}
+
+TEST_P(PanPlay, AFlickedRoomGivesWayToAKitchenSquareOnThatNoFingerPans) {
+    OpenEmpty();
+    Seat("salmon_nigiri");
+    const Ref<CameraDrag> drag = Marrow::CameraDrag();
+    const Vec2 screen = GetParam().ToVec2();
+    const Vec2 middle = screen * 0.5f;
+    game.Drag(middle, middle - Vec2(screen.x / 30, 0));
+    game.Tap("Chef(Clone)");
+    game.Wait(2s);
+    ASSERT_TRUE(InKitchen());
+    EXPECT_THAT(drag->Position(), IsAt(Vec2(0, 0)));
+
+    game.Drag(middle, middle + Vec2(screen.x * 0.3f, 0));
+    game.Wait(2s);
+    EXPECT_THAT(drag->Position(), IsAt(Vec2(0, 0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PanPlay,
+                         testing::Values(PixelSize{1280, 720}, PixelSize{1600, 1200}, PixelSize{2100, 1000}));
 
 }  // namespace
