@@ -23,4 +23,7 @@ public:
     void OnEndDrag(const PointerEvent& event) override { onEndDrag.Raise(event); }
 
     WiredEvent<const PointerEvent&> onPointerDown, onPointerUp, onPointerClick, onBeginDrag, onDrag, onEndDrag;
+    /// Set by a listener that hands presses, releases and taps on to what lies behind this object, as a surface for
+    /// panning does. A hit test that asks who would take a tap then looks past it.
+    bool passesTapsBehind = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/input/HitTest.h"
 
 #include "engine/input/Collider.h"
+#include "engine/input/EventTrigger.h"
 #include "engine/widgets/Canvas.h"
 
 namespace HitTest {
@@ -10,6 +11,11 @@ bool Covers(const Graphic& graphic, const WidgetState& state, Vec2 point) {
     if (!graphic.raycastTarget || !state.takesTaps || state.toScreen.Determinant() == 0) return false;
     if (state.clip && (state.clip->IsEmpty() || !state.clip->Contains(point))) return false;
     return graphic.CoversLocal(state.toScreen.Inverse().Point(point));
+}
+
+bool PassesTapsBehind(const GameObject& object) {
+    const Ref<EventTrigger> trigger = object.GetComponent<EventTrigger>();
+    return trigger && trigger->IsShown() && trigger->passesTapsBehind;
 }
 
 /// An object that is hit again moves to the front.
@@ -50,7 +56,8 @@ std::vector<PointerHit> Targets::AllAt(Vec2 point) const {
 }
 
 Ref<GameObject> Targets::TapReceiverAt(Vec2 point) const {
-    const std::vector<PointerHit> hits = AllAt(point);
+    std::vector<PointerHit> hits = AllAt(point);
+    if (hits.size() > 1 && PassesTapsBehind(*hits.front().object)) hits.erase(hits.begin());
     const Ref<GameObject> front = hits.empty() ? Ref<GameObject>() : hits.front().object;
     const Ref<GameObject> clicked = FindHandler<PointerClickHandler>(front);
     const Ref<GameObject> pressed = FindHandler<PointerDownHandler>(front);

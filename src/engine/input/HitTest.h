@@ -22,7 +22,8 @@ public:
     /// Front-most first: the widgets that take taps, as they are drawn, and behind all of them the colliders that
     /// the camera sees.
     std::vector<PointerHit> AllAt(Vec2 point) const;
-    /// The object whose handler a tap would call; failing that, the object that would swallow the tap.
+    /// The object whose handler a tap would call; failing that, the object that would swallow the tap. A front-most
+    /// object that passes taps on to what lies behind it counts only where nothing lies behind it.
     Ref<GameObject> TapReceiverAt(Vec2 point) const;
 
 private:

@@ -44,13 +44,35 @@ void CameraDrag::Initialize(const CameraSettings& preset) {
     SetFOV(preset.fov);
     fovWithoutFocus = FOV();
     SetRotation(preset.rotation);
-    movementBounds = preset.HasSetBounds() ? preset.GetBoundsForCamera(*cameraObject) : Bounds{preset.position};
-    orthographicSize = cameraObject->orthographicSize;
+    boundsOffset = Vec2(0);
+    FitBounds();
     if (smoothMovementTween) {
         StopSmoothMove();
         SetProcessingFocus(false);
     }
     SetPosition({GetPositionFromActivity(), preset.position.y});
+}
+
+void CameraDrag::FitBounds() {
+    boundsScreen = Service<Screen>().Size();
+    movementBounds =
+        settings->HasSetBounds() ? settings->GetBoundsForCamera(*cameraObject) : Bounds{settings->position};
+    movementBounds.center += boundsOffset;
+    orthographicSize = cameraObject->orthographicSize;
+}
+
+void CameraDrag::HoldForMove() {
+    heldForMove = true;
+    velocity = Vec2(0);
+}
+
+void CameraDrag::SettleHere() {
+    heldForMove = false;
+    velocity = Vec2(0);
+    previousPosition = Position();
+    if (!settings) return;
+    boundsOffset = Position() - settings->position;
+    FitBounds();
 }
 
 void CameraDrag::SetPosition(Vec2 position) {
@@ -69,6 +91,7 @@ void CameraDrag::InitializeEvents() {
         event.Add(this, handler);
     };
     const Ref<EventTrigger> trigger = eventsHandlerImage->GetOrAddComponent<EventTrigger>();
+    trigger->passesTapsBehind = true;
     route(trigger->onPointerDown, &CameraDrag::OnPointerDown);
     route(trigger->onPointerUp, &CameraDrag::OnPointerUp);
     route(trigger->onPointerClick, &CameraDrag::OnPointerClick);
@@ -93,7 +116,10 @@ void CameraDrag::OnPointerDown(const PointerEvent& event) {
     raycastResultOfSceneObjectBehindDuringDown = GetRaycastResultOfObjectBehind(event);
     const Ref<GameObject> behind = raycastResultOfSceneObjectBehindDuringDown.object;
     const Ref<GameObject> pressed = FindHandler<PointerDownHandler>(behind);
-    sceneObjectBehindDuringDown = pressed ? pressed : FindHandler<PointerClickHandler>(behind);
+    // As the event system would, the tap goes to the nearest handler of taps, which need not be the one that takes
+    // the press: a spot on a piece may take taps while the piece around it takes presses.
+    clickableBehindDuringDown = FindHandler<PointerClickHandler>(behind);
+    sceneObjectBehindDuringDown = pressed ? pressed : clickableBehindDuringDown;
     SendPointerEvent(pressed, &PointerDownHandler::OnPointerDown, Forwarded(event));
 }
 
@@ -102,16 +128,20 @@ void CameraDrag::OnPointerUp(const PointerEvent& event) {
 }
 
 void CameraDrag::OnPointerClick(const PointerEvent& event) {
-    SendPointerEvent(sceneObjectBehindDuringDown, &PointerClickHandler::OnPointerClick, Forwarded(event));
+    SendPointerEvent(clickableBehindDuringDown, &PointerClickHandler::OnPointerClick, Forwarded(event));
 }
 
 bool CameraDrag::TakesDrag(const PointerEvent& event) const {
-    return !moving && draggableDirection != Direction::None && event.IsPrimary();
+    return !moving && !heldForMove && draggableDirection != Direction::None && event.IsPrimary();
 }
 
 void CameraDrag::OnBeginDrag(const PointerEvent& event) {
     if (!TakesDrag(event)) return;
-    sceneObjectBehindDuringDown = nullptr;
+    // The press has become a pan: what it pressed behind the surface is let go, as the engine lets go of a press that
+    // a drag takes over, and gets no tap.
+    const PointerEvent release = Forwarded(event);
+    clickableBehindDuringDown = nullptr;
+    SendPointerEvent(std::exchange(sceneObjectBehindDuringDown, nullptr), &PointerUpHandler::OnPointerUp, release);
     PositionBeforeBeginDrag = Position();
     dragging = true;
     onDrag.Raise();
@@ -133,7 +163,11 @@ void CameraDrag::OnEndDrag(const PointerEvent& event) {
 }
 
 void CameraDrag::LateTick() {
-    if (moving) return;
+    if (moving || heldForMove) return;
+    if (settings && Service<Screen>().Size() != boundsScreen) {
+        FitBounds();
+        SetPosition(Position());
+    }
     const float seconds = Time::UnscaledDelta();
     if (!Dragging()) {
         Glide(seconds);

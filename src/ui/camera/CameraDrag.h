@@ -11,7 +11,8 @@ struct FocusSettings;
 /// Lets a finger pan the camera inside a scene's bounds, with a glide after release, and frames activities on request.
 ///
 /// Drags come from an invisible rectangle over the screen, which passes presses and taps on to what lies behind it.
-/// Drags and resets do nothing until `Initialize` has applied a preset.
+/// Drags and resets do nothing until `Initialize` has applied a preset. When the window takes another shape, the
+/// movement bounds are worked out again for the new view.
 class CameraDrag : public Component {
 public:
     /// A step is ignored when the finger moves left for `Left`, right for `Right`, down for `Up` and up for `Down`.
@@ -62,6 +63,12 @@ public:
 
     /// A smooth move is running; drags and the glide wait for it.
     bool Moving() const { return moving; }
+    /// For a move that another component makes, such as one to another room: drags and the glide wait until
+    /// `SettleHere`, and a glide under way stops.
+    void HoldForMove();
+    /// Ends a hold where the camera now stands. The movement bounds come along, to lie around this place as they lie
+    /// around the preset's position, so that each room pans within its own.
+    void SettleHere();
     /// A mark for callers that a focus is being handled. Resets clear it.
     bool ProcessingFocus() const { return cachedProcessingFocus; }
     void SetProcessingFocus(bool value);
@@ -110,6 +117,7 @@ private:
     void OnDrag(const PointerEvent& event);
     void OnEndDrag(const PointerEvent& event);
     void Glide(float seconds);
+    void FitBounds();
 
     Pose CurrentPose() const { return {FOV(), Position(), Rotation()}; }
     Pose ResetPose(FocusAxis axes) const;
@@ -124,8 +132,12 @@ private:
     std::optional<CameraSettings> settings;
     bool restrictPositionInsideBounds = true;
     Bounds movementBounds;
+    /// Where the bounds lie from those of the preset, and the screen size that they were worked out for.
+    Vec2 boundsOffset{0, 0};
+    Vec2 boundsScreen{0, 0};
     Ref<GameObject> eventsHandlerImage;
     Ref<GameObject> sceneObjectBehindDuringDown;
+    Ref<GameObject> clickableBehindDuringDown;
     PointerHit raycastResultOfSceneObjectBehindDuringDown;
     bool inertia = true;
     float decelerationRate = 0.135f;
@@ -137,6 +149,7 @@ private:
     float orthographicSize = 0;
     Vec2 previousPosition{0, 0};
     bool moving = false;
+    bool heldForMove = false;
     Vec2 positionBeforeFocus{0, 0};
     /// The preset's or, where that has none, the camera's when the preset was applied.
     float fovWithoutFocus = 0;

@@ -1,6 +1,7 @@
 #include "ui/camera/CameraMovementController.h"
 
 #include "engine/render/Camera.h"
+#include "ui/camera/CameraDrag.h"
 
 void CameraMovementController::Describe(Schema<CameraMovementController>& s) {
     s.Field("main", &CameraMovementController::main).Required();
@@ -22,6 +23,7 @@ void CameraMovementController::ChangeCameraPositionInstant(CameraPoints point) {
     // A move still under way would carry the camera on from there.
     StopAllRoutines();
     camera->Owner().SetPosition(anchor->Position());
+    if (const Ref<CameraDrag> drag = camera->GetComponent<CameraDrag>()) drag->SettleHere();
 }
 
 Ref<GameObject> CameraMovementController::AnchorOf(CameraPoints point) const {
@@ -32,6 +34,9 @@ Ref<GameObject> CameraMovementController::AnchorOf(CameraPoints point) const {
 }
 
 Routine CameraMovementController::MoveCamera(Ref<GameObject> target, float animationTime, CameraPoints point) {
+    // A pan would pull the camera back into the room that it leaves.
+    const Ref<CameraDrag> drag = camera->GetComponent<CameraDrag>();
+    if (drag) drag->HoldForMove();
     OnMoveStarted.Raise();
     Log::Info("{} (CameraMovementController) - MoveCamera TO - {}", Owner().Name(), target->Name());
     const Vec2 direction = target->Position() - camera->Owner().Position();
@@ -41,4 +46,5 @@ Routine CameraMovementController::MoveCamera(Ref<GameObject> target, float anima
     }
     OnRoomReached.Raise(point);
     camera->Owner().SetPosition(target->Position());
+    if (drag) drag->SettleHere();
 }

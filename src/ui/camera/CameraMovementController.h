@@ -4,7 +4,8 @@
 
 class Camera;
 
-/// Moves the main camera between the dining room and its two side rooms.
+/// Moves the main camera between the dining room and its two side rooms. A drag camera on it pans within the room that
+/// it reaches, and keeps still while it moves.
 class CameraMovementController : public Component {
 public:
     /// The rooms, and also the HUD's arrows, where `All` is both.
