@@ -2,6 +2,7 @@
 """Draws the portrait of a customer, characters/portraits/<name>.svg, by flattening its parts on the rig.
 
     tools/portrait.py Bao Lull
+    tools/portrait.py Townsfolk/Painter      # another character, by its template under Characters/
 
 The rig's places are those of templates/Characters/Rig.json and Heads/, at 72 px a unit, with the feet at y 0 of a
 176 x 188 picture. Run it again whenever a customer's template or one of its parts changes.
@@ -32,7 +33,7 @@ def sprite(path):
 def g(x, y, inner, extra=''):
     return f'<g transform="translate({x*72:.1f} {-y*72:.1f}){extra}">{inner}</g>\n'
 def portrait(name):
-    t = jload(A + f'templates/Characters/Customers/{name}.json')
+    t = jload(A + f'templates/Characters/{name if "/" in name else "Customers/" + name}.json')
     w = dict(species='Otter', coat='otter', body='striped_shirt', sleeves='white', mood='neutral')
     w.update(t['with'])
     head = jload(A + f'templates/Characters/Heads/{w["species"]}.json')
@@ -85,4 +86,4 @@ def portrait(name):
     return svg
 if len(sys.argv) < 2: sys.exit(__doc__)
 for n in sys.argv[1:]:
-    open(A + f'art/characters/portraits/{n.lower()}.svg', 'w').write(portrait(n))
+    open(A + f'art/characters/portraits/{n.split("/")[-1].lower()}.svg', 'w').write(portrait(n))

@@ -15,6 +15,7 @@
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneData.h"
 #include "narrative/scenes/NSceneManager.h"
+#include "narrative/scenes/SceneControllerRuntimeData.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -22,6 +23,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
+
+using WaitActivity = NSceneController::RuntimeData::OverwrittenWaitActivity;
 
 constexpr int kPercy = 1021;
 constexpr int kWick = 1022;
@@ -116,6 +119,23 @@ TEST_F(StoryCommands, CallActivityAddsReloadsOrChangesScene) {
     Run("GoHome");
     game.Until([] { return bool(Activity(1204)); });
     EXPECT_TRUE(game.Logged("activity: 1204"));
+}
+
+TEST_F(StoryCommands, AnActivityTakesTheRoomOverUntilItIsForgotten) {
+    Run("TakeOver");
+    game.Until([] { return bool(Activity(1216)); });
+    ActivityIds shown;
+    for (const Ref<NActivityController>& activity : NSceneManager::CurrentScene()->GeneratedActivityControllers()) {
+        shown.push_back(activity->Id());
+    }
+    EXPECT_THAT(shown, ElementsAre(1215, 1216, 1040, 1041));
+    EXPECT_NEAR(WaitActivity::LeftWaitTime().TotalHours(), 2, 0.01);
+    game.Wait(2);
+
+    Run("Reset");
+    NSceneManager::ReloadCurrentScene();
+    game.Until([] { return bool(Activity(kPercy)); });
+    EXPECT_FALSE(Activity(1215));
 }
 
 TEST_F(StoryCommands, EachEndOfAnAppearWindowIsSetOnItsOwn) {

@@ -189,6 +189,22 @@ TEST_F(StoryPlay, EveryOtherTalkStagesItsActorAndEnds) {
     }
 }
 
+TEST_F(StoryPlay, TheTapThatEndsGrampsFirstLineIsTheRunsFirstReport) {
+    PlayFirstRun();
+    LaunchIntoGame();
+    const auto reports = [&] {
+        int sent = 0;
+        for (const std::string& line : game.TakeLog()) sent += line.starts_with("Analytic: 1_TapFirstGrampsText ");
+        return sent;
+    };
+    ReadUntil("Mind the step");
+    EXPECT_EQ(reports(), 0);
+    EXPECT_TRUE(game.Pref("FTUE").IsNull());
+    ReadUntil("Ninety years");
+    EXPECT_EQ(reports(), 1);
+    EXPECT_EQ(game.Pref("FTUE"), Json(-1));
+}
+
 TEST_F(StoryPlay, NeighboursKeepTheirHoursAndSeasons) {
     game.options.now = DateTime(2025, 12, 14, 8);
     LaunchIntoGame();

@@ -89,6 +89,24 @@ void CheckIfExistActivity::OnEnter() {
     Continue();
 }
 
+void OverwriteWaitActivity::Describe(Schema<OverwriteWaitActivity>& s) {
+    s.Field("activityId", &OverwriteWaitActivity::activityId).Required();
+    s.Field("hours", &OverwriteWaitActivity::hours);
+}
+
+void OverwriteWaitActivity::OnEnter() {
+    NSceneController::RuntimeData::OverwrittenWaitActivity::Overwrite(activityId.id, TimeSpan::FromHours(hours));
+    Continue();
+}
+
+void OverwriteWaitActivity::CheckContent(ContentCheck& check) {
+    const Ref<NActivityData> activity = activityId.Get();
+    if (activity && activity->exclusions.appearMode != ActivityAppearMode::OnlyShowThis) {
+        check.Problem(
+            *this, fmt::format("{} cannot take over: its appear mode is not OnlyShowThis", activity->FullDataName()));
+    }
+}
+
 void ResetOverwrittenWaitActivity::Describe(Schema<ResetOverwrittenWaitActivity>& s) {
     s.Field("activityId", &ResetOverwrittenWaitActivity::activityId);
 }

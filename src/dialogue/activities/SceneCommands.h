@@ -50,6 +50,21 @@ private:
     VariableLink<BooleanVariable> sourceVariable;
 };
 
+/// Lets an activity whose appear mode is `OnlyShowThis` take over from now on: every later scene change shows only it
+/// and those that it links, until the wait activity is forgotten. It says nothing of changing the scene itself.
+class OverwriteWaitActivity final : public Command {
+public:
+    static void Describe(Schema<OverwriteWaitActivity>& s);
+
+    void OnEnter() override;
+    void CheckContent(ContentCheck& check) override;
+
+private:
+    ActivityRef activityId;
+    /// How long its appear window stays open.
+    float hours = 1;
+};
+
 /// Forgets the wait activity, whichever it is.
 class ResetOverwrittenWaitActivity final : public Command {
 public:

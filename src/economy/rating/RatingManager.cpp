@@ -249,7 +249,9 @@ void RatingManager::SortCustomersAppearanceByRating(bool checkAllRatings) {
                 scene->LoadAcitivitiesWithoutTransition({customer.activityID});
             }
             const Ref<NActivityController> activity = scene->GetGeneratedActivityControllerById(customer.activityID);
-            const Ref<CustomerController> newcomer = activity ? activity->GetComponent<CustomerController>() : nullptr;
+            // A room that a story has taken over holds none of its customers, and has none to send in.
+            if (!activity) continue;
+            const Ref<CustomerController> newcomer = activity->GetComponent<CustomerController>();
             if (!newcomer) {
                 Log::Fault("{}: activity {} shows no customer", Owner().Name(), customer.activityID);
                 continue;

@@ -33,11 +33,36 @@ void Substitute(Json& json, const Json& params) {
     }
 }
 
-/// Objects merge member by member, null takes a member away, and anything else replaces.
+void MergeMember(Json& target, const std::string& key, const Json& value);
+
+/// The children of an object written as a member, such as an activity's: one that names a listed child changes it, one
+/// marked "remove" takes it away, and any other is added. A name that no listed child has, or a path, may name a child
+/// of the template that the object extends, and is left for the object's expansion to find.
+void MergeChildren(Json& children, const Json& changes) {
+    Json::Array& list = children.EditItems();
+    for (const Json& change : changes.Items()) {
+        const std::string& name = change["name"].AsString();
+        const auto same = std::ranges::find_if(
+            list, [&](const Json& child) { return !name.empty() && child["name"].AsString() == name; });
+        if (same == list.end()) {
+            list.push_back(change);
+        } else if (change["remove"].AsBool()) {
+            list.erase(same);
+        } else if (change.Find("extends")) {
+            *same = change;
+        } else {
+            for (const auto& [innerKey, inner] : change.Entries()) MergeMember(*same, innerKey, inner);
+        }
+    }
+}
+
+/// Objects merge member by member, null takes a member away, and anything else replaces, but for children.
 void MergeMember(Json& target, const std::string& key, const Json& value) {
     Json* existing = target.Find(key);
     if (value.IsNull()) {
         target.Erase(key);
+    } else if (existing && key == "children" && existing->IsArray() && value.IsArray()) {
+        MergeChildren(*existing, value);
     } else if (existing && existing->IsObject() && value.IsObject()) {
         existing->place = value.place;
         for (const auto& [innerKey, inner] : value.Entries()) MergeMember(*existing, innerKey, inner);

@@ -21,6 +21,8 @@ void UnlockBFD::Describe(Schema<UnlockBFD>& s) {
     s.Field("anim", &UnlockBFD::anim).Required();
     s.Field("cGroup", &UnlockBFD::cGroup);
     s.Action("SetOnDone", &UnlockBFD::SetOnDone);
+    // A dialogue that celebrates an ingredient names it first.
+    s.Action("SetIngredientNameKey", &UnlockBFD::SetIngredientNameKey);
 }
 
 void UnlockBFD::OnHidden() {

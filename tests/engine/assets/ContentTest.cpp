@@ -1,4 +1,5 @@
 #include "engine/assets/ContentCheck.h"
+#include "engine/assets/Inheritance.h"
 #include "support/EngineTest.h"
 
 using testing::AllOf;
@@ -106,6 +107,21 @@ TEST_F(Content, ExtendedTemplatesKeepTheirOwnWiringWhenCopied) {
     EXPECT_EQ(side->filled, 4);
     EXPECT_EQ(side->portion.taste, Taste::Salty);
     EXPECT_TRUE(At("Pair(Clone)/Tray/Lid") && !At("Pair(Clone)/Big/Lid"));
+}
+
+TEST_F(Content, AnObjectWrittenInsideAnExtendedDocumentMergesItsChildrenByName) {
+    WriteAsset("templates/Tray.json", R"({"children": [{"name": "Box"}, {"name": "Lid"}]})");
+    WriteAsset("templates/Stand.json",
+               R"({"display": {"extends": "Tray", "children": [{"name": "Tag"}, {"name": "Bow"}, {"name": "Sash"}]}})");
+    WriteAsset("templates/CornerStand.json", R"({"extends": "Stand", "display": {"children": [
+        {"name": "Tag", "position": [1, 2]}, {"name": "Price"}, {"name": "Sash", "remove": true}, {"name": "Lid", "remove": true}]}})");
+    Launch();
+
+    const Json display = Expand(Assets(), ExpandDocument(Assets(), "CornerStand")["display"]);
+    std::vector<std::string> names;
+    for (const Json& child : display["children"].Items()) names.push_back(child["name"].AsString());
+    EXPECT_THAT(names, ElementsAre("Box", "Tag", "Bow", "Price"));
+    EXPECT_EQ(display["children"].Items()[1]["position"].Dump(), "[1,2]");
 }
 
 TEST_F(Content, EachMistakeGivesOneLineWithItsPlace) {
