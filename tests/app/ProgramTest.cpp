@@ -34,8 +34,11 @@ public:
         if (name.empty()) throw std::runtime_error("Xvfb did not start: " + server.Output());
     }
 
+    /// In a sanitized build the leak check is left to the tests' own process: stopping every thread at exit, as it
+    /// does, can crash while the X11 driver's threads wind down after the signal, which fails the run for no leak.
     ChildProcess Run(std::vector<std::string> command) const {
-        command.insert(command.begin(), {"env", "DISPLAY=" + name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+        command.insert(command.begin(), {"env", "DISPLAY=" + name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                         "ASAN_OPTIONS=detect_leaks=0"});
         return ChildProcess(std::move(command));
     }
 
