@@ -138,12 +138,20 @@ void RestaurantPlay::BuyLook(std::string_view piece, int cell) {
     game.Tap(name);
 }
 
-void RestaurantPlay::TravelToRamenHouse() {
+void RestaurantPlay::EarnFirstStarByTheTable() {
+    game.SetVar("Ratings:R1_CurrentPoints", "3");
+    game.SetVar("Currency:Currency_0_coins", "260");
+    ToggleDecorationMode();
+    BuyLook("Table10(Clone)", 2);
+}
+
+void RestaurantPlay::TravelToRestaurant(int scene) {
     game.Tap("MainButton");
     game.Wait(1s);
     game.Tap("Menu/Map");
     game.Wait(1s);
-    game.Tap("Restaurant2/Card");
-    game.Until([] { return NSceneManager::LastLoadedSceneId() == 2 && GOPooler::Instance()->PoolerSet(); }, 10s);
+    game.Tap(fmt::format("Restaurant{}/Card", scene));
+    game.Until([scene] { return NSceneManager::LastLoadedSceneId() == scene && GOPooler::Instance()->PoolerSet(); },
+               10s);
     game.Until([&] { return !game.Sees("Curtain/Left"); }, 2s);
 }

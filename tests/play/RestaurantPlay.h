@@ -48,8 +48,13 @@ protected:
     /// In decoration mode, opens a piece's store and buys the look in its cell `cell`: the first tap on the cell picks
     /// the look, the second buys it.
     void BuyLook(std::string_view piece, int cell);
-    /// Goes to the ramen house by the menu's map, as a player does, and returns once its curtain has opened.
-    void TravelToRamenHouse();
+    /// With the first star two points away and the coins for it, buys the second look of the first run's table in
+    /// decoration mode, which completes the star; decoration mode stays open.
+    void EarnFirstStarByTheTable();
+    /// Goes to a restaurant (its scene, 1 or 2) by the menu's map, as a player does, and returns once its curtain has
+    /// opened.
+    void TravelToRestaurant(int scene);
+    void TravelToRamenHouse() { TravelToRestaurant(2); }
     /// Waits for the overlay that introduces a customer at its first visit, and welcomes it.
     void MeetNewcomer();
 

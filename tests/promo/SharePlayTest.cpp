@@ -198,10 +198,7 @@ TEST_F(ShareInTheRestaurant, TheMenusPhotoSharesTheRestaurantWithoutTheInterface
 
 TEST_F(ShareInTheRestaurant, ANewGuestsCardIsSharedOnceAndThenThatPictureIsSentAgain) {
     OpenEmpty();
-    game.SetVar("Ratings:R1_CurrentPoints", "3");
-    game.SetVar("Currency:Currency_0_coins", "260");
-    ToggleDecorationMode();
-    BuyLook("Table10(Clone)", 2);
+    EarnFirstStarByTheTable();
     game.UntilTappable("Overlays/Rating/Overlay/Panel", 5s);
     game.Tap("Overlays/Rating/Overlay/Panel");
     game.UntilTappable("Menu_Furniture(Clone)/Panel/Close", 5s);

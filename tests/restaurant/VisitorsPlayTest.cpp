@@ -362,10 +362,7 @@ protected:
 
 TEST_F(FishmongerPlay, AStarBoughtInTheStoreBringsTheFishmongerToEveryWaveUntilHeHasSold) {
     OpenEmpty();
-    game.SetVar("Ratings:R1_CurrentPoints", "3");
-    game.SetVar("Currency:Currency_0_coins", "260");
-    ToggleDecorationMode();
-    BuyLook("Table10(Clone)", 2);
+    EarnFirstStarByTheTable();
     // Two points complete the first star, which opens tuna for him to bring.
     EXPECT_EQ(game.Var("Ratings:R1_Rating"), "1");
     EXPECT_EQ(game.Var("Ratings:CanUnlockIngredient"), "True");

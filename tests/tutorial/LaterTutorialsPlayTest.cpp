@@ -205,12 +205,7 @@ TEST_F(RamenHouseLessons, TheRoomArrowsWaitForTheKitchensLessonHoweverTheRamenHo
     ASSERT_EQ(NSceneManager::LastLoadedSceneId(), 2);
     EXPECT_FALSE(arrows()) << "by a launch";
 
-    game.Tap("MainButton");
-    game.Wait(1s);
-    game.Tap("Menu/Map");
-    game.Wait(1s);
-    game.Tap("Restaurant1/Card");
-    game.Until([] { return NSceneManager::LastLoadedSceneId() == 1 && GOPooler::Instance()->PoolerSet(); }, 10s);
+    TravelToRestaurant(1);
     game.Until([&] { return game.Sees("LeftArrow") && game.Sees("RightArrow"); }, 3s);
     EXPECT_TRUE(game.Sees("LeftArrow") && game.Sees("RightArrow")) << "the sushi bar has been taught";
 }
