@@ -4,6 +4,7 @@
 #include "core/startup/SplashScreenController.h"
 #include "core/startup/StartupRules.h"
 #include "device/ConsentSdk.h"
+#include "device/DeviceFacts.h"
 #include "device/EngineAnalytics.h"
 #include "device/Preferences.h"
 #include "device/StandIns.h"
@@ -124,6 +125,24 @@ TEST_F(StartupPlay, TheTitleComesAMomentAfterTheHarbour) {
     EXPECT_FALSE(game.Sees("Title(Clone)/Logo"));
     game.Wait(0.2s);
     EXPECT_EQ(game.See("Title(Clone)/Logo").sprite, "splash/logo");
+}
+
+// Nothing is chosen yet while the game loads, so the line under the harbour speaks the device's language, and a
+// language that it has no line in gets the first.
+TEST_F(StartupPlay, TheLoadingLineSpeaksTheDevicesLanguageWithTheGamesName) {
+    const std::pair<std::string_view, std::string_view> languages[] = {
+        {"en", "Opening Kelpnook for the day..."},
+        {"es", "Abriendo Kelpnook para el d\u00eda..."},
+        {"fr", "Opening Kelpnook for the day..."},
+    };
+    for (const auto& [language, line] : languages) {
+        SCOPED_TRACE(language);
+        BeforeStart([language] { Service<DeviceFacts>().language = std::string(language); });
+        Launch();
+        game.Until([&] { return game.Sees("Splash/Loading"); }, 10s);
+        EXPECT_EQ(game.See("Splash/Loading").text, line);
+        game.Quit();
+    }
 }
 
 TEST_F(StartupPlay, AChildOutsideEuropeSeesOnlyTheKeypadAndIsNotTracked) {
