@@ -8,8 +8,18 @@
 #include "dialogue/menu/TryBuy.h"
 #include "dialogue/registries/AssetRecords.h"
 #include "dialogue/registries/MarrowFlowchart.h"
+#include "dialogue/registries/NarrativeAssets.h"
 #include "dialogue/say/MarrowTypanim.h"
 #include "engine/assets/Registry.h"
+
+namespace {
+
+bool FlowchartExists(std::string_view key) {
+    const Ref<FlowchartAssetRecord> record = NarrativeAssets::Flowcharts();
+    return record && record->GetAssetByKey(key);
+}
+
+}  // namespace
 
 void RegisterDialogue(Registry& registry) {
     registry.Add<CharactersAssetRecord, FlowchartAssetRecord, MarrowMenuAssetRecord, SayDialogAssetRecord>();
@@ -17,4 +27,5 @@ void RegisterDialogue(Registry& registry) {
     registry.Add<MarrowSayDialog, MarrowTypanimSayDialog, MarrowTypanimWriter, MarrowFlowtaleTypanimPlayer>();
     registry.Add<MarrowMenuDialog, MenuDialogButton, KNMarrowMenuButton>();
     registry.Add<MarrowMenu, KNMarrowMenu, MarrowStoreMenu, TryBuy>();
+    registry.AddNameKind("flowchart", {FlowchartExists});
 }

@@ -1,7 +1,5 @@
 #include "narrative/RegisterNarrative.h"
 
-#include "dialogue/registries/AssetRecords.h"
-#include "dialogue/registries/NarrativeAssets.h"
 #include "engine/assets/Registry.h"
 #include "engine/base/NumberText.h"
 #include "narrative/SavedCache.h"
@@ -24,11 +22,6 @@ bool ActivityExists(std::string_view id) {
     return static_cast<bool>(NActivityDatabase::GetActivityById(NumberText::ParseInt(id).value_or(0)));
 }
 
-bool FlowchartExists(std::string_view key) {
-    const Ref<FlowchartAssetRecord> record = NarrativeAssets::Flowcharts();
-    return record && record->GetAssetByKey(key);
-}
-
 }  // namespace
 
 void RegisterNarrative(Registry& registry) {
@@ -39,6 +32,5 @@ void RegisterNarrative(Registry& registry) {
     registry.Add<NBackgroundActivityData, NBackgroundActivityController, NBackgroundSpawnPoint>();
     registry.Add<NInventoryManager, NItemsInventory, NSystemInventory, NBaseItem, NInventoryItem, NEconomyModifer>();
     registry.AddNameKind(std::string(ActivityRef::kNameKind), {ActivityExists});
-    registry.AddNameKind("flowchart", {FlowchartExists});
     registry.AtStartup(WatchSaveLoads);
 }

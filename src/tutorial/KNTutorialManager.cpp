@@ -94,6 +94,10 @@ bool KNTutorialManager::IsIdleBlockActive() {
     return TutorialManager::CanFinish(TutorialKeys::Idle);
 }
 
+bool KNTutorialManager::IsFreePlayBlockActive() {
+    return TutorialManager::CanFinish(TutorialKeys::FreePlay);
+}
+
 bool KNTutorialManager::AwaitsR2KitchenTutorial() {
     return AwaitsR2KitchenTutorial(NSceneManager::LastLoadedSceneId());
 }

@@ -38,6 +38,8 @@ public:
     static bool isTutorialFinished();
     /// The last block is running, in which the player takes an order in the dining room.
     static bool IsIdleBlockActive();
+    /// The block is running in which the player fills the promote bar and then taps the free ad.
+    static bool IsFreePlayBlockActive();
     /// The tutorial is unfinished and not yet in its last block, so the game still plays by the tutorial's rules.
     static bool IsGuiding() { return !isTutorialFinished() && !IsIdleBlockActive(); }
     /// Restaurant 2 is loaded and its kitchen has not been taught, so its customers cannot be served by a tap.

@@ -11,7 +11,6 @@
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "services/analytics/KNAnalytics.h"
-#include "tutorial/KNTutorialManager.h"
 #include "tutorial/later/ExtraRecipesTutorial.h"
 
 namespace {

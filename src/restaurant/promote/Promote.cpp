@@ -21,7 +21,6 @@
 #include "services/analytics/KNAnalytics.h"
 #include "tutorial/KNTutorialManager.h"
 #include "tutorial/blocks/FreePlayTutorialBlock.h"
-#include "tutorial/framework/TutorialManager.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
@@ -154,7 +153,7 @@ void Promote::PromotePressed() {
         KNTutorialManager::CallHideHandEvent();
         if (button) button->SetInteractable(false);
         // The taster's free-play talk goes on to the free wave.
-        if (TutorialManager::CanFinish(TutorialKeys::FreePlay)) {
+        if (KNTutorialManager::IsFreePlayBlockActive()) {
             if (const Ref<FreePlayTutorialBlock> freePlay = FindObjectOfType<FreePlayTutorialBlock>()) {
                 freePlay->ThrowLAdDialog();
             }
