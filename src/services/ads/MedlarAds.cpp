@@ -3,6 +3,7 @@
 #include "cheats/server/CheatsManager.h"
 #include "core/keys/KeysFile.h"
 #include "core/privacy/CCPA.h"
+#include "core/utils/CheatUses.h"
 #include "device/AttributionSdk.h"
 #include "device/NativeDialogs.h"
 #include "device/Preferences.h"
