@@ -19,6 +19,31 @@ set(layers
 # Includes that go up a layer because the game's design has the lower folder call the higher one by name. Each entry
 # is "including file|included file|the call it is there for".
 set(allowed_upward
+    "core/hub/Marrow.cpp|cheats/server/CheatsManager.h|CheatsManager::Init, when the hub starts, on the hub's field that Marrow::CheatsManager hands out"
+    "core/hub/Marrow.cpp|promo/rating/RateMeManager.h|Marrow::RateMe, which hands out the hub's field"
+    "core/hub/Marrow.cpp|promo/share/ShareManager.h|Marrow::Share, which hands out the hub's field"
+    "core/hub/Marrow.cpp|services/ads/ToolAdsManager.h|ToolAdsManager::Init, when the hub starts, on the hub's field that Marrow::Ads hands out"
+    "core/hub/Marrow.cpp|services/backend/CorbelManager.h|Marrow::Corbel, which hands out the hub's field"
+    "core/hub/Marrow.cpp|services/notifications/NotificationManager.h|Marrow::Notifications, which hands out the hub's field"
+    "core/hub/Marrow.cpp|ui/audio/ToolAudioManager.h|ToolAudioManager::Init, when the hub starts, on the hub's field that Marrow::AudioManager hands out"
+    "core/hub/Marrow.cpp|ui/particles/ParticleController.h|Marrow::ParticleController, which hands out the hub's field"
+    "core/hub/Marrow.cpp|ui/popups/PopupNavigationController.h|PopupNavigationController::Init, when the hub starts, on the hub's field that Marrow::PopUp hands out"
+    "core/hub/Marrow.cpp|ui/transitions/TransitionController.h|Marrow::Transitions, which hands out the hub's field"
+    "core/startup/LoadSplashPopupsController.cpp|promo/crosspromo/CrossPromoItem.h|CrossPromoItem::OnCloseCrossPromo, which lets the start-up popups that wait in the game scene go on"
+    "core/startup/SplashScreenController.cpp|promo/crosspromo/gifts/CrossPromoManager.h|CrossPromoDates::Load, when the splash controller is created"
+    "core/startup/SplashScreenPopups.cpp|promo/crosspromo/CrossPromoManager.h|Marrowick::CrossPromo::CrossPromoManager::ShowFullscreen, the start-up's cross-promotion ad"
+    "core/startup/SplashScreenPopups.cpp|promo/privacy/GDPRPopUp.h|GDPRPopUp::SetGDPRStatus and GDPRPopUp::IsGDPROn, the start-up's privacy notice"
+    "services/ads/MedlarAds.cpp|cheats/server/CheatsManager.h|CheatsManager::CheckTesterSubscription, when the ads start and when the test suite is asked for"
+    "services/ads/OfferwallPopups.cpp|economy/currency/CurrencyController.h|CurrencyController::AddCurrency, when the offerwall's reward popup pays"
+    "services/ads/OfferwallPopups.cpp|meta/hud/MainHudController.h|MainHudController::Currency, the currency bar that the offerwall's reward popup pays into"
+    "services/ads/OfferwallPopups.cpp|restaurant/KNGameManager.h|KNGameManager::MainHud, the HUD whose currency bar the offerwall's reward popup pays into"
+    "services/ads/OfferwallPopups.cpp|tutorial/KNTutorialManager.h|KNTutorialManager::isTutorialFinished, before an offerwall credit is offered"
+    "services/backend/CorbelManager.cpp|tutorial/framework/TutorialManager.h|TutorialManager::LastFinishedBlock, for the tutorial's progress event"
+    "ui/camera/CameraDragFocus.cpp|narrative/activities/NActivityController.h|NActivityController::Data, the focus settings of an activity that the camera focuses on"
+    "ui/camera/CameraDragFocus.cpp|narrative/activities/NActivityData.h|NActivityData::focusSettings, of an activity that the camera focuses on"
+    "ui/camera/CameraDragFocus.cpp|narrative/scenes/NSceneController.h|NSceneController::FocusedActivity, where the camera stands when it takes a preset"
+    "ui/camera/CameraDragFocus.cpp|narrative/scenes/NSceneManager.h|NSceneManager::CurrentScene, whose focused activity the camera stands at when it takes a preset"
+    "ui/popups/PopupNavigationController.cpp|dialogue/menu/MarrowMenuDialog.h|FindObjectOfType<MarrowMenuDialog>, as the back key does nothing while a menu dialog is open"
 )
 
 function(layer_of path result)
