@@ -1,5 +1,6 @@
 #include "promo/RegisterPromo.h"
 
+#include "core/privacy/CCPA.h"
 #include "device/Settings.h"
 #include "engine/assets/Registry.h"
 #include "engine/scene/Scenes.h"
@@ -21,7 +22,6 @@
 #include "promo/links/OutOfGamePopup.h"
 #include "promo/privacy/AgeGate.h"
 #include "promo/privacy/AgeGateNumpad.h"
-#include "promo/privacy/CCPA.h"
 #include "promo/privacy/GDPRPopUp.h"
 #include "promo/privacy/PrivacyButtons.h"
 #include "promo/privacy/PrivacyCenterController.h"

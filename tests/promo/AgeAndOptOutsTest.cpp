@@ -1,9 +1,9 @@
+#include "core/privacy/CCPA.h"
 #include "core/utils/AnalyticsHelper.h"
 #include "device/EngineAnalytics.h"
 #include "device/Preferences.h"
 #include "device/StandIns.h"
 #include "engine/widgets/Slider.h"
-#include "promo/privacy/CCPA.h"
 #include "support/PlayTest.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cheats/server/CheatUses.h"
 #include "core/hub/MarrowToolManager.h"
+#include "core/utils/CheatUses.h"
 #include "engine/base/DateTime.h"
 #include "engine/object/AppState.h"
 #include "engine/object/Event.h"

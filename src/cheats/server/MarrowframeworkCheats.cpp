@@ -2,6 +2,7 @@
 
 #include "cheats/server/CheatsManager.h"
 #include "core/hub/Marrow.h"
+#include "core/privacy/CCPA.h"
 #include "device/NativeDialogs.h"
 #include "device/Settings.h"
 #include "engine/App.h"
@@ -12,7 +13,6 @@
 #include "engine/base/Strings.h"
 #include "engine/text/localization/Localization.h"
 #include "promo/codes/PasswordController.h"
-#include "promo/privacy/CCPA.h"
 #include "qa/debug/PointerInput.h"
 #include "services/ads/MedlarAds.h"
 #include "ui/popups/PopupNavigationController.h"

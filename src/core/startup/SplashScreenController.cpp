@@ -1,6 +1,7 @@
 #include "core/startup/SplashScreenController.h"
 
 #include "core/components/AnimationEnd.h"
+#include "core/privacy/CCPA.h"
 #include "core/startup/BasicSetupData.h"
 #include "core/startup/LoadSplashPopupsController.h"
 #include "core/startup/SplashSteps.h"
@@ -13,7 +14,6 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "promo/crosspromo/gifts/CrossPromoManager.h"
-#include "promo/privacy/CCPA.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "core/startup/StartupRules.h"
 
+#include "core/privacy/CCPA.h"
 #include "core/time/NTimeManager.h"
 #include "device/Preferences.h"
 #include "engine/App.h"
 #include "engine/base/NumberText.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
-#include "promo/privacy/CCPA.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/utils/TesterTools.h"
 
-#include "cheats/server/CheatUses.h"
+#include "core/utils/CheatUses.h"
 
 bool TesterTools::AreUnlocked() {
     const std::optional<CheatUses::Counts> counts = CheatUses::Read();

@@ -1,6 +1,7 @@
 #include "meta/shop/KelpnookShopController.h"
 
 #include "core/hub/Marrow.h"
+#include "core/privacy/CCPA.h"
 #include "core/time/NTimeManager.h"
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/SeasonCurrency.h"
@@ -12,7 +13,6 @@
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/shop/RewardedOffer.h"
-#include "promo/privacy/CCPA.h"
 #include "restaurant/KNGameManager.h"
 #include "services/ads/OfferwallPopups.h"
 #include "services/ads/ToolAdsManager.h"

@@ -4,6 +4,7 @@
 #include <array>
 #include <system_error>
 
+#include "core/privacy/CCPA.h"
 #include "device/DataFolder.h"
 #include "device/Preferences.h"
 #include "device/Settings.h"
@@ -16,7 +17,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "promo/crosspromo/CrossPromoItem.h"
-#include "promo/privacy/CCPA.h"
 
 namespace Marrowick::CrossPromo {
 

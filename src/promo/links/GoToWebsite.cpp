@@ -1,11 +1,11 @@
 #include "promo/links/GoToWebsite.h"
 
+#include "core/privacy/CCPA.h"
 #include "device/Links.h"
 #include "device/Settings.h"
 #include "engine/text/localization/Localization.h"
 #include "promo/links/OutAppMessage.h"
 #include "promo/links/OutOfGamePopup.h"
-#include "promo/privacy/CCPA.h"
 
 std::string LinkAddress(std::string_view written) {
     const Settings& settings = Service<Settings>();

@@ -1,11 +1,11 @@
 #include "promo/links/OutOfGamePopup.h"
 
 #include "core/hub/Marrow.h"
+#include "core/privacy/CCPA.h"
 #include "device/Links.h"
 #include "engine/text/localization/Localization.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "promo/privacy/CCPA.h"
 #include "ui/popups/PopupNavigationController.h"
 
 void OutOfGamePopup::Describe(Schema<OutOfGamePopup>& s) {

@@ -1,11 +1,11 @@
 #include "promo/privacy/AgeGate.h"
 
+#include "core/privacy/CCPA.h"
 #include "device/Preferences.h"
 #include "device/backend/BackendSdk.h"
 #include "engine/text/localization/Localization.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
-#include "promo/privacy/CCPA.h"
 #include "services/analytics/MWAnalyticsAdapter.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "promo/privacy/AgeGateNumpad.h"
 
+#include "core/privacy/CCPA.h"
 #include "device/Preferences.h"
 #include "engine/base/NumberText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "promo/privacy/CCPA.h"
 
 void AgeGateNumpad::Describe(Schema<AgeGateNumpad>& s) {
     s.Field("ageText", &AgeGateNumpad::ageText).Required();

@@ -1,6 +1,7 @@
 #include "promo/privacy/PrivacyButtons.h"
 
 #include "cheats/server/MarrowframeworkCheats.h"
+#include "core/privacy/CCPA.h"
 #include "device/ConsentSdk.h"
 #include "device/NativeDialogs.h"
 #include "device/Preferences.h"
@@ -8,7 +9,6 @@
 #include "engine/App.h"
 #include "engine/assets/ContentName.h"
 #include "engine/text/localization/Localization.h"
-#include "promo/privacy/CCPA.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "promo/privacy/PrivacyCenterController.h"
 
 #include "core/hub/Marrow.h"
+#include "core/privacy/CCPA.h"
 #include "engine/assets/ContentName.h"
 #include "engine/render/Screen.h"
 #include "engine/widgets/Button.h"
-#include "promo/privacy/CCPA.h"
 #include "promo/privacy/PrivacyCenterPopup.h"
 #include "ui/popups/PopupNavigationController.h"
 

@@ -1,6 +1,7 @@
 #include "promo/privacy/PrivacyCenterPopup.h"
 
 #include "core/hub/Marrow.h"
+#include "core/privacy/CCPA.h"
 #include "core/startup/BasicSetupData.h"
 #include "device/ConsentSdk.h"
 #include "device/Settings.h"
@@ -8,7 +9,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "promo/links/OutOfGamePopup.h"
-#include "promo/privacy/CCPA.h"
 #include "promo/privacy/PrivacyButtons.h"
 #include "promo/privacy/PrivacyCenterController.h"
 #include "ui/popups/PopupNavigationController.h"

@@ -1,6 +1,7 @@
 #include "promo/rating/RateMeManager.h"
 
 #include "core/hub/Marrow.h"
+#include "core/privacy/CCPA.h"
 #include "core/utils/GameVersion.h"
 #include "device/Links.h"
 #include "device/Preferences.h"
@@ -11,7 +12,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "promo/links/OutAppMessage.h"
-#include "promo/privacy/CCPA.h"
 #include "promo/rating/RateMeUI.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/popups/PopupNavigationController.h"

@@ -1,5 +1,6 @@
 #include "promo/support/ContactHelp.h"
 
+#include "core/privacy/CCPA.h"
 #include "core/time/TimeTravelerController.h"
 #include "core/utils/GameVersion.h"
 #include "device/DeviceFacts.h"
@@ -12,7 +13,6 @@
 #include "engine/text/localization/Localization.h"
 #include "engine/widgets/Text.h"
 #include "promo/links/OutAppMessage.h"
-#include "promo/privacy/CCPA.h"
 #include "ui/localization/LocalizationString.h"
 #include "ui/localization/RegisterLocalization.h"
 

@@ -2,10 +2,11 @@
 
 #include "cheats/server/CheatsManager.h"
 #include "core/keys/KeysFile.h"
+#include "core/privacy/CCPA.h"
+#include "core/utils/CheatUses.h"
 #include "device/AttributionSdk.h"
 #include "device/NativeDialogs.h"
 #include "device/Preferences.h"
-#include "promo/privacy/CCPA.h"
 #include "save/SaveManager.h"
 #include "services/ads/AdPrivacy.h"
 #include "services/ads/MedlarBannerManager.h"

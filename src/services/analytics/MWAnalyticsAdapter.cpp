@@ -1,8 +1,8 @@
 #include "services/analytics/MWAnalyticsAdapter.h"
 
+#include "core/privacy/CCPA.h"
 #include "device/Preferences.h"
 #include "engine/base/Strings.h"
-#include "promo/privacy/CCPA.h"
 #include "services/backend/CorbelManager.h"
 
 namespace {

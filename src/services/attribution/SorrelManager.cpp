@@ -1,9 +1,9 @@
 #include "services/attribution/SorrelManager.h"
 
+#include "core/privacy/CCPA.h"
 #include "core/startup/BasicSetupData.h"
 #include "device/AttributionSdk.h"
 #include "device/Settings.h"
-#include "promo/privacy/CCPA.h"
 
 namespace {
 

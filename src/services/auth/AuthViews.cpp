@@ -1,5 +1,6 @@
 #include "services/auth/AuthViews.h"
 
+#include "core/privacy/CCPA.h"
 #include "device/DeviceFacts.h"
 #include "engine/assets/ContentName.h"
 #include "engine/base/Strings.h"
@@ -7,7 +8,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextField.h"
-#include "promo/privacy/CCPA.h"
 #include "services/auth/CloudUtils.h"
 #include "services/auth/MoxleyAuthenticationManager.h"
 #include "services/backend/CorbelManager.h"

@@ -3,12 +3,12 @@
 #include <array>
 #include <stdexcept>
 
+#include "core/privacy/CCPA.h"
 #include "device/DeviceFacts.h"
 #include "device/Preferences.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Log.h"
 #include "engine/object/AppState.h"
-#include "promo/privacy/CCPA.h"
 
 namespace {
 

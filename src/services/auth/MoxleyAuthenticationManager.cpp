@@ -1,9 +1,9 @@
 #include "services/auth/MoxleyAuthenticationManager.h"
 
+#include "core/privacy/CCPA.h"
 #include "device/Preferences.h"
 #include "device/games/GamesService.h"
 #include "engine/base/Log.h"
-#include "promo/privacy/CCPA.h"
 #include "services/auth/AuthProvidersManager.h"
 #include "services/auth/CloudUtils.h"
 #include "services/auth/MoxleyManager.h"

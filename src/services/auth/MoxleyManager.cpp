@@ -1,12 +1,12 @@
 #include "services/auth/MoxleyManager.h"
 
+#include "core/privacy/CCPA.h"
 #include "device/Preferences.h"
 #include "device/SavedGames.h"
 #include "device/backend/BackendSdk.h"
 #include "device/games/GamesService.h"
 #include "engine/Time.h"
 #include "engine/base/Log.h"
-#include "promo/privacy/CCPA.h"
 #include "services/auth/CloudUtils.h"
 #include "services/backend/CorbelManager.h"
 

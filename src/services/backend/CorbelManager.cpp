@@ -1,8 +1,8 @@
 #include "services/backend/CorbelManager.h"
 
+#include "core/privacy/CCPA.h"
 #include "device/DeviceFacts.h"
 #include "device/Preferences.h"
-#include "promo/privacy/CCPA.h"
 #include "save/PersistentVariable.h"
 #include "services/auth/AuthProvidersManager.h"
 #include "tutorial/framework/TutorialManager.h"

@@ -1,8 +1,8 @@
 #include "services/notifications/NotificationManager.h"
 
+#include "core/privacy/CCPA.h"
 #include "device/Preferences.h"
 #include "device/notifications/SystemNotifications.h"
-#include "promo/privacy/CCPA.h"
 
 namespace {
 

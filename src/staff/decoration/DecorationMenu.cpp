@@ -1,12 +1,12 @@
 #include "staff/decoration/DecorationMenu.h"
 
+#include "core/privacy/CCPA.h"
 #include "core/time/NTimeManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "meta/hud/MainHudController.h"
 #include "narrative/scenes/NSceneManager.h"
-#include "promo/privacy/CCPA.h"
 #include "restaurant/KNGameManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/FurnitureItemManager.h"

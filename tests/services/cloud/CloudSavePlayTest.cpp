@@ -1,6 +1,6 @@
+#include "core/privacy/CCPA.h"
 #include "device/LocalSavedGames.h"
 #include "engine/base/Files.h"
-#include "promo/privacy/CCPA.h"
 #include "save/SaveManager.h"
 #include "services/ServicesPlay.h"
 #include "services/cloud/CloudData.h"

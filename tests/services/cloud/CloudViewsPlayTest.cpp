@@ -1,5 +1,5 @@
+#include "core/privacy/CCPA.h"
 #include "engine/base/Files.h"
-#include "promo/privacy/CCPA.h"
 #include "save/SaveManager.h"
 #include "services/ServicesPlay.h"
 #include "services/backend/CorbelManager.h"

@@ -1,10 +1,10 @@
 #include "meta/hud/widgets/HudSwitches.h"
 
+#include "core/privacy/CCPA.h"
 #include "engine/text/localization/Localization.h"
 #include "engine/text/localization/LocalizedText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "promo/privacy/CCPA.h"
 
 void RateMEButtonSelector::Describe(Schema<RateMEButtonSelector>& s) {
     s.Field("NoThanks", &RateMEButtonSelector::NoThanks).Required();

@@ -1,6 +1,7 @@
 #include "promo/crosspromo/gifts/PopupCrossPromoManager.h"
 
 #include "core/hub/Marrow.h"
+#include "core/privacy/CCPA.h"
 #include "device/Links.h"
 #include "device/Settings.h"
 #include "economy/unlocks/MiscUnlocks.h"
@@ -9,7 +10,6 @@
 #include "engine/base/Strings.h"
 #include "engine/widgets/Image.h"
 #include "meta/hud/MainHudController.h"
-#include "promo/privacy/CCPA.h"
 #include "restaurant/KNGameManager.h"
 #include "save/SaveManager.h"
 #include "ui/popups/PopupNavigationController.h"

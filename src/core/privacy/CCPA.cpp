@@ -1,4 +1,4 @@
-#include "promo/privacy/CCPA.h"
+#include "core/privacy/CCPA.h"
 
 #include "device/EngineAnalytics.h"
 #include "device/Preferences.h"

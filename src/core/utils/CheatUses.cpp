@@ -1,4 +1,4 @@
-#include "cheats/server/CheatUses.h"
+#include "core/utils/CheatUses.h"
 
 #include "device/Preferences.h"
 #include "device/Settings.h"
