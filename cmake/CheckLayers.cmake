@@ -84,6 +84,7 @@ set(allowed_upward
     "services/ads/OfferwallPopups.cpp|meta/hud/MainHudController.h|MainHudController::Currency, the currency bar that the offerwall's reward popup pays into"
     "services/ads/OfferwallPopups.cpp|restaurant/KNGameManager.h|KNGameManager::MainHud, the HUD whose currency bar the offerwall's reward popup pays into"
     "services/ads/OfferwallPopups.cpp|tutorial/KNTutorialManager.h|KNTutorialManager::isTutorialFinished, before an offerwall credit is offered"
+    "services/ads/QuillonOfferwall.cpp|narrative/scenes/NSceneManager.h|NSceneManager::LastLoadedSceneId, kept as the offerwall's oldLevel"
     "services/backend/CorbelManager.cpp|tutorial/framework/TutorialManager.h|TutorialManager::LastFinishedBlock, for the tutorial's progress event"
     "staff/characters/ChefController.cpp|tutorial/KNTutorialManager.h|KNTutorialManager::isTutorialFinished, which wires the chef to the game or to the first run"
     "staff/characters/ChefController.cpp|tutorial/blocks/FirstWaveTutorialBlock.h|FirstWaveTutorialBlock::OnBlockStarted, OnReadyToCook and OnBlockFinished, which the chef hears"

@@ -3,6 +3,7 @@
 #include "device/Preferences.h"
 #include "device/Settings.h"
 #include "device/ads/OfferwallSdk.h"
+#include "narrative/scenes/NSceneManager.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void QuillonOfferwall::OnCreate() {
 
 void QuillonOfferwall::OnStart() {
     Subscribe();
+    oldLevel = NSceneManager::LastLoadedSceneId();
     if (Sdk().IsConnected()) return;
     // The key is a secret: it is read from the settings and never written to the log.
     const std::string key = Service<Settings>().IsSet(kKeySetting) ? Service<Settings>().Text(kKeySetting) : "";

@@ -41,4 +41,5 @@ private:
     /// When set, a dismissed offerwall asks for the balance at once.
     bool videoCompleted = false;
     bool hasPlacement = false;
+    int oldLevel = 0;
 };
