@@ -20,7 +20,6 @@
 #include "meta/daily/DailyRewardsManager.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
-#include "meta/hud/widgets/KelpParticles.h"
 #include "meta/map/MapManager.h"
 #include "meta/overlays/BFDsManager.h"
 #include "meta/shop/ShopAdAlertsController.h"
@@ -44,6 +43,7 @@
 #include "ui/audio/ToolAudioManager.h"
 #include "ui/camera/CameraCulling.h"
 #include "ui/camera/CameraMovementController.h"
+#include "ui/particles/KelpParticles.h"
 #include "ui/particles/ParticleController.h"
 #include "ui/popups/PopupNavigationController.h"
 

@@ -7,11 +7,11 @@
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
 #include "meta/hud/widgets/CurrencySprites.h"
-#include "meta/hud/widgets/KelpParticles.h"
 #include "meta/hud/widgets/PromoteReminder.h"
 #include "meta/hud/widgets/WaveTimerUI.h"
 #include "play/RestaurantPlay.h"
 #include "restaurant/TransitionObject.h"
+#include "ui/particles/KelpParticles.h"
 #include "ui/popups/CallAnyPopup.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
+#include "meta/tasks/KNQuestManager.h"
 #include "play/RestaurantPlay.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "restaurant/tables/ScrapsManager.h"
@@ -294,6 +295,24 @@ TEST_F(DecorationPlay, TheGridStoreDisarmsTheOtherCellsAndPutsLockedOnesLast) {
     game.Tap("Grid/Cell0");
     EXPECT_EQ(TableSprite(), "furniture/table_1");
     EXPECT_TRUE(game.Sees("Grid/Cell0/Marks/Check"));
+}
+
+TEST_F(DecorationPlay, AVariantBoughtInTheGridStoreCountsForTheDecorationTask) {
+    OpenEmpty();
+    SetCoins(1000);
+    KNQuestManager& tasks = *KNGameManager::Quest();
+    tasks.StartCustomActiveQuests({Quest::PurchaseDecoration, Quest::Promote, Quest::RepairDecoration,
+                                   Quest::IngredientUpgrade, Quest::RecipeUpgrade});
+    tasks.SetIsThereTasksActive(true);
+    const auto done = [&] {
+        return tasks.GetTrackedQuest(Quest::PurchaseDecoration).allTimeProgress -
+               tasks.GetRepeatableActiveQuest(Quest::PurchaseDecoration)->progressOnStart;
+    };
+    OpenGridStore();
+    game.Tap("Grid/Cell2");
+    EXPECT_EQ(done(), 0) << "an armed cell is not bought yet";
+    game.Tap("Grid/Cell2");
+    EXPECT_EQ(done(), 1);
 }
 
 TEST_F(DecorationPlay, InTheModeAScrapIsLeftWhereItLies) {

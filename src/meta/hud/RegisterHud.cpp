@@ -11,7 +11,6 @@
 #include "meta/hud/SafeArea.h"
 #include "meta/hud/widgets/CurrencySprites.h"
 #include "meta/hud/widgets/HudSwitches.h"
-#include "meta/hud/widgets/KelpParticles.h"
 #include "meta/hud/widgets/PromoteReminder.h"
 #include "meta/hud/widgets/ToggleInDecor.h"
 #include "meta/hud/widgets/WaveTimerUI.h"
@@ -19,7 +18,7 @@
 void RegisterHud(Registry& registry) {
     registry.Add<MainHudController, MainHudAlertsController, PopupInfoController, PopupSettingsManager, SafeArea>();
     registry.Add<PromoteReminder, WaveTimerUI, ToggleInDecor, RateMEButtonSelector, KN_Option_Blocker,
-                 ChangeTextIfMinor, CurrencySprites, KelpParticles>();
+                 ChangeTextIfMinor, CurrencySprites>();
     registry.Add<CurrencyController, SeasonCurrency>();
     registry.Add<CloudDataView, CloudDifferenceManager, ItemDifferenceView>();
 }

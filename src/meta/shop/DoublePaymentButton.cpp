@@ -7,7 +7,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/widgets/KelpParticles.h"
 #include "meta/shop/RewardedOffer.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/ordering/IdleManager.h"
@@ -15,6 +14,7 @@
 #include "services/analytics/KNAnalytics.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
+#include "ui/particles/KelpParticles.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "meta/tasks/QuestConditionManager.h"
 #include "restaurant/KNGameManager.h"
+#include "staff/decoration/PopupDecorationManager.h"
 #include "staff/repair/BrokenActivityController.h"
 #include "tutorial/KNTutorialManager.h"
 
@@ -82,6 +83,7 @@ bool KNQuestManager::CanCount(const Quest& kind) const {
 void KNQuestManager::OnCreate() {
     // Each broken piece counts itself in again as it loads.
     BrokenActivityController::SetBrokenDecorations(0);
+    PopupDecorationManager::OnDecorationPurchased->Add(this, [] { Report(Quest::PurchaseDecoration); });
 }
 
 void KNQuestManager::OnStart() {

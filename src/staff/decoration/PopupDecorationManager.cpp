@@ -10,7 +10,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "meta/tasks/KNQuestManager.h"
 #include "restaurant/KNGameManager.h"
 #include "services/ads/ToolAdsManager.h"
 #include "services/analytics/KNAnalytics.h"
@@ -208,7 +207,7 @@ void PopupDecorationManager::PurchaseLastSelectedItem(bool comesFromAd) {
     const int price = cell.cost;
     cell.ShowCost(0);
     Sounds::Play(Sounds::kReward);
-    KNQuestManager::Report(Quest::PurchaseDecoration);
+    OnDecorationPurchased->Raise();
     const Ref<RatingManager> rating = KNGameManager::Rating();
     if (!rating || !cell.Product()) return;
     const Ref<RatingUI> counter = ratingUI ? ratingUI : rating->MainRatingUI();

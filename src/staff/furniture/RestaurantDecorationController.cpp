@@ -11,13 +11,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
-#include "meta/hud/widgets/KelpParticles.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/seats/TableAvailability.h"
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/decoration/PopupFurnitureManager.h"
 #include "staff/decoration/TradingManagerUI.h"
 #include "tutorial/KNTutorialManager.h"
+#include "ui/particles/KelpParticles.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {

@@ -16,7 +16,6 @@
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
 #include "meta/hud/widgets/CurrencySprites.h"
-#include "meta/hud/widgets/KelpParticles.h"
 #include "meta/tasks/KNQuestManager.h"
 #include "narrative/activities/NActivityController.h"
 #include "narrative/scenes/NSceneController.h"
@@ -30,6 +29,7 @@
 #include "tutorial/KNTutorialManager.h"
 #include "tutorial/later/TutorialR2MainBar.h"
 #include "ui/audio/Sounds.h"
+#include "ui/particles/KelpParticles.h"
 
 namespace {
 

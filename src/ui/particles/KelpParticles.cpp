@@ -1,4 +1,4 @@
-#include "meta/hud/widgets/KelpParticles.h"
+#include "ui/particles/KelpParticles.h"
 
 #include "engine/render/particles/ParticleSystem.h"
 
