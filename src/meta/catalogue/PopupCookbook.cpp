@@ -6,7 +6,8 @@
 #include "engine/text/localization/Localization.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "kitchen/recipes/Recipe.h"
+#include "kitchen/orders/OrdersManager.h"
+#include "kitchen/recipes/RecipeManager.h"
 #include "kitchen/serving/Order.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
@@ -20,14 +21,8 @@ constexpr std::string_view kPreviewName = "Order";
 
 }  // namespace
 
-void CookBookRecipes::Describe(Schema<CookBookRecipes>& s) {
-    s.Field("Restaurant", &CookBookRecipes::Restaurant);
-    s.Field("Recipes", &CookBookRecipes::Recipes);
-}
-
 void PopupCookbook::Describe(Schema<PopupCookbook>& s) {
     s.Extends<ModalWithClosePopup>();
-    s.Field("recipesData", &PopupCookbook::recipesData).Required();
     s.Field("recipesManager", &PopupCookbook::recipesManager).Required();
     s.Field("ingredientsIcons", &PopupCookbook::ingredientsIcons).Required();
     s.Field("extrasIcons", &PopupCookbook::extrasIcons);
@@ -54,8 +49,10 @@ void PopupCookbook::OnShown() {
 
 const std::vector<Ref<Recipe>>& PopupCookbook::CurrentRecipes() const {
     static const std::vector<Ref<Recipe>> none;
-    const auto index = static_cast<std::size_t>(currentScene);
-    return index < recipesData.size() ? recipesData[index].Recipes : none;
+    const Ref<OrdersManager> orders = KNGameManager::OrdersManager();
+    const Ref<RestaurantRecipes> restaurant =
+        orders && orders->Recipes() ? orders->Recipes()->RecipesOf(currentScene + 1) : nullptr;
+    return restaurant ? restaurant->TotalRecipes() : none;
 }
 
 bool PopupCookbook::IsShownRow(int index) const {

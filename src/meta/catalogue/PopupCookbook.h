@@ -9,18 +9,11 @@ class Recipe;
 class Sprite;
 class Text;
 
-/// One restaurant's recipes, for the cookbook.
-struct CookBookRecipes {
-    static void Describe(Schema<CookBookRecipes>& s);
-
-    std::string Restaurant;
-    std::vector<Ref<Recipe>> Recipes;
-};
-
 /// The cookbook, "PopUp_CookBook", opened from the kitchen: the current restaurant's owned recipes, and for the one
 /// selected its ingredients and the order it makes, beside the extras that the player owns. It is rebuilt at every
 /// showing, so a recipe bought since the last one is there; the selection is kept within a restaurant while its
 /// recipe stays owned, and otherwise falls to the first owned one. Outside the kitchen it closes itself at once.
+/// Its recipes are the restaurant's, as the kitchen cooks them, each in the row of its place in that list.
 class PopupCookbook : public ModalWithClosePopup {
 public:
     static void Describe(Schema<PopupCookbook>& s);
@@ -50,7 +43,6 @@ private:
     void ClearIngredients();
     static void ShowRow(DecorationItemManager& row, Ref<Sprite> sprite, const std::string& label);
 
-    std::vector<CookBookRecipes> recipesData;
     std::vector<Ref<DecorationItemManager>> recipesManager;
     std::vector<Ref<DecorationItemManager>> ingredientsIcons;
     std::vector<Ref<DecorationItemManager>> extrasIcons;
