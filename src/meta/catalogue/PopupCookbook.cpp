@@ -1,5 +1,7 @@
 #include "meta/catalogue/PopupCookbook.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentCheck.h"
@@ -44,15 +46,24 @@ void PopupCookbook::OnShown() {
     // A selection carries over only within one restaurant; LoadRecipes drops it if its recipe is not owned.
     if (scene != currentScene) currentIndexRecipe = -1;
     currentScene = scene;
+    TakeRecipesFromTheMenus();
     LoadRecipes();
+}
+
+void PopupCookbook::TakeRecipesFromTheMenus() {
+    recipesData.clear();
+    const Ref<OrdersManager> orders = KNGameManager::OrdersManager();
+    const Ref<RecipeManager> recipes = orders ? orders->Recipes() : nullptr;
+    if (!recipes) return;
+    for (int restaurant = 1; const Ref<RestaurantRecipes> menu = recipes->RecipesOf(restaurant); ++restaurant) {
+        recipesData.push_back({fmt::format("R{}", restaurant), menu->TotalRecipes()});
+    }
 }
 
 const std::vector<Ref<Recipe>>& PopupCookbook::CurrentRecipes() const {
     static const std::vector<Ref<Recipe>> none;
-    const Ref<OrdersManager> orders = KNGameManager::OrdersManager();
-    const Ref<RestaurantRecipes> restaurant =
-        orders && orders->Recipes() ? orders->Recipes()->RecipesOf(currentScene + 1) : nullptr;
-    return restaurant ? restaurant->TotalRecipes() : none;
+    const auto index = static_cast<std::size_t>(currentScene);
+    return index < recipesData.size() ? recipesData[index].Recipes : none;
 }
 
 bool PopupCookbook::IsShownRow(int index) const {

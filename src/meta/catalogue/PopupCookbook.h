@@ -9,6 +9,12 @@ class Recipe;
 class Sprite;
 class Text;
 
+/// One restaurant's recipes, for the cookbook.
+struct CookBookRecipes {
+    std::string Restaurant;
+    std::vector<Ref<Recipe>> Recipes;
+};
+
 /// The cookbook, "PopUp_CookBook", opened from the kitchen: the current restaurant's owned recipes, and for the one
 /// selected its ingredients and the order it makes, beside the extras that the player owns. It is rebuilt at every
 /// showing, so a recipe bought since the last one is there; the selection is kept within a restaurant while its
@@ -38,11 +44,14 @@ public:
     void CheckContent(ContentCheck& check) override;
 
 private:
+    void TakeRecipesFromTheMenus();
     const std::vector<Ref<Recipe>>& CurrentRecipes() const;
     bool IsShownRow(int index) const;
     void ClearIngredients();
     static void ShowRow(DecorationItemManager& row, Ref<Sprite> sprite, const std::string& label);
 
+    /// Each restaurant's recipes, taken from its menu at every showing.
+    std::vector<CookBookRecipes> recipesData;
     std::vector<Ref<DecorationItemManager>> recipesManager;
     std::vector<Ref<DecorationItemManager>> ingredientsIcons;
     std::vector<Ref<DecorationItemManager>> extrasIcons;
