@@ -32,6 +32,45 @@ TEST(BidimensionalArrayTest, ReadsByKeyRowAndColumn) {
     EXPECT_THROW((BidimensionalArray<int, int, int>({1}, {0, 1}, {0}).At(1, 0)), std::out_of_range) << "too few values";
 }
 
+TEST(BidimensionalArrayTest, KeyedByRowNameLoadsTheSameTableAsTheStoredForm) {
+    struct Case {
+        const char* keyed;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {R"({"columns": ["x", "y", "z"], "rows": {"a": [1, 2, 3], "b": [4, 5, 6]}})",
+         R"({"innerList": [1, 2, 3, 4, 5, 6], "rank": 2, "rows": ["a", "b"], "columns": ["x", "y", "z"]})"},
+        {R"({"columns": ["level0"], "rows": {"b": [7], "a": [8]}})",
+         R"({"innerList": [7, 8], "rank": 2, "rows": ["b", "a"], "columns": ["level0"]})"},
+        {R"({"columns": ["x"], "rows": {}})", R"({"rank": 2, "columns": ["x"]})"},
+    };
+    for (const Case& c : cases) {
+        const auto keyed = FromJson<BidimensionalArray<int>>(Json::Parse(c.keyed));
+        EXPECT_EQ(ToJson(keyed), ToJson(FromJson<BidimensionalArray<int>>(Json::Parse(c.stored)))) << c.keyed;
+    }
+    EXPECT_EQ(FromJson<BidimensionalArray<int>>(Json::Parse(cases[0].keyed)).At("b", "y"), 5);
+}
+
+TEST(BidimensionalArrayTest, AKeyedRowNeedsANameOfItsOwnAndAValueForEachColumn) {
+    struct Case {
+        const char* keyed;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"({"columns": ["x", "y"], "rows": {"": [1, 2]}})", "expected a row name"},
+        {R"({"columns": ["x", "y"], "rows": {"a": [1, 2], "a": [3, 4]}})", R"(the row "a" is given twice)"},
+        {R"({"columns": ["x", "y"], "rows": {"a": [1, 2, 3]}})", R"(a list of 2 values for the row "a")"},
+        {R"({"columns": ["x", "y"], "rows": {"a": 1}})", R"(a list of 2 values for the row "a")"},
+        {R"({"rows": {"a": [1]}})", R"(needs its "columns")"},
+        {R"({"rank": 2, "columns": ["x"], "rows": {"a": [1]}})", R"(has no "rank")"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THAT([&] { FromJson<BidimensionalArray<int>>(Json::Parse(c.keyed)); },
+                    ThrowsMessage<JsonError>(HasSubstr(c.problem)))
+            << c.keyed;
+    }
+}
+
 TEST(SerializableDictionaryTest, IsStoredAsTwoListsThatMustMatch) {
     using Names = MarrowSerializableDictionary<int, std::string>;
     Names names;

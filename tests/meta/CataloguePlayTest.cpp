@@ -5,7 +5,9 @@
 #include "meta/catalogue/PopupCookbook.h"
 #include "meta/hud/MainHudController.h"
 #include "play/RestaurantPlay.h"
+#include "restaurant/waves/SessionManager.h"
 #include "staff/decoration/DecorationItemManager.h"
+#include "support/ShippedAssets.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {
@@ -164,6 +166,41 @@ TEST_F(CookbookPlay, TheKitchensBookShowsOwnedRecipesAndKeepsAValidSelectionAcro
     EXPECT_EQ(Book().CurrentIndexRecipe(), 0) << "the selection never names a recipe not owned";
     EXPECT_FALSE(Book().Previews()[2]);
     ExpectOnlyPreviewOf(0);
+}
+
+TEST_F(CookbookPlay, ARecipeAddedToItsRestaurantsBundleIsInTheBook) {
+    // The shipped ramen bowls and one more, with its item and its name, as a designer adds one.
+    Json bowls = ReadShippedTable("tables/Recipes/Ramen.json");
+    bowls.Find("assets")->Append(Json::Parse(R"({ "name": "miso_egg", "extends": "Recipes/RamenDish",
+        "with": { "id": 9, "dish": "miso_egg" }, "recipeSprite": "food/miso_spicy_icon", "recipeUI": "food/miso_spicy",
+        "ingredients": ["miso_broth", "Noodle", "soft_egg"] })"));
+    AddAsset("tables/Recipes/Ramen.json", bowls.Dump());
+    Json items = ReadShippedTable("tables/Items/RecipesR2.json");
+    items.Find("rows")->Append(
+        Json::Parse(R"({ "id": 9, "name": "miso_egg", "cost": 900, "sprite": "food/miso_spicy_icon" })"));
+    AddAsset("tables/Items/RecipesR2.json", items.Dump());
+    AddAsset("strings/en/new_recipe.json", R"({ "miso_egg": "Miso egg ramen", "miso_egg_description": "Soft." })");
+
+    OpenEmpty();
+    game.SetVar("Ratings:R1_Rating", "5");
+    game.SetVar(kOwnsRamenHouse, "1");
+    game.SetVar("BrokenItems:R2_MainBar_0", R"({"state":0,"waitTime":""})");
+    game.SetVar("User:MainBarRepaired_R2", "true");
+    game.SetVar("TutorialsExtras:R2_KitchenTutorialComplete", "True");
+    game.SetVar("RecipesR2:RecipesR2_9_miso_egg", "1");
+    TravelToRamenHouse();
+    KNGameManager::SessionManager()->CancelWaves();
+    Customers().ResetSittingCustomers();
+    Seat("miso_normal");
+    game.Tap("Chef(Clone)");
+    game.Wait(0.6);
+    OpenBook();
+    EXPECT_EQ(ShownRecipes(), (std::vector<int>{0, 1, 2, 9}));
+    game.Tap("Recipes/Recipe9");
+    game.Wait(0.3);
+    EXPECT_TRUE(game.SeesText("Miso egg ramen"));
+    EXPECT_EQ(Labels(Book().IngredientRows()), (std::vector<std::string>{"Miso broth", "Noodles", "Soft egg"}));
+    ExpectOnlyPreviewOf(9);
 }
 
 TEST_F(CookbookPlay, WithoutExtrasTheBookLeavesOutTheirHeading) {

@@ -1,5 +1,8 @@
 #include "app/driver/StartingSave.h"
+#include "kitchen/orders/OrdersManager.h"
+#include "kitchen/recipes/RecipeManager.h"
 #include "play/PlayBot.h"
+#include "restaurant/KNGameManager.h"
 
 namespace {
 
@@ -24,16 +27,15 @@ protected:
         return notMet;
     }
 
-    /// The recipes of a restaurant's item table that the save does not hold as owned, or whose dish the game has not
-    /// taken as an order served.
+    /// The recipes of a restaurant that the save does not hold as owned, or whose dish the game has not taken as an
+    /// order served.
     std::vector<std::string> RecipesNotOwnedAndServed(int restaurantNumber) const {
-        const Json table = ReadShippedTable(fmt::format("tables/Items/RecipesR{}.json", restaurantNumber));
-        const std::string inventory = table["inventory"].AsString();
+        const Ref<RestaurantRecipes> recipes = KNGameManager::OrdersManager()->Recipes()->RecipesOf(restaurantNumber);
+        if (!recipes) return {fmt::format("restaurant {} has no recipes", restaurantNumber)};
         std::vector<std::string> missing;
-        for (const Json& row : table["rows"].Items()) {
-            const std::string name = row["name"].AsString();
-            const std::string count = game.Var(fmt::format("{0}:{0}_{1}_{2}", inventory, row["id"].AsInt(), name));
-            if (std::stoi(count) < 1) missing.push_back(name + " (not owned)");
+        for (const Ref<Recipe>& recipe : recipes->TotalRecipes()) {
+            const std::string name = recipe->AssetName();
+            if (recipe->InventoryVarValue() < 1) missing.push_back(name + " (not owned)");
             if (!servedRight.contains(name)) missing.push_back(name + " (not served)");
         }
         return missing;

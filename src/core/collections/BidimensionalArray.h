@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <concepts>
 #include <stdexcept>
 #include <vector>
 
@@ -88,6 +91,66 @@ private:
     int rank = 0;
     std::vector<R> rows;
     std::vector<C> columns;
+};
+
+/// Data writes a table in either of two forms, which load the same table. As it is stored, the values row after row:
+///
+///     { "rank": 2, "columns": ["level0", "level1"], "rows": ["rice", "nori"], "innerList": [5, 6, 4, 5] }
+///
+/// or keyed by row name, each row's values in the order of the columns, where a row can be found by its name:
+///
+///     { "columns": ["level0", "level1"], "rows": { "rice": [5, 6], "nori": [4, 5] } }
+///
+/// A keyed row without a name, a name given twice or a row with a value too many or too few is a problem, which names
+/// that row's line, and the row is left out. It is written in the stored form.
+template <class T, class R, class C>
+struct Codec<BidimensionalArray<T, R, C>> {
+    using Table = BidimensionalArray<T, R, C>;
+
+    static void Read(Table& table, const Json& json, Reader& reader) {
+        if (json["rows"].IsObject()) return ReadKeyed(table, json, reader);
+        reader.ReadFields(TypeOf<Table>(), &table, json);
+    }
+    static Json Write(const Table& table) { return TypeOf<Table>().Write(&table); }
+    static void Copy(const Table& from, Table& to, const Remap& remap) { TypeOf<Table>().Copy(&from, &to, remap); }
+
+private:
+    static void ReadKeyed(Table& table, const Json& json, Reader& reader) {
+        if constexpr (std::constructible_from<R, const std::string&>) {
+            for (const auto& [member, value] : json.Entries()) {
+                if (member == "columns" || member == "rows") continue;
+                reader.Problem(
+                    value, fmt::format("a table keyed by row name has no \"{}\"; expected columns and rows", member));
+            }
+            std::vector<C> columns;
+            if (json["columns"].IsNull()) {
+                reader.Problem(json, "a table keyed by row name needs its \"columns\"");
+            } else {
+                Codec<std::vector<C>>::Read(columns, json["columns"], reader);
+            }
+
+            std::vector<R> rows;
+            std::vector<T> values;
+            for (const auto& [name, written] : json["rows"].Entries()) {
+                if (name.empty()) {
+                    reader.Problem(written, "expected a row name");
+                } else if (std::ranges::find(rows, R(name)) != rows.end()) {
+                    reader.Problem(written, fmt::format("the row \"{}\" is given twice", name));
+                } else if (written.Items().size() != columns.size()) {
+                    reader.Expected(written, fmt::format("a list of {} values for the row \"{}\", one for each column",
+                                                         columns.size(), name));
+                } else {
+                    std::vector<T> row;
+                    Codec<std::vector<T>>::Read(row, written, reader);
+                    rows.emplace_back(name);
+                    values.insert(values.end(), row.begin(), row.end());
+                }
+            }
+            table = Table(std::move(values), std::move(rows), std::move(columns));
+        } else {
+            reader.Problem(json, "only a table whose rows are named by texts can be keyed by row name");
+        }
+    }
 };
 
 /// Walks a table row by row. The table must outlive it.

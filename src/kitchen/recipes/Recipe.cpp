@@ -1,6 +1,7 @@
 #include "kitchen/recipes/Recipe.h"
 
 #include "economy/catalogue/NStoreObject.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/render/Sprite.h"
 
@@ -40,5 +41,13 @@ void Recipe::CheckContent(ContentCheck& check) {
 
 void RestaurantRecipes::Describe(Schema<RestaurantRecipes>& s) {
     s.Field("store", &RestaurantRecipes::store).Required();
-    s.Field("totalRecipes", &RestaurantRecipes::totalRecipes).Required();
+    s.Field("recipes", &RestaurantRecipes::recipes).Names("asset").Required();
+}
+
+void RestaurantRecipes::OnLoaded() {
+    totalRecipes = Assets().LoadAll<Recipe>(recipes);
+}
+
+void RestaurantRecipes::CheckContent(ContentCheck& check) {
+    if (totalRecipes.empty()) check.Problem(*this, fmt::format("\"{}\" declares no recipe", recipes));
 }

@@ -60,7 +60,8 @@ private:
 
 using RecipeList = std::vector<Ref<Recipe>>;
 
-/// One restaurant's recipes, and the store that sells them.
+/// One restaurant's recipes, and the store that sells them. The recipes are those that one bundle declares, in its
+/// order, so that a recipe added to the bundle is on the menu, in the kitchen and in the cookbook with no other list.
 class RestaurantRecipes : public Asset {
 public:
     static void Describe(Schema<RestaurantRecipes>& s);
@@ -68,7 +69,12 @@ public:
     Ref<NStoreObject> Store() const { return store; }
     const RecipeList& TotalRecipes() const { return totalRecipes; }
 
+    void OnLoaded() override;
+    void CheckContent(ContentCheck& check) override;
+
 private:
     Ref<NStoreObject> store;
+    /// The path of the bundle that declares them.
+    std::string recipes;
     RecipeList totalRecipes;
 };

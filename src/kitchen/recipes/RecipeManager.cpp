@@ -12,6 +12,11 @@ void RecipeManager::Describe(Schema<RecipeManager>& s) {
     s.Field("recipesRewards", &RecipeManager::recipesRewards).Required();
 }
 
+Ref<RestaurantRecipes> RecipeManager::RecipesOf(int restaurantId) const {
+    return 1 <= restaurantId && restaurantId <= std::ssize(restaurantRecipes) ? restaurantRecipes[restaurantId - 1]
+                                                                              : nullptr;
+}
+
 void RecipeManager::GetAllRestaurantRecipes() {
     currentRecipes = OfCurrentRestaurant(restaurantRecipes);
 }

@@ -15,6 +15,8 @@ public:
     /// The first run's three, in the order in which they are taught.
     const RecipeList& TutorialRecipes() const { return tutorialRecipes; }
     Ref<RestaurantRecipes> CurrentRecipes() const { return currentRecipes; }
+    /// The recipes of the restaurant with that id (1 is the sushi bar); none for an id that has none.
+    Ref<RestaurantRecipes> RecipesOf(int restaurantId) const;
     Ref<Recipes_rewards> RecipesRewards() const { return recipesRewards; }
 
     /// Rebuilds the possible recipes for the loaded restaurant.

@@ -1,12 +1,15 @@
 #include "meta/catalogue/PopupCookbook.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/text/localization/Localization.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "kitchen/recipes/Recipe.h"
+#include "kitchen/orders/OrdersManager.h"
+#include "kitchen/recipes/RecipeManager.h"
 #include "kitchen/serving/Order.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
@@ -20,14 +23,8 @@ constexpr std::string_view kPreviewName = "Order";
 
 }  // namespace
 
-void CookBookRecipes::Describe(Schema<CookBookRecipes>& s) {
-    s.Field("Restaurant", &CookBookRecipes::Restaurant);
-    s.Field("Recipes", &CookBookRecipes::Recipes);
-}
-
 void PopupCookbook::Describe(Schema<PopupCookbook>& s) {
     s.Extends<ModalWithClosePopup>();
-    s.Field("recipesData", &PopupCookbook::recipesData).Required();
     s.Field("recipesManager", &PopupCookbook::recipesManager).Required();
     s.Field("ingredientsIcons", &PopupCookbook::ingredientsIcons).Required();
     s.Field("extrasIcons", &PopupCookbook::extrasIcons);
@@ -49,7 +46,18 @@ void PopupCookbook::OnShown() {
     // A selection carries over only within one restaurant; LoadRecipes drops it if its recipe is not owned.
     if (scene != currentScene) currentIndexRecipe = -1;
     currentScene = scene;
+    TakeRecipesFromTheMenus();
     LoadRecipes();
+}
+
+void PopupCookbook::TakeRecipesFromTheMenus() {
+    recipesData.clear();
+    const Ref<OrdersManager> orders = KNGameManager::OrdersManager();
+    const Ref<RecipeManager> recipes = orders ? orders->Recipes() : nullptr;
+    if (!recipes) return;
+    for (int restaurant = 1; const Ref<RestaurantRecipes> menu = recipes->RecipesOf(restaurant); ++restaurant) {
+        recipesData.push_back({fmt::format("R{}", restaurant), menu->TotalRecipes()});
+    }
 }
 
 const std::vector<Ref<Recipe>>& PopupCookbook::CurrentRecipes() const {

@@ -11,8 +11,6 @@ class Text;
 
 /// One restaurant's recipes, for the cookbook.
 struct CookBookRecipes {
-    static void Describe(Schema<CookBookRecipes>& s);
-
     std::string Restaurant;
     std::vector<Ref<Recipe>> Recipes;
 };
@@ -21,6 +19,7 @@ struct CookBookRecipes {
 /// selected its ingredients and the order it makes, beside the extras that the player owns. It is rebuilt at every
 /// showing, so a recipe bought since the last one is there; the selection is kept within a restaurant while its
 /// recipe stays owned, and otherwise falls to the first owned one. Outside the kitchen it closes itself at once.
+/// Its recipes are the restaurant's, as the kitchen cooks them, each in the row of its place in that list.
 class PopupCookbook : public ModalWithClosePopup {
 public:
     static void Describe(Schema<PopupCookbook>& s);
@@ -45,11 +44,13 @@ public:
     void CheckContent(ContentCheck& check) override;
 
 private:
+    void TakeRecipesFromTheMenus();
     const std::vector<Ref<Recipe>>& CurrentRecipes() const;
     bool IsShownRow(int index) const;
     void ClearIngredients();
     static void ShowRow(DecorationItemManager& row, Ref<Sprite> sprite, const std::string& label);
 
+    /// Each restaurant's recipes, taken from its menu at every showing.
     std::vector<CookBookRecipes> recipesData;
     std::vector<Ref<DecorationItemManager>> recipesManager;
     std::vector<Ref<DecorationItemManager>> ingredientsIcons;
