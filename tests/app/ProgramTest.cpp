@@ -12,6 +12,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 /// The game's program with its arguments, under the emulator that a cross build runs its programs with.
 std::vector<std::string> Game(std::initializer_list<std::string> arguments) {
@@ -19,6 +20,14 @@ std::vector<std::string> Game(std::initializer_list<std::string> arguments) {
     command.push_back(ExecutableFolder() / "kelpnook");
     command.insert(command.end(), arguments);
     return command;
+}
+
+/// The content check, as a script runs it: with no display, and these arguments after "--check-content".
+ChildProcess CheckContent(std::initializer_list<std::string> arguments) {
+    std::vector<std::string> command = Game({"--check-content"});
+    command.insert(command.end(), arguments);
+    command.insert(command.begin(), {"env", "-u", "DISPLAY"});
+    return ChildProcess(std::move(command));
 }
 
 /// An X server of the test's own, whose screen is kept in a file.
@@ -112,11 +121,19 @@ TEST_F(ProgramTest, ASecondInstanceOnOneFolderIsRefused) {
 TEST_F(ProgramTest, TheContentCheckNamesABadPlaceAndFails) {
     const TemporaryFolder overlay;
     overlay.Write("scenes/Bad.json", "{\"children\": [\n{\"components\": {\"Kraken\": {}}}]}");
-    std::vector<std::string> command = Game({"--check-content", "--assets", overlay.Path()});
-    command.insert(command.begin(), {"env", "-u", "DISPLAY"});
-    ChildProcess check(std::move(command));
+    ChildProcess check = CheckContent({"--assets", overlay.Path()});
     EXPECT_EQ(check.Wait(), 1);
     EXPECT_THAT(check.Output(), testing::ContainsRegex("scenes/Bad.json:2: [^\n]*Kraken"));
+}
+
+TEST_F(ProgramTest, TheContentCheckListsWhatNothingUsesOnlyWhenAsked) {
+    ChildProcess plain = CheckContent({});
+    EXPECT_EQ(plain.Wait(), 0) << plain.Output();
+    EXPECT_THAT(plain.Output(), Not(HasSubstr("unused")));
+
+    ChildProcess listing = CheckContent({"--unused"});
+    EXPECT_EQ(listing.Wait(), 0);
+    EXPECT_THAT(listing.Output(), HasSubstr("\nunused: asset \""));
 }
 
 }  // namespace
