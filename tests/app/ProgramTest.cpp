@@ -30,6 +30,14 @@ ChildProcess CheckContent(std::initializer_list<std::string> arguments) {
     return ChildProcess(std::move(command));
 }
 
+/// The number of the first line of `file` that holds `text`.
+int LineOf(const std::filesystem::path& file, std::string_view text) {
+    const std::string contents = ReadFile(file).value();
+    const std::size_t at = contents.find(text);
+    if (at == std::string::npos) throw std::runtime_error(fmt::format("{} has no {}", file.string(), text));
+    return 1 + static_cast<int>(std::count(contents.begin(), contents.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
 /// An X server of the test's own, whose screen is kept in a file.
 class VirtualDisplay {
 public:
@@ -134,6 +142,23 @@ TEST_F(ProgramTest, TheContentCheckListsWhatNothingUsesOnlyWhenAsked) {
     ChildProcess listing = CheckContent({"--unused"});
     EXPECT_EQ(listing.Wait(), 0);
     EXPECT_THAT(listing.Output(), HasSubstr("\nunused: asset \""));
+}
+
+TEST_F(ProgramTest, TheContentCheckNamesARecipeLeftOutOfTheBalanceTablesAndTheCookbookWhereItIsDeclared) {
+    const std::filesystem::path recipes = FixtureFolder("recipe") / "tables/Recipes/Ramen.json";
+    const std::string place = fmt::format("recipe/tables/Recipes/Ramen.json:{}: ", LineOf(recipes, "\"miso_egg\""));
+    ChildProcess check = CheckContent({"--assets", FixtureFolder("recipe")});
+    EXPECT_EQ(check.Wait(), 1);
+    for (const std::string_view table : {"Recipes_rewards", "Recipes_Costs"}) {
+        EXPECT_THAT(
+            check.Output(),
+            HasSubstr(fmt::format("{}the Recipe \"miso_egg\" needs the {} row \"miso_egg_description\"; there is none "
+                                  "in assets/tables/Balance/{}.json",
+                                  place, table, table)));
+    }
+    EXPECT_THAT(check.Output(),
+                HasSubstr(place + "the Recipe \"miso_egg\" needs the cookbook entry \"Recipes/Ramen/miso_egg\""));
+    EXPECT_THAT(check.Output(), HasSubstr("Content check: 3 problems."));
 }
 
 }  // namespace

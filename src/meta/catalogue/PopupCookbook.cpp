@@ -178,6 +178,11 @@ void PopupCookbook::ChangeRecipe(int index) {
 
 void PopupCookbook::CheckContent(ContentCheck& check) {
     ModalWithClosePopup::CheckContent(check);
+    for (const CookBookRecipes& restaurant : recipesData) {
+        for (const Ref<Recipe>& recipe : restaurant.Recipes) {
+            if (recipe) check.Define(kEntryKind, recipe->AssetPath(), DefinedAt());
+        }
+    }
     for (const Ref<Animator>& animator : itemAnimators) {
         if (animator) animator->ExpectStates(check, {"Pressed", "Normal"});
     }

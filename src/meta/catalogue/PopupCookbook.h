@@ -23,6 +23,9 @@ struct CookBookRecipes {
 /// recipe stays owned, and otherwise falls to the first owned one. Outside the kitchen it closes itself at once.
 class PopupCookbook : public ModalWithClosePopup {
 public:
+    /// The content check's kind of the recipes that a cookbook lists, by their asset paths.
+    static constexpr std::string_view kEntryKind = "cookbook entry";
+
     static void Describe(Schema<PopupCookbook>& s);
 
     void OnShown() override;
@@ -42,6 +45,7 @@ public:
     /// The preview of each recipe row; empty for a recipe not owned.
     const std::vector<Ref<GameObject>>& Previews() const { return previewRecipes; }
 
+    /// The recipes that it lists are the content check's names of `kEntryKind`, which every recipe needs.
     void CheckContent(ContentCheck& check) override;
 
 private:
