@@ -161,4 +161,20 @@ TEST_F(ProgramTest, TheContentCheckNamesARecipeLeftOutOfTheBalanceTablesAndTheCo
     EXPECT_THAT(check.Output(), HasSubstr("Content check: 3 problems."));
 }
 
+TEST_F(ProgramTest, TheContentCheckNamesTheArgumentThatFillsInABadValue) {
+    // The picture that each badge of the scene is given, and the argument in the scene that makes it.
+    const std::pair<std::string_view, std::string_view> badges[] = {
+        {"ui/no_such_picture", R"("ui/no_such_picture")"},  // the whole value
+        {"ui/no_such_icon", R"("no_such_icon")"},           // within a text of the template
+        {"ui/badge_huge", R"("_huge")"},                    // passed on by another template
+    };
+    const std::filesystem::path scene = FixtureFolder("arguments") / "scenes/Badges.json";
+    ChildProcess check = CheckContent({"--assets", FixtureFolder("arguments")});
+    EXPECT_EQ(check.Wait(), 1);
+    for (const auto& [picture, argument] : badges) {
+        EXPECT_THAT(check.Output(), HasSubstr(fmt::format("arguments/scenes/Badges.json:{}: dangling reference \"{}\"",
+                                                          LineOf(scene, argument), picture)));
+    }
+}
+
 }  // namespace
