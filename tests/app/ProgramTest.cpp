@@ -6,11 +6,14 @@
 #include "device/DataFolder.h"
 #include "engine/base/Files.h"
 #include "engine/base/NumberText.h"
+#include "engine/base/Strings.h"
 #include "support/ChildProcess.h"
 #include "support/PlayTest.h"
 
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -174,6 +177,35 @@ TEST_F(ProgramTest, TheContentCheckNamesTheArgumentThatFillsInABadValue) {
     for (const auto& [picture, argument] : badges) {
         EXPECT_THAT(check.Output(), HasSubstr(fmt::format("arguments/scenes/Badges.json:{}: dangling reference \"{}\"",
                                                           LineOf(scene, argument), picture)));
+    }
+}
+
+TEST_F(ProgramTest, TheContentCheckFindsEachNameThatTheGameLooksUpElsewhere) {
+    // Each case goes on the second line of a file of its own, and names something that is not there.
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"("components": {"CollectCurrency": {"poolName": "bubbles"}}})", "there is no pool \"bubbles\""},
+        {R"("components": {"ParticlesPerTable": {"particlesPath": "Prefabs/Nowhere/"}}})",
+         "needs the asset \"Prefabs/Nowhere/Particle_Splat\""},
+        {R"("with": {"language": "tlh", "text": "Klingon"}, "extends": "Settings/LanguageButton"})",
+         "there is no language \"tlh\""},
+        {R"("components": {"MarrowFlowchart": {"blocks": {"Init": [{"ThrowEmployeeUnlockBFD": "ui/badge", )"
+         R"("itemType": "Employee", "employeeKey": "Nobody_Name"}]}}}})",
+         "there is no string \"Nobody_Name\""},
+        {R"("children": [{"name": "Station", "components": {"StackIngredientsRamen": {"basesOrder": ["Gravel"]}}}], )"
+         R"("extends": "Kitchen/Ramen"})",
+         "its restaurant has no ingredient or group \"Gravel\""},
+        {R"("components": {"Animator": {"controller": {"type": "AnimatorController", "states": {"Idle": {}}}},
+            "Text": {}, "PopupInfoController": {"animator": "@", "glyphtext": "@"}}})",
+         "has no parameter \"Enter\""},
+    };
+    const TemporaryFolder overlay;
+    const auto fileOf = [](std::size_t index) { return fmt::format("templates/Test/Case{}.json", index); };
+    for (std::size_t i = 0; i < std::size(cases); ++i) overlay.Write(fileOf(i), fmt::format("{{\n{}", cases[i].first));
+    ChildProcess check = CheckContent({"--assets", overlay.Path()});
+    EXPECT_EQ(check.Wait(), 1);
+    const std::vector<std::string> lines = Strings::Split(check.Output(), '\n');
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_THAT(lines, Contains(AllOf(HasSubstr(fileOf(i) + ":2: "), HasSubstr(cases[i].second))));
     }
 }
 

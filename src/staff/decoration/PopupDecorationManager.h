@@ -17,6 +17,7 @@ struct ProductObject;
 class PopupDecorationManager : public ModalWithClosePopup {
 public:
     static void Describe(Schema<PopupDecorationManager>& s);
+    void CheckContent(ContentCheck& check) override;
 
     void OnCreate() override;
 
