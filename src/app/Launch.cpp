@@ -43,7 +43,7 @@ std::unique_ptr<Engine> LaunchGame(const Registry& registry, DeviceClock& clock,
     return engine;
 }
 
-bool CheckContent(const std::vector<fs::path>& overlays) {
+bool CheckContent(const std::vector<fs::path>& overlays, bool listUnused) {
     // Two files with one path are found while the assets are indexed, before the check proper.
     std::vector<std::string> problems;
     Log::Sink previous = Log::SetSink([&](LogLevel level, std::string_view line) {
@@ -55,9 +55,15 @@ bool CheckContent(const std::vector<fs::path>& overlays) {
 
     const ContentCheck::Result result = ContentCheck::Run(engine.GetAssets());
     problems.insert(problems.end(), result.problems.begin(), result.problems.end());
-    for (const std::string& name : result.unused) fmt::print("unused: {}\n", name);
+    if (listUnused) {
+        for (const std::string& name : result.unused) fmt::print("unused: {}\n", name);
+    }
     for (const std::string& problem : problems) fmt::print("{}\n", problem);
-    fmt::print("Content check: {} problems, {} unused.\n", problems.size(), result.unused.size());
+    if (listUnused) {
+        fmt::print("Content check: {} problems, {} unused.\n", problems.size(), result.unused.size());
+    } else {
+        fmt::print("Content check: {} problems.\n", problems.size());
+    }
     return problems.empty();
 }
 

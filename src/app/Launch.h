@@ -35,8 +35,9 @@ std::vector<std::filesystem::path> AssetRoots(const std::vector<std::filesystem:
 std::unique_ptr<Engine> LaunchGame(const Registry& registry, DeviceClock& clock, const LaunchOptions& options,
                                    const std::function<void()>& prepare);
 
-/// Prints what is wrong with the content, and says whether all is well.
-bool CheckContent(const std::vector<std::filesystem::path>& overlays);
+/// Prints what is wrong with the content, and says whether all is well. `listUnused` also prints the assets and names
+/// that nothing uses, which are worth a look but no error.
+bool CheckContent(const std::vector<std::filesystem::path>& overlays, bool listUnused);
 
 /// Reads "1280x720". Throws `std::runtime_error` for anything else.
 PixelSize ParseScreenSize(std::string_view text);

@@ -20,6 +20,7 @@ int main(int argc, char** argv) try {
     std::string size = "1280x720";
     bool fullscreen = false;
     bool checkContent = false;
+    bool listUnused = false;
 
     CLI::App flags("Kelpnook: cook for a harbour town, and build up two restaurants.", "kelpnook");
     flags.set_version_flag("--version", "Kelpnook " KELPNOOK_VERSION);
@@ -27,6 +28,8 @@ int main(int argc, char** argv) try {
     flags.add_option("--size", size, "The size of the window")->type_name("WxH")->capture_default_str();
     flags.add_flag("--fullscreen", fullscreen, "Fill the screen");
     flags.add_flag("--check-content", checkContent, "Load every asset, print what is wrong, and exit");
+    flags.add_flag("--unused", listUnused, "With --check-content, also list the assets and names that nothing uses")
+        ->needs("--check-content");
     flags.add_option("--scene", options.scene, "Start on this scene")->type_name("NAME");
     flags.add_option("--assets", options.assetOverlays, "Lay this folder over the assets")
         ->check(CLI::ExistingDirectory);
@@ -44,7 +47,7 @@ int main(int argc, char** argv) try {
         options.macro = macro.str();
     }
 
-    if (checkContent) return CheckContent(options.assetOverlays) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (checkContent) return CheckContent(options.assetOverlays, listUnused) ? EXIT_SUCCESS : EXIT_FAILURE;
     std::random_device entropy;
     options.seed = std::uint64_t{entropy()} << 32 | entropy();
     options.size = ParseScreenSize(size);

@@ -25,5 +25,6 @@ void RegisterKitchen(Registry& registry) {
     registry.Add<FinishOrder, FinishedOrder, UIOrder, MoveOrderToBalloon, DragOrder, BalloonDropCollider, TrashCan>();
     registry.Add<OrdersInKitchen, OrderBalloon, OrdersCounter, VerifyOrder, OrdersCombo>();
     registry.Add<Waitress, Assistant>();
+    registry.AddReference<CookingParticles>("asset", &CookingParticles::EffectPaths);
     RegisterUpgrades(registry);
 }

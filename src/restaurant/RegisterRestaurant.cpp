@@ -37,4 +37,5 @@ void RegisterRestaurant(Registry& registry) {
     registry.Add<IdleManager, IdleCustomerBehaviour, ForgetfulCustomerBehaviour, Promote, SpeedCookingButton>();
     registry.Add<CustomersPathManager, PathToTable, TableAvailability, MainBarAvailability, BeltAvailability,
                  SelfServiceTableAvailability>();
+    registry.AddReference<ParticlesPerTable>("asset", &ParticlesPerTable::EffectPaths);
 }

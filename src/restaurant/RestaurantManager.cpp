@@ -17,6 +17,8 @@ namespace {
 /// With fewer, the scraps' warning could never show, or an employee would find no place.
 constexpr std::size_t kFewestScrapPoints = 8;
 constexpr std::size_t kFewestStaffPoints = 5;
+/// The kitchen's trigger that plays its way out, whose clip ends by destroying it.
+constexpr std::string_view kKitchenExit = "Exit";
 
 }  // namespace
 
@@ -109,7 +111,7 @@ void RestaurantManager::EnableKitchen() {
 }
 
 void RestaurantManager::ExitKitchen() {
-    if (kitchenAnim) kitchenAnim->SetTrigger("Exit");
+    if (kitchenAnim) kitchenAnim->SetTrigger(kKitchenExit);
     OrdersInKitchen::OnOrdersDone->RemoveAll(this);
 }
 
@@ -122,4 +124,6 @@ void RestaurantManager::CheckContent(ContentCheck& check) {
         kFewestStaffPoints) {
         check.Problem(*this, fmt::format("the staff need {} places each to stand, rest and sit", kFewestStaffPoints));
     }
+    if (const Ref<Animator> kitchenAnimator = Assets().Load<Animator>(kitchenPath))
+        kitchenAnimator->ExpectParameters(check, {kKitchenExit});
 }

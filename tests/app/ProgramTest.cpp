@@ -6,12 +6,16 @@
 #include "device/DataFolder.h"
 #include "engine/base/Files.h"
 #include "engine/base/NumberText.h"
+#include "engine/base/Strings.h"
 #include "support/ChildProcess.h"
 #include "support/PlayTest.h"
 
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 /// The game's program with its arguments, under the emulator that a cross build runs its programs with.
 std::vector<std::string> Game(std::initializer_list<std::string> arguments) {
@@ -19,6 +23,22 @@ std::vector<std::string> Game(std::initializer_list<std::string> arguments) {
     command.push_back(ExecutableFolder() / "kelpnook");
     command.insert(command.end(), arguments);
     return command;
+}
+
+/// The content check, as a script runs it: with no display, and these arguments after "--check-content".
+ChildProcess CheckContent(std::initializer_list<std::string> arguments) {
+    std::vector<std::string> command = Game({"--check-content"});
+    command.insert(command.end(), arguments);
+    command.insert(command.begin(), {"env", "-u", "DISPLAY"});
+    return ChildProcess(std::move(command));
+}
+
+/// The number of the first line of `file` that holds `text`.
+int LineOf(const std::filesystem::path& file, std::string_view text) {
+    const std::string contents = ReadFile(file).value();
+    const std::size_t at = contents.find(text);
+    if (at == std::string::npos) throw std::runtime_error(fmt::format("{} has no {}", file.string(), text));
+    return 1 + static_cast<int>(std::count(contents.begin(), contents.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
 }
 
 /// An X server of the test's own, whose screen is kept in a file.
@@ -112,11 +132,79 @@ TEST_F(ProgramTest, ASecondInstanceOnOneFolderIsRefused) {
 TEST_F(ProgramTest, TheContentCheckNamesABadPlaceAndFails) {
     const TemporaryFolder overlay;
     overlay.Write("scenes/Bad.json", "{\"children\": [\n{\"components\": {\"Kraken\": {}}}]}");
-    std::vector<std::string> command = Game({"--check-content", "--assets", overlay.Path()});
-    command.insert(command.begin(), {"env", "-u", "DISPLAY"});
-    ChildProcess check(std::move(command));
+    ChildProcess check = CheckContent({"--assets", overlay.Path()});
     EXPECT_EQ(check.Wait(), 1);
     EXPECT_THAT(check.Output(), testing::ContainsRegex("scenes/Bad.json:2: [^\n]*Kraken"));
+}
+
+TEST_F(ProgramTest, TheContentCheckListsWhatNothingUsesOnlyWhenAsked) {
+    ChildProcess plain = CheckContent({});
+    EXPECT_EQ(plain.Wait(), 0) << plain.Output();
+    EXPECT_THAT(plain.Output(), Not(HasSubstr("unused")));
+
+    ChildProcess listing = CheckContent({"--unused"});
+    EXPECT_EQ(listing.Wait(), 0);
+    EXPECT_THAT(listing.Output(), HasSubstr("\nunused: asset \""));
+}
+
+TEST_F(ProgramTest, TheContentCheckNamesARecipeLeftOutOfTheBalanceTablesWhereItIsDeclared) {
+    const std::filesystem::path recipes = FixtureFolder("recipe") / "tables/Recipes/Ramen.json";
+    const std::string place = fmt::format("recipe/tables/Recipes/Ramen.json:{}: ", LineOf(recipes, "\"miso_egg\""));
+    ChildProcess check = CheckContent({"--assets", FixtureFolder("recipe")});
+    EXPECT_EQ(check.Wait(), 1);
+    for (const std::string_view table : {"Recipes_rewards", "Recipes_Costs"}) {
+        EXPECT_THAT(
+            check.Output(),
+            HasSubstr(fmt::format("{}the Recipe \"miso_egg\" needs the {} row \"miso_egg_description\"; there is none "
+                                  "in assets/tables/Balance/{}.json",
+                                  place, table, table)));
+    }
+    EXPECT_THAT(check.Output(), HasSubstr("Content check: 2 problems."));
+}
+
+TEST_F(ProgramTest, TheContentCheckNamesTheArgumentThatFillsInABadValue) {
+    // The picture that each badge of the scene is given, and the argument in the scene that makes it.
+    const std::pair<std::string_view, std::string_view> badges[] = {
+        {"ui/no_such_picture", R"("ui/no_such_picture")"},  // the whole value
+        {"ui/no_such_icon", R"("no_such_icon")"},           // within a text of the template
+        {"ui/badge_huge", R"("_huge")"},                    // passed on by another template
+    };
+    const std::filesystem::path scene = FixtureFolder("arguments") / "scenes/Badges.json";
+    ChildProcess check = CheckContent({"--assets", FixtureFolder("arguments")});
+    EXPECT_EQ(check.Wait(), 1);
+    for (const auto& [picture, argument] : badges) {
+        EXPECT_THAT(check.Output(), HasSubstr(fmt::format("arguments/scenes/Badges.json:{}: dangling reference \"{}\"",
+                                                          LineOf(scene, argument), picture)));
+    }
+}
+
+TEST_F(ProgramTest, TheContentCheckFindsEachNameThatTheGameLooksUpElsewhere) {
+    // Each case goes on the second line of a file of its own, and names something that is not there.
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"("components": {"CollectCurrency": {"poolName": "bubbles"}}})", "there is no pool \"bubbles\""},
+        {R"("components": {"ParticlesPerTable": {"particlesPath": "Prefabs/Nowhere/"}}})",
+         "needs the asset \"Prefabs/Nowhere/Particle_Splat\""},
+        {R"("with": {"language": "tlh", "text": "Klingon"}, "extends": "Settings/LanguageButton"})",
+         "there is no language \"tlh\""},
+        {R"("components": {"MarrowFlowchart": {"blocks": {"Init": [{"ThrowEmployeeUnlockBFD": "ui/badge", )"
+         R"("itemType": "Employee", "employeeKey": "Nobody_Name"}]}}}})",
+         "there is no string \"Nobody_Name\""},
+        {R"("children": [{"name": "Station", "components": {"StackIngredientsRamen": {"basesOrder": ["Gravel"]}}}], )"
+         R"("extends": "Kitchen/Ramen"})",
+         "its restaurant has no ingredient or group \"Gravel\""},
+        {R"("components": {"Animator": {"controller": {"type": "AnimatorController", "states": {"Idle": {}}}},
+            "Text": {}, "PopupInfoController": {"animator": "@", "glyphtext": "@"}}})",
+         "has no parameter \"Enter\""},
+    };
+    const TemporaryFolder overlay;
+    const auto fileOf = [](std::size_t index) { return fmt::format("templates/Test/Case{}.json", index); };
+    for (std::size_t i = 0; i < std::size(cases); ++i) overlay.Write(fileOf(i), fmt::format("{{\n{}", cases[i].first));
+    ChildProcess check = CheckContent({"--assets", overlay.Path()});
+    EXPECT_EQ(check.Wait(), 1);
+    const std::vector<std::string> lines = Strings::Split(check.Output(), '\n');
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_THAT(lines, Contains(AllOf(HasSubstr(fileOf(i) + ":2: "), HasSubstr(cases[i].second))));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/hub/Singleton.h"
 #include "engine/App.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/base/Random.h"
 
 namespace {
@@ -85,6 +86,10 @@ void GOPooler::ClearPools() {
     for (const Ref<GameObject>& obj : std::exchange(totalSceneObjects, {})) Destroy(obj);
     for (Pool& pool : pools) pool.size = pool.tag == kCustomersTag ? 0 : kSizeAfterClearing;
     poolDictionary.clear();
+}
+
+void GOPooler::CheckContent(ContentCheck& check) {
+    for (const Pool& pool : pools) check.Define("pool", pool.tag, DefinedAt());
 }
 
 int GOPooler::GetPoolIdx(std::string_view tag) const {

@@ -25,12 +25,15 @@ struct Pool {
 /// Keeps inactive copies of templates by tag, so that what comes and goes often is not made anew each time.
 ///
 /// An unknown tag, or a pool with no template to copy, is a fault; the call then does nothing and gives no object.
+/// Its tags are the content check's names of kind "pool", which code declares as `ContentName{"pool", "coins"}`.
 class GOPooler : public Component {
 public:
     using PoolerEventHandler = Event<>;
 
     static void Describe(Schema<GOPooler>& s);
     static Ref<GOPooler> Instance();
+
+    void CheckContent(ContentCheck& check) override;
 
     void OnStart() override { SetPooler(); }
 

@@ -54,7 +54,7 @@ void ThrowUnlockBFD::OnExit() {
 
 void ThrowEmployeeUnlockBFD::Describe(Schema<ThrowEmployeeUnlockBFD>& s) {
     s.Extends<ThrowUnlockBFD>();
-    s.Field("employeeKey", &ThrowEmployeeUnlockBFD::employeeKey);
+    s.Field("employeeKey", &ThrowEmployeeUnlockBFD::employeeKey).Names("string");
 }
 
 void ThrowEmployeeUnlockBFD::Prepare(UnlockBFD& overlay) {

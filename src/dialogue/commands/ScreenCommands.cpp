@@ -31,9 +31,9 @@ void SetBasicCurtain::OnEnter() {
     curtainController->OnExitDone.Add(this, &SetBasicCurtain::FinishCommand);
     if (mode == CurtainMode::Enter) {
         curtain->Owner().SetActive(true);
-        curtain->SetTrigger("Enter");
+        curtain->SetTrigger(BasicCurtain::kEnter);
     } else {
-        curtain->SetTrigger("Exit");
+        curtain->SetTrigger(BasicCurtain::kExit);
     }
 }
 

@@ -1,11 +1,14 @@
 #include "engine/assets/ContentCheck.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentName.h"
 #include "engine/assets/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Scenes.h"
 
 namespace {
@@ -16,6 +19,16 @@ Place PlaceInCode(const std::source_location& where) {
     const std::string_view file = where.file_name();
     const std::size_t sources = file.rfind("src/");
     return Place::In(sources == file.npos ? file : file.substr(sources), static_cast<int>(where.line()));
+}
+
+/// "the Recipe \"miso_egg\"": the object's type, and the name that its data gives it.
+std::string NameOf(const Object& object) {
+    std::string name;
+    if (const auto* asset = dynamic_cast<const Asset*>(&object)) name = asset->AssetName();
+    if (const auto* holder = dynamic_cast<const GameObject*>(&object)) name = holder->Name();
+    if (const auto* component = dynamic_cast<const Component*>(&object)) name = component->Owner().Name();
+    return name.empty() ? fmt::format("the {}", object.GetTypeInfo().name)
+                        : fmt::format("the {} \"{}\"", object.GetTypeInfo().name, name);
 }
 
 }  // namespace
@@ -42,8 +55,24 @@ void ContentCheck::Problem(Place place, std::string_view text) {
     ReportProblem(place, text);
 }
 
-void ContentCheck::NoteName(std::string_view kind, std::string_view name, Place place) {
-    names.push_back({std::string(kind), std::string(name), place});
+void ContentCheck::NoteName(std::string_view kind, std::string_view name, Place place, std::string_view owner) {
+    names.push_back({std::string(kind), std::string(name), place, std::string(owner)});
+}
+
+void ContentCheck::Define(std::string_view kind, std::string_view name, Place place) {
+    auto found = defined.find(kind);
+    if (found == defined.end()) found = defined.emplace(std::string(kind), Defined{}).first;
+    found->second.names.emplace(name);
+    if (place.file) found->second.files.emplace(place.file);
+}
+
+void ContentCheck::NoteReferences(const Object& object) {
+    for (const Registry::Reference& reference : assets.Types().References()) {
+        if (!reference.from.Matches(object)) continue;
+        for (const std::string& name : reference.names(object)) {
+            NoteName(reference.kind, name, object.DefinedAt(), NameOf(object));
+        }
+    }
 }
 
 void ContentCheck::NoteUse(std::string_view assetPath) {
@@ -67,7 +96,11 @@ void ContentCheck::CheckEverything(Scope scope) {
     }
 
     for (const Ref<Object>& object : std::exchange(objects, {})) {
-        if (object) RunGuarded(object->DefinedAt().ToString(), [&] { object->CheckContent(*this); });
+        if (!object) continue;
+        RunGuarded(object->DefinedAt().ToString(), [&] {
+            object->CheckContent(*this);
+            NoteReferences(*object);
+        });
     }
     for (const auto& check : assets.Types().Checks()) RunGuarded("content check", [&] { check(*this); });
     if (scope == Scope::ContentAndCode) {
@@ -79,13 +112,18 @@ void ContentCheck::CheckEverything(Scope scope) {
 
 void ContentCheck::CheckName(const NameUse& use) {
     const auto kind = assets.Types().NameKinds().find(use.kind);
-    bool exists = false;
+    const auto made = defined.find(use.kind);
+    bool exists = made != defined.end() && made->second.names.contains(use.name);
     if (use.kind == kAssetKind) {
         exists = assets.Find(use.name) || !assets.Document(use.name).IsNull();
-    } else if (kind != assets.Types().NameKinds().end()) {
+    } else if (!exists && kind != assets.Types().NameKinds().end()) {
         exists = kind->second.exists(use.name);
     }
-    if (!exists) Problem(use.place, fmt::format("there is no {} \"{}\"", use.kind, use.name));
+    if (exists) return;
+    if (use.owner.empty()) return Problem(use.place, fmt::format("there is no {} \"{}\"", use.kind, use.name));
+    std::string text = fmt::format("{} needs the {} \"{}\"", use.owner, use.kind, use.name);
+    if (made != defined.end()) text += fmt::format("; there is none in {}", fmt::join(made->second.files, ", "));
+    Problem(use.place, text);
 }
 
 std::vector<std::string> ContentCheck::Unused() {
@@ -95,12 +133,15 @@ std::vector<std::string> ContentCheck::Unused() {
         // Plain documents are read by code that has no need to declare them.
         if (assets.IsScene(path) || assets.Find(path)) unused.push_back(fmt::format("{} \"{}\"", kAssetKind, path));
     }
-    for (const auto& [kind, lookup] : assets.Types().NameKinds()) {
-        if (!lookup.all) continue;
-        for (const std::string& name : lookup.all()) {
+    const auto listUnused = [&](std::string_view kind, const auto& all) {
+        for (const std::string& name : all) {
             const auto isUse = [&](const NameUse& use) { return use.kind == kind && use.name == name; };
             if (std::ranges::none_of(names, isUse)) unused.push_back(fmt::format("{} \"{}\"", kind, name));
         }
+    };
+    for (const auto& [kind, lookup] : assets.Types().NameKinds()) {
+        if (lookup.all) listUnused(kind, lookup.all());
     }
+    for (const auto& [kind, made] : defined) listUnused(kind, made.names);
     return unused;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,8 +26,12 @@ public:
 
     void Problem(Place place, std::string_view text);
     void Problem(const Object& object, std::string_view text) { Problem(object.DefinedAt(), text); }
-    /// Says that something at `place` refers to `name`, which must exist among the things of that kind.
-    void NoteName(std::string_view kind, std::string_view name, Place place);
+    /// Says that something at `place` refers to `name`, which must exist among the things of that kind. `owner`, when
+    /// given, says what needs it in the message: "the Recipe \"miso_egg\"".
+    void NoteName(std::string_view kind, std::string_view name, Place place, std::string_view owner = {});
+    /// Says that the content at `place` holds `name` among the things of `kind`, for kinds that only content makes,
+    /// such as the rows of a table. Names are looked up once every object is checked.
+    void Define(std::string_view kind, std::string_view name, Place place);
     void NoteUse(std::string_view assetPath);
     void NoteObject(Object& object) { objects.emplace_back(&object); }
 
@@ -35,16 +40,25 @@ private:
         std::string kind;
         std::string name;
         Place place;
+        std::string owner;
+    };
+
+    /// The names of a kind that content defines, and the files that define them.
+    struct Defined {
+        std::set<std::string, std::less<>> names;
+        std::set<std::string> files;
     };
 
     explicit ContentCheck(AssetStore& assets) : assets(assets) {}
 
     void CheckEverything(Scope scope);
+    void NoteReferences(const Object& object);
     void CheckName(const NameUse& use);
     std::vector<std::string> Unused();
 
     AssetStore& assets;
     std::vector<Ref<Object>> objects;
     std::vector<NameUse> names;
+    std::map<std::string, Defined, std::less<>> defined;
     std::multiset<std::string, std::less<>> assetUses;
 };

@@ -9,25 +9,33 @@
 
 namespace {
 
-void Substitute(Json& json, const Json& params) {
+/// Fills in the parameters. A value keeps the place of the argument that it takes, where `with` gives one, so that a
+/// mistake in it is reported where the argument is written rather than in the template.
+void Substitute(Json& json, const Json& params, const Json& with) {
     if (json.IsArray()) {
-        for (Json& item : json.EditItems()) Substitute(item, params);
+        for (Json& item : json.EditItems()) Substitute(item, params, with);
     } else if (json.IsObject()) {
-        for (Json::Member& member : json.EditEntries()) Substitute(member.value, params);
+        for (Json::Member& member : json.EditEntries()) Substitute(member.value, params, with);
     } else if (json.AsString().find('$') != std::string::npos) {
         std::string text = json.AsString();
         if (const Json* whole = text.starts_with('$') ? params.Find(text.substr(1)) : nullptr) {
             json = *whole;
             return;
         }
+        Place place = json.place;
+        bool placedByArgument = false;
         for (const auto& [name, value] : params.Entries()) {
             const std::string marker = "${" + name + '}';
             const std::string filling = value.IsString() ? value.AsString() : value.Dump();
-            for (auto at = text.find(marker); at != text.npos; at = text.find(marker, at + filling.size())) {
+            const auto first = text.find(marker);
+            for (auto at = first; at != text.npos; at = text.find(marker, at + filling.size())) {
                 text.replace(at, marker.size(), filling);
             }
+            if (first != text.npos && !placedByArgument && with.Find(name)) {
+                place = value.place;
+                placedByArgument = true;
+            }
         }
-        const Place place = json.place;
         json = std::move(text);
         json.place = place;
     }
@@ -87,7 +95,7 @@ public:
                 ReportProblem(value.place, fmt::format("\"{}\" has no parameter \"{}\"", path, name));
             params.Set(name, value);
         }
-        if (params.IsObject()) Substitute(document, params);
+        if (params.IsObject()) Substitute(document, params, with);
 
         chain.emplace_back(path);
         Json expanded = Node(document);

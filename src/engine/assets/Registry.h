@@ -24,6 +24,13 @@ public:
         std::function<std::vector<std::string>()> all;
     };
 
+    /// Names that each object of one type gives, and that the game looks up among the things of `kind` at run time.
+    struct Reference {
+        TypeTest from;
+        std::string kind;
+        std::function<std::vector<std::string>(const Object&)> names;
+    };
+
     /// Lets data name these components, assets and owned objects, by their names in code.
     template <class... Types>
     void Add() {
@@ -36,6 +43,14 @@ public:
         derived[std::move(path)] = std::move(derive);
     }
     void AddNameKind(std::string kind, NameKind lookup) { nameKinds[std::move(kind)] = std::move(lookup); }
+    /// Says that every `T` of the content names, by `names`, things of `kind` that must exist, such as a recipe's row
+    /// of a balance table. The content check reports a missing one at the object's place.
+    template <class T>
+    void AddReference(std::string kind, std::function<std::vector<std::string>(const T&)> names) {
+        references.push_back({TypeTest::For<T>(), std::move(kind), [names = std::move(names)](const Object& object) {
+                                  return names(dynamic_cast<const T&>(object));
+                              }});
+    }
     /// A rule of the content check that concerns no single object.
     void AddCheck(std::function<void(ContentCheck&)> check) { checks.push_back(std::move(check)); }
     /// Runs at each launch, in the order of adding, before the first scene loads.
@@ -46,6 +61,7 @@ public:
     const auto& FileTypes() const { return fileTypes; }
     const auto& DerivedDocuments() const { return derived; }
     const auto& NameKinds() const { return nameKinds; }
+    const auto& References() const { return references; }
     const auto& Checks() const { return checks; }
     const auto& StartupSteps() const { return startupSteps; }
 
@@ -56,6 +72,7 @@ private:
     ByName<FileLoader> fileTypes;
     ByName<std::function<Json()>> derived;
     ByName<NameKind> nameKinds;
+    std::vector<Reference> references;
     std::vector<std::function<void(ContentCheck&)>> checks;
     std::vector<std::function<void()>> startupSteps;
 };

@@ -18,7 +18,11 @@ void LevelTable<T>::CheckContent(ContentCheck& check) {
     if (table.InnerList().size() != table.Rows().size() * table.Columns().size()) {
         check.Problem(*this, "it needs one value for each row and column");
     }
-    for (const std::string& row : table.Rows()) check.NoteName("string", row, DefinedAt());
+    const std::string kind = GetTypeInfo().name + " row";
+    for (const std::string& row : table.Rows()) {
+        check.NoteName("string", row, DefinedAt());
+        check.Define(kind, row, DefinedAt());
+    }
 }
 
 template class LevelTable<int>;

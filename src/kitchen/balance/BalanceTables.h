@@ -18,11 +18,18 @@ public:
     /// A cell that the table lacks is a fault, and gives none.
     std::optional<T> AtLevel(const std::string& row, int level) const;
 
+    /// Its rows are the content check's names of the kind `RowKind<Table>()`, which the items that it serves need.
     void CheckContent(ContentCheck& check) override;
 
 protected:
     BidimensionalArray<T> table;
 };
+
+/// The content check's kind of a table's rows: "Recipes_rewards row".
+template <class Table>
+std::string RowKind() {
+    return TypeName(typeid(Table)) + " row";
+}
 
 /// Coins to raise an ingredient from a level to the next.
 class Ingredients_Costs : public LevelTable<float> {

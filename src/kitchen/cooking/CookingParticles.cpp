@@ -7,6 +7,15 @@
 
 namespace {
 
+constexpr std::string_view kPop = "Particle_Pop";
+constexpr std::string_view kPuff = "Particle_Puff";
+constexpr std::string_view kSparks = "Particle_Sparks";
+constexpr std::string_view kSpeedLines = "Particle_SpeedLines";
+constexpr std::string_view kStars = "Particle_Stars";
+constexpr std::string_view kBalloonStars = "Particle_Stars_Balloon";
+constexpr std::string_view kSlice = "Particle_Slice";
+constexpr std::string_view kEffects[] = {kPop, kPuff, kSparks, kSpeedLines, kStars, kBalloonStars, kSlice};
+
 void Stop(Ref<ParticleSystem> effect) {
     if (effect) effect->Stop();
 }
@@ -34,32 +43,38 @@ void CookingParticles::SetParticles(Ref<ParticleSystem>& prt, std::string_view p
 }
 
 void CookingParticles::SetBasicTapParticles() {
-    SetParticles(pop, "Particle_Pop", Camera::Main()->ScreenToWorld(Service<Input>().PointerPosition()));
+    SetParticles(pop, kPop, Camera::Main()->ScreenToWorld(Service<Input>().PointerPosition()));
 }
 
 void CookingParticles::SetBasicFinishParticles() {
-    SetParticles(puff, "Particle_Puff", spawn->Position());
+    SetParticles(puff, kPuff, spawn->Position());
 }
 
 void CookingParticles::SetSparklesParticles() {
-    SetParticles(sparkles, "Particle_Sparks", spawn->Position());
+    SetParticles(sparkles, kSparks, spawn->Position());
 }
 
 void CookingParticles::SetFinishSpeedParticles(TapSpeedRange speed) {
     switch (speed) {
-        case TapSpeedRange::Fast: return SetParticles(speedLines, "Particle_SpeedLines", spawn->Position());
-        case TapSpeedRange::Medium: SetParticles(stars, "Particle_Stars", spawn->Position()); return Stop(speedLines);
+        case TapSpeedRange::Fast: return SetParticles(speedLines, kSpeedLines, spawn->Position());
+        case TapSpeedRange::Medium: SetParticles(stars, kStars, spawn->Position()); return Stop(speedLines);
         case TapSpeedRange::Slow: return Stop(stars);
     }
 }
 
 void CookingParticles::SetBalloonParticles(int idx, Vec2 pos, BalloonEffect option) {
-    if (option == BalloonEffect::Stars) return SetParticles(starsBalloon[idx], "Particle_Stars_Balloon", pos);
-    SetParticles(knifesBalloon[idx], "Particle_Slice", pos);
+    if (option == BalloonEffect::Stars) return SetParticles(starsBalloon[idx], kBalloonStars, pos);
+    SetParticles(knifesBalloon[idx], kSlice, pos);
 }
 
 void CookingParticles::ClearParticles() {
     for (const Ref<ParticleSystem>& effect : {sparkles, puff, stars, speedLines}) Stop(effect);
+}
+
+std::vector<std::string> CookingParticles::EffectPaths() const {
+    std::vector<std::string> paths;
+    for (const std::string_view effect : kEffects) paths.push_back(path + std::string(effect));
+    return paths;
 }
 
 Routine CookingParticles::StopParticlesAfterTime(Ref<ParticleSystem> prt, float waitSeconds) {

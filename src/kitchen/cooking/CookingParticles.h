@@ -24,6 +24,9 @@ public:
     void ClearParticles();
     Routine StopParticlesAfterTime(Ref<ParticleSystem> prt, float waitSeconds);
 
+    /// The paths of the templates that its effects are copied from.
+    std::vector<std::string> EffectPaths() const;
+
 private:
     void SetParticles(Ref<ParticleSystem>& prt, std::string_view prtName, Vec2 pos);
 

@@ -1,5 +1,6 @@
 #include "kitchen/cooking/Ramen.h"
 
+#include "engine/assets/ContentCheck.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "kitchen/KitchenManager.h"
@@ -87,4 +88,19 @@ void StackIngredientsRamen::ClearIngredients() {
     StackIngredients::ClearIngredients();
     ramenBowl->SetNoodles({});
     ramenBowl->UpdateVisuals();
+}
+
+void StackIngredientsRamen::CheckContent(ContentCheck& check) {
+    const Ref<RestaurantIngredients>& restaurant = RestaurantData();
+    if (!restaurant) return;
+    const auto isKnown = [&](std::string_view name) {
+        return std::ranges::any_of(restaurant->Ingredients(), [&](const Ingredient& ingredient) {
+            return ingredient.name == name || ingredient.multiType == name;
+        });
+    };
+    std::vector<std::string_view> names{kNoodle, kSpice, kBroth};
+    names.insert(names.end(), basesOrder.begin(), basesOrder.end());
+    for (const std::string_view name : names) {
+        if (!isKnown(name)) check.Problem(*this, fmt::format("its restaurant has no ingredient or group \"{}\"", name));
+    }
 }

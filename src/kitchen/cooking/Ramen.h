@@ -39,6 +39,8 @@ public:
     static void Describe(Schema<StackIngredientsRamen>& s);
 
     void ClearIngredients() override;
+    /// The bases that it orders, and those that the bowl's look goes by, are ingredients or groups of its restaurant.
+    void CheckContent(ContentCheck& check) override;
     void PopIngredient() override;
 
 private:

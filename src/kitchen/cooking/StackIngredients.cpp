@@ -1,6 +1,7 @@
 #include "kitchen/cooking/StackIngredients.h"
 
 #include "core/pooling/GOPooler.h"
+#include "engine/assets/ContentName.h"
 #include "engine/render/SpriteRenderer.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/cooking/CookingParticles.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr std::string_view kPool = "ingredients";
+const ContentName kPool{"pool", "ingredients"};
 constexpr float kLayerHeight = 0.4f;
 constexpr int kSideSorting = 9;
 constexpr int kExtraSorting = 10;

@@ -37,6 +37,7 @@ public:
     int SidesAdded() const { return CountOf(IngredientType::Side); }
 
 protected:
+    const Ref<RestaurantIngredients>& RestaurantData() const { return restaurantData; }
     virtual void AddBaseIngredient();
     virtual void Create(Ref<GameObject> spawn, Vec2 pos, int sorting);
 

@@ -39,6 +39,8 @@ TapSpeedRange RangeOf(float speed) {
     if (speed < kMediumSpeed) return TapSpeedRange::Slow;
     return speed < kFastSpeed ? TapSpeedRange::Medium : TapSpeedRange::Fast;
 }
+constexpr std::string_view kEnter = "Enter";
+constexpr std::string_view kExit = "Exit";
 
 }  // namespace
 
@@ -195,7 +197,7 @@ void TapsToFinishBar::Show() {
     StopAllRoutines();
     fill->fillAmount = 0;
     Owner().SetActive(true);
-    anim->SetTrigger("Enter");
+    anim->SetTrigger(kEnter);
 }
 
 float TapsToFinishBar::GetFillAmmount() const {
@@ -213,5 +215,9 @@ Routine TapsToFinishBar::FillBarAndFinishOrder(float duration, Callback<> OnFini
 
 Routine TapsToFinishBar::WaitForReset() {
     co_await Seconds{kBarLingerSeconds};
-    anim->SetTrigger("Exit");
+    anim->SetTrigger(kExit);
+}
+
+void TapsToFinishBar::CheckContent(ContentCheck& check) {
+    if (const Ref<Animator> animator = GetComponent<Animator>()) animator->ExpectParameters(check, {kEnter, kExit});
 }

@@ -79,6 +79,7 @@ private:
 class TapsToFinishBar : public Component {
 public:
     static void Describe(Schema<TapsToFinishBar>& s);
+    void CheckContent(ContentCheck& check) override;
 
     void OnCreate() override;
     void OnStart() override;

@@ -12,6 +12,11 @@
 namespace {
 
 constexpr double kSecondsBeforeReturn = 1;
+constexpr std::string_view kWait = "Wait";
+constexpr std::string_view kIdle = "Idle";
+constexpr std::string_view kExit = "Exit";
+constexpr std::string_view kEnter = "Enter";
+constexpr std::string_view kEffect = "Effect";
 
 }  // namespace
 
@@ -45,10 +50,10 @@ void Assistant::SetAssistantPosition() {
 void Assistant::SetAfterEntrance() {
     if (!anim) return;
     if (hasAppeared) {
-        anim->SetTrigger("Wait");
+        anim->SetTrigger(kWait);
         return;
     }
-    anim->SetTrigger("Idle");
+    anim->SetTrigger(kIdle);
     hasAppeared = true;
 }
 
@@ -57,8 +62,8 @@ void Assistant::OnPointerClick(const PointerEvent& /*event*/) {
     const Ref<::OrdersManager> orders = KNGameManager::OrdersManager();
     if (!orders || orders->CustomerOrders().empty()) return;
     Sounds::Play(Sounds::kYaoo);
-    anim->SetTrigger("Exit");
-    if (animKitchen) animKitchen->SetTrigger("Effect");
+    anim->SetTrigger(kExit);
+    if (animKitchen) animKitchen->SetTrigger(kEffect);
     StartRoutine(CompleteAllOrders());
     StartRoutine(SetAfterCooldown());
 }
@@ -81,11 +86,17 @@ Routine Assistant::CompleteAllOrders() {
         co_await Seconds{waitBetweenPops};
     }
     co_await Seconds{kSecondsBeforeReturn};
-    anim->SetTrigger("Enter");
+    anim->SetTrigger(kEnter);
 }
 
 Routine Assistant::SetAfterCooldown() {
     co_await Seconds{cooldown};
-    anim->SetTrigger("Idle");
+    anim->SetTrigger(kIdle);
     if (col) col->SetEnabled(true);
+}
+
+void Assistant::CheckContent(ContentCheck& check) {
+    if (const Ref<Animator> animator = GetComponent<Animator>())
+        animator->ExpectParameters(check, {kWait, kIdle, kExit, kEnter});
+    if (animKitchen) animKitchen->ExpectParameters(check, {kEffect});
 }

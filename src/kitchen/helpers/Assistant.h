@@ -14,6 +14,7 @@ class VerifyOrder;
 class Assistant : public Component, public PointerClickHandler {
 public:
     static void Describe(Schema<Assistant>& s);
+    void CheckContent(ContentCheck& check) override;
 
     void OnShown() override;
     void OnPointerClick(const PointerEvent& event) override;

@@ -10,6 +10,9 @@ namespace {
 
 constexpr double kShowSeconds = 0.5;
 constexpr double kHideSeconds = 1;
+constexpr std::string_view kEnter = "Enter";
+constexpr std::string_view kExit = "Exit";
+constexpr std::string_view kOrder = "Order";
 
 }  // namespace
 
@@ -55,7 +58,7 @@ Routine Waitress::ShowWaitress() {
     if (!AnyBalloonOnCooldown()) co_return;
     shown = true;
     if (col) col->SetEnabled(true);
-    anim->SetTrigger("Enter");
+    anim->SetTrigger(kEnter);
     currentBallon = ordersInKitchen->BalloonsOnCooldown().front();
     Owner().SetPosition({currentBallon->Owner().Position().x, Owner().Position().y});
 }
@@ -78,7 +81,7 @@ Routine Waitress::HideWaitress() {
     isHiding = true;
     shown = false;
     if (col) col->SetEnabled(false);
-    anim->SetTrigger("Exit");
+    anim->SetTrigger(kExit);
     co_await Seconds{kHideSeconds};
     isHiding = false;
 }
@@ -89,8 +92,8 @@ void Waitress::OnPointerClick(const PointerEvent& /*event*/) {
     isCooldown = true;
     if (col) col->SetEnabled(false);
     StartRoutine(SetAfterCooldown());
-    anim->ResetTrigger("Exit");
-    anim->SetTrigger("Order");
+    anim->ResetTrigger(kExit);
+    anim->SetTrigger(kOrder);
     Sounds::Play(Sounds::kHaiHai);
 }
 
@@ -110,4 +113,9 @@ void Waitress::BringAllOrders() {
         balloon->CreateBalloonOrder(balloon->BalloonRecipe()->Recipe());
         balloon->StartRoutine(balloon->CheckIfEnteredCorrectly());
     }
+}
+
+void Waitress::CheckContent(ContentCheck& check) {
+    if (const Ref<Animator> animator = GetComponent<Animator>())
+        animator->ExpectParameters(check, {kEnter, kExit, kOrder});
 }

@@ -15,6 +15,7 @@ class OrdersInKitchen;
 class Waitress : public Component, public PointerClickHandler {
 public:
     static void Describe(Schema<Waitress>& s);
+    void CheckContent(ContentCheck& check) override;
 
     void OnCreate() override;
     void OnHidden() override;

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr double kSecondsToEnter = 1;
+constexpr std::string_view kEnter = "Enter";
 
 }  // namespace
 
@@ -60,7 +61,7 @@ void OrderBalloon::CreateBalloonOrder(Ref<Recipe> recipe) {
     if (const Ref<ExtraRecipesTutorial> lesson = ordersInKitchen->Kitchen()->ExtraRecipes()) {
         lesson->StartTutorialMask(recipe);
     }
-    anim->SetTrigger("Enter");
+    anim->SetTrigger(kEnter);
     dropCollider->ToggleCollider(true);
     Destroy(newOrder);
     ordersInKitchen->EndCooldown(this);
@@ -123,6 +124,10 @@ void OrderBalloon::SetAfterExit() {
 Routine OrderBalloon::CheckIfEnteredCorrectly() {
     co_await Seconds{kSecondsToEnter};
     if (entered || std::ranges::count(KNGameManager::OrdersManager()->CustomerOrders(), balloonRecipe) == 0) co_return;
-    anim->SetTrigger("Enter");
+    anim->SetTrigger(kEnter);
     entered = true;
+}
+
+void OrderBalloon::CheckContent(ContentCheck& check) {
+    if (const Ref<Animator> animator = GetComponent<Animator>()) animator->ExpectParameters(check, {kEnter});
 }

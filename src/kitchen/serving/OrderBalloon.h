@@ -12,6 +12,7 @@ class OrdersInKitchen;
 class OrderBalloon : public Component {
 public:
     static void Describe(Schema<OrderBalloon>& s);
+    void CheckContent(ContentCheck& check) override;
     /// A balloon has been refilled after an exit.
     static inline PerApp<Event<Ref<OrderBalloon>>> OnOrderCreated;
     static inline PerApp<Event<>> OnBalloonOnCooldown;

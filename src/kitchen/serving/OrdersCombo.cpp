@@ -20,6 +20,9 @@ namespace {
 constexpr float kSureTip = 0.5f;
 constexpr float kLeastLuckyTip = 0.1f;
 constexpr float kMostLuckyTip = 0.25f;
+constexpr std::string_view kEnter = "Enter";
+constexpr std::string_view kBounce = "Bounce";
+constexpr std::string_view kExit = "Exit";
 
 }  // namespace
 
@@ -53,7 +56,7 @@ void OrdersCombo::IncreaseStreak() {
     filling.Stop();
     filling = StartRoutine(FillWheelQuickly(fillTime));
     text->text = std::to_string(currentStreak);
-    anim->SetTrigger(currentStreak == 1 ? "Enter" : "Bounce");
+    anim->SetTrigger(currentStreak == 1 ? kEnter : kBounce);
 }
 
 void OrdersCombo::ResetCombo() {
@@ -61,7 +64,7 @@ void OrdersCombo::ResetCombo() {
     currentStreak = 0;
     isCombo = false;
     timer = initialTimer;
-    anim->SetTrigger("Exit");
+    anim->SetTrigger(kExit);
 }
 
 Routine OrdersCombo::FillWheelQuickly(float duration) {
@@ -94,4 +97,9 @@ void OrdersCombo::SendStreak() {
     // The celebration after the kitchen pays the tips.
     const Ref<BFDsManager> overlays = KNGameManager::BFDs();
     if (overlays) overlays->WaveEndBfd()->SetMaxStreakCounter(maxStreak, extraTips);
+}
+
+void OrdersCombo::CheckContent(ContentCheck& check) {
+    if (const Ref<Animator> animator = GetComponent<Animator>())
+        animator->ExpectParameters(check, {kEnter, kBounce, kExit});
 }

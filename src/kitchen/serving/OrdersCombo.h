@@ -11,6 +11,7 @@ class Text;
 class OrdersCombo : public Component {
 public:
     static void Describe(Schema<OrdersCombo>& s);
+    void CheckContent(ContentCheck& check) override;
 
     void OnCreate() override;
     void OnStart() override { ResetCombo(); }

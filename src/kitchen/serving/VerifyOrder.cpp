@@ -26,6 +26,9 @@ namespace {
 constexpr double kLeastSecondsBetweenDishes = 0.1;
 constexpr float kVerdictSeconds = 0.5f;
 constexpr double kShowBalloonSeconds = 0.15;
+constexpr std::string_view kServed = "Served";
+constexpr std::string_view kWrong = "Wrong";
+constexpr std::string_view kExit = "Exit";
 
 }  // namespace
 
@@ -119,7 +122,7 @@ void VerifyOrder::SetAsCompletedOrder() {
         const Ref<KitchenTutorial> lesson = kitchenManager->Tutorial();
         lesson->StartRoutine(lesson->ShowHandRoutine());
     }
-    anim->SetTrigger("Served");
+    anim->SetTrigger(kServed);
     cookingFX->SetBalloonParticles(balloonIdx, Owner().Position(), completedNormally ? Stars : Slice);
     Sounds::Play(completedNormally ? Sounds::kOrderGood : Sounds::kOrderKill);
     completedNormally = false;
@@ -131,7 +134,7 @@ void VerifyOrder::SetAsCompletedOrder() {
 }
 
 void VerifyOrder::WrongOrder() {
-    anim->SetTrigger("Wrong");
+    anim->SetTrigger(kWrong);
     Sounds::Play(Sounds::kPromoteBad);
     CloseOrder();
     ordersCounter->RejectedOrderText();
@@ -149,7 +152,7 @@ void VerifyOrder::CloseOrder() {
 Routine VerifyOrder::WaitToExit(float waitSeconds) {
     orderBalloon->SetOnExit();
     co_await Seconds{waitSeconds};
-    anim->SetTrigger("Exit");
+    anim->SetTrigger(kExit);
 }
 
 void VerifyOrder::FinishExtraRecipe() {
@@ -173,4 +176,8 @@ Routine VerifyOrder::WaitAndShowBalloon(Ref<OrderBalloon> balloonToShow) {
     if (!KNGameManager::OrdersManager()->AreThereAnyOrders()) co_return;
     balloonToShow->SetShown(true);
     balloonToShow->StartBalloon();
+}
+
+void VerifyOrder::CheckContent(ContentCheck& check) {
+    if (anim) anim->ExpectParameters(check, {kServed, kWrong, kExit});
 }

@@ -19,6 +19,7 @@ class TapsToFinish;
 class VerifyOrder : public Component, public PointerClickHandler, public DropHandler {
 public:
     static void Describe(Schema<VerifyOrder>& s);
+    void CheckContent(ContentCheck& check) override;
     static inline PerApp<Event<>> OnDroppedOnBalloon;
 
     void OnCreate() override;

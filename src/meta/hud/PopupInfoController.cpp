@@ -5,6 +5,13 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 
+namespace {
+
+constexpr std::string_view kEnter = "Enter";
+constexpr std::string_view kExit = "Exit";
+
+}  // namespace
+
 void PopupInfoController::Describe(Schema<PopupInfoController>& s) {
     s.Field("animator", &PopupInfoController::animator).Required();
     s.Field("glyphtext", &PopupInfoController::glyphtext).Required();
@@ -48,6 +55,10 @@ Routine PopupInfoController::WaitToClose(float waitSeconds) {
 
 void PopupInfoController::SetShown(bool shown) {
     isEnabled = shown;
-    animator->SetBool("Enter", shown);
-    animator->SetBool("Exit", !shown);
+    animator->SetBool(kEnter, shown);
+    animator->SetBool(kExit, !shown);
+}
+
+void PopupInfoController::CheckContent(ContentCheck& check) {
+    if (animator) animator->ExpectParameters(check, {kEnter, kExit});
 }

@@ -13,6 +13,7 @@ public:
     static constexpr float kLongSeconds = 5;
 
     static void Describe(Schema<PopupInfoController>& s);
+    void CheckContent(ContentCheck& check) override;
 
     /// Shows the message and closes it by itself. The timer runs on the toast, so it outlives the caller.
     void ShowFor(std::string_view key, float seconds = kShortSeconds);

@@ -13,6 +13,12 @@
 #include "restaurant/KNGameManager.h"
 #include "ui/audio/Sounds.h"
 
+namespace {
+
+constexpr std::string_view kBfd = "BFD";
+
+}  // namespace
+
 void MapItem::Describe(Schema<MapItem>& s) {
     s.Field("store", &MapItem::store);
     s.Field("stars", &MapItem::stars).Required();
@@ -67,7 +73,7 @@ void MapItem::CantPurchase() {
 }
 
 Routine MapItem::LaunchBfd() {
-    if (animator) animator->SetTrigger("BFD");
+    if (animator) animator->SetTrigger(kBfd);
     if (purchaseButton) purchaseButton->SetActive(false);
     co_await Seconds{kLockOpensSeconds};
     if (lockSprite) lockSprite->SetActive(false);
@@ -82,4 +88,8 @@ void MapItem::EnableRestaurant(bool state) {
 void MapItem::EnablePurchaseButton(bool state) {
     Log::Info("Enable button {}", state ? "True" : "False");
     if (purchaseButton) purchaseButton->SetActive(requiredStars && state);
+}
+
+void MapItem::CheckContent(ContentCheck& check) {
+    if (animator) animator->ExpectParameters(check, {kBfd});
 }

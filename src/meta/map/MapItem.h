@@ -18,6 +18,7 @@ public:
     static constexpr float kStarShineSeconds = 0.3f;
 
     static void Describe(Schema<MapItem>& s);
+    void CheckContent(ContentCheck& check) override;
 
     Ref<GameObject> PurchaseButton() const { return purchaseButton; }
     Ref<Button> RestaurantButton() const { return restaurantButton; }

@@ -126,7 +126,7 @@ void PopupMapManager::CloseCurtain() {
     if (!curtain) return ChangeScene();
     curtain->Owner().SetActive(true);
     curtain->OnEnterDone.Add(this, &PopupMapManager::ChangeScene);
-    KNGameManager::MainHud()->BasicTransition()->SetTrigger("Enter");
+    KNGameManager::MainHud()->BasicTransition()->SetTrigger(BasicCurtain::kEnter);
 }
 
 void PopupMapManager::ChangeScene() {
@@ -145,7 +145,7 @@ void PopupMapManager::ChangeScene() {
 
 void PopupMapManager::LoadedRestaurant() {
     NSceneManager::OnSceneIsReady->Remove(this, &PopupMapManager::LoadedRestaurant);
-    if (Curtain()) KNGameManager::MainHud()->BasicTransition()->SetTrigger("Exit");
+    if (Curtain()) KNGameManager::MainHud()->BasicTransition()->SetTrigger(BasicCurtain::kExit);
 }
 
 void PopupMapManager::PurchasedRestaurant(Ref<MapItem> mapItem, bool successful) {

@@ -14,5 +14,6 @@ void BasicCurtain::CheckContent(ContentCheck& check) {
         check.Problem(*this, "the curtain needs an animator on its own object");
         return;
     }
-    animator->ExpectStates(check, {"Enter", "Exit"});
+    animator->ExpectStates(check, {kEnter, kExit});
+    animator->ExpectParameters(check, {kEnter, kExit});
 }

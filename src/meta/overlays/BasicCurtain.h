@@ -7,6 +7,10 @@
 /// as they end. The HUD hands the animator out as `MainHudController::BasicTransition()`.
 class BasicCurtain : public Component {
 public:
+    /// The animator's triggers, and the states that they lead to.
+    static constexpr std::string_view kEnter = "Enter";
+    static constexpr std::string_view kExit = "Exit";
+
     static void Describe(Schema<BasicCurtain>& s);
 
     void FinishedEntering() { OnEnterDone.Raise(); }

@@ -226,3 +226,7 @@ void QuestsPopup::StopCountdown() {
     StopAllRoutines();
     popup->SetActive(false);
 }
+
+void QuestsPopup::CheckContent(ContentCheck& check) {
+    if (const Ref<Animator> own = GetComponent<Animator>()) own->ExpectStates(check, {kOpenState, kAlertState});
+}

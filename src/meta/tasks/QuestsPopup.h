@@ -20,6 +20,7 @@ public:
     static constexpr int kMaxCoinsInsteadOfItem = 50;
 
     static void Describe(Schema<QuestsPopup>& s);
+    void CheckContent(ContentCheck& check) override;
 
     /// "hh:mm:ss", each part with two digits.
     static std::string CountdownText(TimeSpan remaining);

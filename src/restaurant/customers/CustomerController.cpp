@@ -33,7 +33,7 @@ void CustomerController::Describe(Schema<CustomerController>& s) {
     s.Field("type", &CustomerController::type);
     s.Field("effect", &CustomerController::effect);
     s.Field("unlockSprite", &CustomerController::unlockSprite).Required();
-    s.Field("customerPool", &CustomerController::customerPool);
+    s.Field("customerPool", &CustomerController::customerPool).Names("pool");
     s.Field("streetSortingOrder", &CustomerController::streetSortingOrder);
     s.Field("indoorSortingOrder", &CustomerController::indoorSortingOrder);
     s.Field("foodPosition", &CustomerController::foodPosition);

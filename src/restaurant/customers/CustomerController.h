@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pooling/GOPooler.h"
+#include "engine/assets/ContentName.h"
 #include "narrative/activities/NInteractionController.h"
 #include "restaurant/customers/CustomerKinds.h"
 #include "restaurant/seats/CustomerPath.h"
@@ -23,7 +24,7 @@ class CustomerController : public NInteractionController, public IPooledGO {
 public:
     using CustomerHandler = Event<>;
 
-    static constexpr std::string_view kPool = "basicCustomers";
+    static inline const ContentName kPool{"pool", "basicCustomers"};
 
     static void Describe(Schema<CustomerController>& s);
 

@@ -3,6 +3,7 @@
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/SeasonCurrency.h"
 #include "engine/App.h"
+#include "engine/assets/ContentName.h"
 #include "engine/base/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "kitchen/recipes/Recipe.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-constexpr std::string_view kFoodPool = "customersFood";
-constexpr std::string_view kFoodParticlesPool = "foodParticles";
+const ContentName kFoodPool{"pool", "customersFood"};
+const ContentName kFoodParticlesPool{"pool", "foodParticles"};
 constexpr std::string_view kFoodTag = "CustomerFood";
 /// A customer with fewer has no room for a dish beside its own parts.
 constexpr int kFewestChildrenWithFood = 3;

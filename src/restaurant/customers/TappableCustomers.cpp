@@ -44,7 +44,7 @@ void TappableCustomerController::Describe(Schema<TappableCustomerController>& s)
     s.Field("barMask", &TappableCustomerController::barMask).Required();
     s.Field("secondsToSetEffect", &TappableCustomerController::secondsToSetEffect);
     s.Field("tapsToKickOut", &TappableCustomerController::tapsToKickOut);
-    s.Field("particlesPath", &TappableCustomerController::particlesPath);
+    s.Field("particlesPath", &TappableCustomerController::particlesPath).Names("asset");
 }
 
 void TappableCustomerController::OnCreate() {

@@ -41,7 +41,7 @@ Ref<GrabCoinsTutorialBlock> CoinsStep() {
 }  // namespace
 
 void CollectCurrency::Describe(Schema<CollectCurrency>& s) {
-    s.Field("poolName", &CollectCurrency::poolName).Required();
+    s.Field("poolName", &CollectCurrency::poolName).Required().Names("pool");
 }
 
 void CollectCurrency::OnObjectSpawned() {

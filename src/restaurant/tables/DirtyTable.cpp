@@ -1,6 +1,7 @@
 #include "restaurant/tables/DirtyTable.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/ContentName.h"
 #include "engine/input/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr std::string_view kDirtPool = "tableDirt";
+const ContentName kDirtPool{"pool", "tableDirt"};
 constexpr float kAutoWipeSeconds = 0.8f;
 
 Ref<EmployeeEffects> StaffTuning() {

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr std::string_view kEatingEffect = "Particle_Splat";
+constexpr std::string_view kCleanEffect = "Particle_Pop";
+constexpr std::string_view kCleaningEffect = "Particle_Clean";
 constexpr float kSameDishDistance = 1;
 
 }  // namespace
@@ -24,7 +26,14 @@ void ParticlesPerTable::ResetEatingParticles(const GameObject&) {
 }
 
 void ParticlesPerTable::SetCleaningParticles(bool isClean) {
-    SetParticles(isClean ? cleanPrt : cleaningPrt, isClean ? "Particle_Pop" : "Particle_Clean", TableTop());
+    SetParticles(isClean ? cleanPrt : cleaningPrt, isClean ? kCleanEffect : kCleaningEffect, TableTop());
+}
+
+std::vector<std::string> ParticlesPerTable::EffectPaths() const {
+    std::vector<std::string> paths;
+    for (const std::string_view effect : {kEatingEffect, kCleanEffect, kCleaningEffect})
+        paths.push_back(particlesPath + std::string(effect));
+    return paths;
 }
 
 void ParticlesPerTable::SetParticles(Ref<ParticleSystem>& effect, std::string_view name, Vec2 position) {

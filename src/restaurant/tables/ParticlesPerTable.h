@@ -14,6 +14,9 @@ public:
     virtual void ResetEatingParticles(const GameObject& origin);
     void SetCleaningParticles(bool isClean);
 
+    /// The paths of the effects that it makes.
+    std::vector<std::string> EffectPaths() const;
+
 protected:
     void SetParticles(Ref<ParticleSystem>& effect, std::string_view name, Vec2 position);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pooling/GOPooler.h"
+#include "engine/assets/ContentName.h"
 #include "engine/input/Pointer.h"
 
 class ParticleSystem;
@@ -9,7 +10,7 @@ class Sprite;
 /// A pooled scrap of food on the floor, cleaned by a tap.
 class Scraps : public Component, public PointerClickHandler, public IPooledGO {
 public:
-    static constexpr std::string_view kPool = "scraps";
+    static inline const ContentName kPool{"pool", "scraps"};
 
     static void Describe(Schema<Scraps>& s);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/ContentName.h"
 #include "restaurant/customers/CustomerKinds.h"
 #include "restaurant/tables/CollectCurrency.h"
 
@@ -8,7 +9,7 @@ class Recipe;
 /// Takes what customers leave behind on a table: their money, and perhaps dirt. It stands above the table's seats.
 class TableBehaviourAfterLeaving : public Component {
 public:
-    static constexpr std::string_view kMoneyPool = "coins";
+    static inline const ContentName kMoneyPool{"pool", "coins"};
 
     static void Describe(Schema<TableBehaviourAfterLeaving>& s);
     /// What the reward table says for the recipe at its level.

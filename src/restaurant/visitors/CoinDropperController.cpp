@@ -3,6 +3,7 @@
 #include "core/pooling/GOPooler.h"
 #include "engine/App.h"
 #include "engine/Time.h"
+#include "engine/assets/ContentName.h"
 #include "engine/base/Random.h"
 #include "restaurant/RestaurantManager.h"
 #include "restaurant/movement/CharacterAnimations.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kRollRange = 100;
 constexpr float kArrivedDistance = 0.1f;
-constexpr std::string_view kPool = "droppedCoins";
+const ContentName kPool{"pool", "droppedCoins"};
 
 }  // namespace
 
@@ -53,7 +54,7 @@ void CoinDropperController::TryToDrop() {
     if (!RollDrops(Chance().Range(0, kRollRange), probabilityToDrop)) return;
     const Ref<GOPooler> pooler = GOPooler::Instance();
     if (!pooler || !pooler->SpawnFromPool(kPool, Owner().Position())) {
-        Log::Fault("{}: there is no pool of \"{}\" to drop from", Owner().Name(), kPool);
+        Log::Fault("{}: there is no pool of \"{}\" to drop from", Owner().Name(), kPool.ToString());
     }
 }
 

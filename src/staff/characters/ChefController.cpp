@@ -20,6 +20,9 @@ constexpr float kRestPollSeconds = 1;
 bool AnyoneWaits() {
     return KNGameManager::CustomerManager()->CustomersWaiting() > 0;
 }
+constexpr std::string_view kSit = "Sit";
+constexpr std::string_view kHappy = "Happy";
+constexpr std::string_view kIdle = "Idle";
 
 }  // namespace
 
@@ -109,7 +112,7 @@ void ChefController::SetCooldownVisual() {
     alert->SetActive(true);
     timer->Owner().SetActive(true);
     SetInteractionState(true);
-    Animate("Sit");
+    Animate(kSit);
     timer->SetTimer(CooldownResetDate());
 }
 
@@ -127,16 +130,21 @@ void ChefController::SetKitchenReadyVisual() {
     alert->SetActive(true);
     bubble->SetActive(true);
     SetInteractionState(true);
-    Animate("Happy");
+    Animate(kHappy);
 }
 
 void ChefController::DisableInteraction() {
     if (!canCook || (KNTutorialManager::isTutorialFinished() && AnyoneWaits())) return;
     alert->SetActive(false);
     SetInteractionState(false);
-    Animate("Idle");
+    Animate(kIdle);
 }
 
 void ChefController::Animate(std::string_view trigger) const {
     GetComponent<Animator>()->SetTrigger(trigger);
+}
+
+void ChefController::CheckContent(ContentCheck& check) {
+    if (const Ref<Animator> animator = GetComponent<Animator>())
+        animator->ExpectParameters(check, {kSit, kHappy, kIdle});
 }

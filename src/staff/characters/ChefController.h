@@ -8,6 +8,7 @@ class EmployeeTimer;
 class ChefController : public KNNInteractionController {
 public:
     static void Describe(Schema<ChefController>& s);
+    void CheckContent(ContentCheck& check) override;
 
     void OnCreate() override;
     void OnDestroyed() override;

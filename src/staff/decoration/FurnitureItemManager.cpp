@@ -280,3 +280,7 @@ void FurnitureItemManager::SetNewLabel(bool value) {
 std::string FurnitureItemManager::GetProductName() const {
     return product ? product->name() : std::string();
 }
+
+void FurnitureItemManager::CheckContent(ContentCheck& check) {
+    if (animator) animator->ExpectStates(check, {kAppear});
+}

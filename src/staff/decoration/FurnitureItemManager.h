@@ -21,6 +21,7 @@ public:
     static inline PerApp<DecorationMenuHandler> OnDecorationChanged;
 
     static void Describe(Schema<FurnitureItemManager>& s);
+    void CheckContent(ContentCheck& check) override;
 
     /// The cell shows the `index`th variant that its piece offers, whose item has the GUID `sGuid`.
     void SetData(int index, std::string sGuid, Ref<PopupFurnitureManager> popup);

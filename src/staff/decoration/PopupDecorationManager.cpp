@@ -219,3 +219,10 @@ void PopupDecorationManager::PurchaseLastSelectedItem(bool comesFromAd) {
 void PopupDecorationManager::SaveSelectedItem() const {
     activityVariable.SetValue(ToJson(itemJson).Dump());
 }
+
+void PopupDecorationManager::CheckContent(ContentCheck& check) {
+    ModalWithClosePopup::CheckContent(check);
+    for (const Ref<Animator>& animator : itemManagersAnimators) {
+        if (animator) animator->ExpectStates(check, {kAppear});
+    }
+}

@@ -19,6 +19,7 @@ public:
     using PurchaseHandler = Event<>;
 
     static void Describe(Schema<PopupDecorationManager>& s);
+    void CheckContent(ContentCheck& check) override;
     /// Raised for every variant bought here, by coins or by a video, before its rating points are added.
     static inline PerApp<PurchaseHandler> OnDecorationPurchased;
 

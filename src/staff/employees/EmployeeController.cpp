@@ -33,6 +33,11 @@ constexpr std::string_view kMainProductKey = "main";
 constexpr int kOwned = 1;
 // Below the wait point, where the newcomer stands clear of the line; further down the HUD would cover it.
 constexpr float kArrivalBelowWaitPoint = -1;
+constexpr std::string_view kAction = "Action";
+constexpr std::string_view kExit = "Exit";
+constexpr std::string_view kEnter = "Enter";
+constexpr std::string_view kIdle = "Idle";
+constexpr std::string_view kSit = "Sit";
 
 }  // namespace
 
@@ -164,7 +169,7 @@ Routine EmployeeController::SetCustomEmployeeEffect() {
 }
 
 void EmployeeController::SetAfterSingleEffectUse() {
-    SetTrigger("Action");
+    SetTrigger(kAction);
     if (++effectCurrentUses >= effectMaxUses) SendEmployeeToSideRoom();
 }
 
@@ -190,12 +195,12 @@ void EmployeeController::MoveEmployeeFromRoom(Vec2 target, Callback<> onArrival)
 }
 
 Routine EmployeeController::MoveFromRoom(Vec2 target, Callback<> onArrival) {
-    SetTrigger("Exit");
+    SetTrigger(kExit);
     co_await Seconds{kOutOfSightSeconds};
-    SetTrigger("Enter");
+    SetTrigger(kEnter);
     Owner().SetPosition(target);
     co_await Seconds{kComingInSeconds};
-    SetTrigger("Idle");
+    SetTrigger(kIdle);
     if (onArrival) onArrival();
 }
 
@@ -225,7 +230,7 @@ void EmployeeController::SetAtTableBehaviour() {
     Log::Info("{} - Pending story", Owner().Name());
     SetStoryVariable(HasPendingStory());
     SetInteractionState(true);
-    SetTrigger("Sit");
+    SetTrigger(kSit);
     Alert()->SetActive(true);
     AlertDots()->SetActive(true);
 }
@@ -327,4 +332,10 @@ void EmployeeController::SetStoryVariable(bool value) const {
 
 void EmployeeController::SetTrigger(std::string_view trigger) const {
     if (const Ref<Animator> animator = GetComponent<Animator>()) animator->SetTrigger(trigger);
+}
+
+void EmployeeController::CheckContent(ContentCheck& check) {
+    SpecialCharacterController::CheckContent(check);
+    if (const Ref<Animator> animator = GetComponent<Animator>())
+        animator->ExpectParameters(check, {kAction, kExit, kEnter, kIdle, kSit});
 }

@@ -24,6 +24,7 @@ public:
     using EmployeesType = SkinJsonClass::EmployeesType;
 
     static void Describe(Schema<EmployeeController>& s);
+    void CheckContent(ContentCheck& check) override;
 
     void OnCreate() override;
     /// Takes its places, catches a rest up with the clock, and starts working, resting or waiting at the table.

@@ -27,6 +27,7 @@ constexpr int kFirstTableIndex = 10;
 const ContentName kStorePopup{"popup", "Menu_Furniture"};
 /// The restaurant whose side room serves itself.
 constexpr int kSelfServiceScene = 2;
+constexpr std::string_view kPressed = "Pressed";
 
 const PersistentVariable<bool> kShowAllFurniture{"Activities:ShowAllFurniture"};
 const PersistentVariable<int> kCoins{"2524331d-355e-45fb-aea2-fa92f610596f"};
@@ -147,7 +148,7 @@ void RestaurantDecorationController::OnPointerUp(const PointerEvent&) {
 void RestaurantDecorationController::SetPressed(bool pressed) {
     isTouched = pressed;
     for (const Ref<Animator>& animator : {tapAnimator, repairDisplayAnim}) {
-        if (IsShownAndEnabled(animator)) animator->SetBool("Pressed", pressed);
+        if (IsShownAndEnabled(animator)) animator->SetBool(kPressed, pressed);
     }
 }
 
@@ -345,4 +346,11 @@ void RestaurantDecorationController::ClearComponentsData() {
     main = nullptr;
     pointer = nullptr;
     spriteRenderer = nullptr;
+}
+
+void RestaurantDecorationController::CheckContent(ContentCheck& check) {
+    const Ref<Animator> pointerAnimator = pointer ? pointer->GetComponent<Animator>() : nullptr;
+    for (const Ref<Animator>& animator : {pointerAnimator, repairDisplayAnim}) {
+        if (animator) animator->ExpectParameters(check, {kPressed});
+    }
 }

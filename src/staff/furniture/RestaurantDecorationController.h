@@ -34,6 +34,7 @@ public:
     enum class ToggleableObject { None, Main, Pointer, All };
 
     static void Describe(Schema<RestaurantDecorationController>& s);
+    void CheckContent(ContentCheck& check) override;
 
     void OnCreate() override;
     void OnStart() override;

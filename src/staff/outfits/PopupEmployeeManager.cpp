@@ -217,3 +217,10 @@ void PopupEmployeeManager::Close() {
     if (KNTutorialManager::IsGuiding()) KNTutorialManager::CallHideHandEvent();
     ModalWithClosePopup::Close();
 }
+
+void PopupEmployeeManager::CheckContent(ContentCheck& check) {
+    ModalWithClosePopup::CheckContent(check);
+    for (const Ref<Animator>& animator : itemManagerAnimator) {
+        if (animator) animator->ExpectStates(check, {kAppear});
+    }
+}

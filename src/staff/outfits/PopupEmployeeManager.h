@@ -16,6 +16,7 @@ struct PlacementReward;
 class PopupEmployeeManager : public ModalWithClosePopup {
 public:
     static void Describe(Schema<PopupEmployeeManager>& s);
+    void CheckContent(ContentCheck& check) override;
 
     void OnCreate() override;
     void OnShown() override;

@@ -24,7 +24,7 @@ Ref<Flowchart> TasterChildFlowchart() {
     if (!main) return nullptr;
     const Ref<Flowchart> child =
         main->Owner().ChildCount() > 0 ? main->Owner().Child(0)->GetComponent<Flowchart>() : nullptr;
-    if (!child) Log::Fault("{} has no dialogue on its first child, for the free play", kTasterFlowchart);
+    if (!child) Log::Fault("{} has no dialogue on its first child, for the free play", kTasterFlowchart.ToString());
     return child;
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/ContentName.h"
 #include "engine/object/Ref.h"
 
 class Flowchart;
@@ -13,9 +14,9 @@ class GameObject;
 namespace FirstRunSteps {
 
 /// Gramps' dialogue of the first run, which the Intro, GrabCoins and GoodBye steps play.
-inline constexpr std::string_view kTutorialFlowchart = "1006_Tutorial";
+inline const ContentName kTutorialFlowchart{"flowchart", "1006_Tutorial"};
 /// Zozizi's dialogue, the taster's, shared by her introduction and her activity on the staff.
-inline constexpr std::string_view kTasterFlowchart = "1104_Employee_Taster_Flowchart";
+inline const ContentName kTasterFlowchart{"flowchart", "1104_Employee_Taster_Flowchart"};
 
 /// The live copy of a dialogue, made on first use. Empty, with a fault, when the content lacks it.
 Ref<Flowchart> DialogueNamed(std::string_view key);

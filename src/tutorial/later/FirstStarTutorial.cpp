@@ -11,6 +11,7 @@
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/employees/EmployeeRoles.h"
 #include "tutorial/KNTutorialManager.h"
+#include "tutorial/blocks/FirstRunSteps.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {
@@ -126,7 +127,7 @@ void TasterTutorial::Describe(Schema<TasterTutorial>& s) {
 
 Routine TasterTutorial::RunDialogue() {
     co_await RealSeconds{delay};
-    const Ref<MarrowFlowchart> flowchart = NarrativeAssets::GetActiveFlowchart("1104_Employee_Taster_Flowchart");
+    const Ref<MarrowFlowchart> flowchart = NarrativeAssets::GetActiveFlowchart(FirstRunSteps::kTasterFlowchart);
     if (!flowchart) {
         Log::Fault("{}: the taster has no dialogue", Owner().Path());
         co_return;

@@ -218,7 +218,7 @@ void FlowchartFunctions::FinishR2TutorialFlowchart() {
     curtainController->OnExitDone.Remove(this, &FlowchartFunctions::CallNewWave);
     curtainController->OnExitDone.Add(this, &FlowchartFunctions::CallNewWave);
     curtain->Owner().SetActive(true);
-    curtain->SetTrigger("Enter");
+    curtain->SetTrigger(BasicCurtain::kEnter);
 }
 
 void FlowchartFunctions::FinishAnimation() {
@@ -230,7 +230,7 @@ void FlowchartFunctions::FinishAnimation() {
             {MainBarTutorialController::kNewChefDialogue});
     }
     if (chef) chef->Owner().SetActive(true);
-    if (curtain) curtain->SetTrigger("Exit");
+    if (curtain) curtain->SetTrigger(BasicCurtain::kExit);
     if (curtainController) curtainController->OnEnterDone.Remove(this, &FlowchartFunctions::FinishAnimation);
 }
 

@@ -94,6 +94,11 @@ void SetBeginningAnimation::OnShown() {
     if (anim) anim->SetTrigger(triggerName);
 }
 
+void SetBeginningAnimation::CheckContent(ContentCheck& check) {
+    if (const Ref<Animator> animator = Owner().GetComponentInChildren<Animator>())
+        animator->ExpectParameters(check, {triggerName});
+}
+
 void DisableObjectInTutorial::Describe(Schema<DisableObjectInTutorial>&) {}
 
 void DisableObjectInTutorial::OnShown() {

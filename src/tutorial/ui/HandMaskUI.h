@@ -59,6 +59,7 @@ public:
 
     void OnCreate() override;
     void OnShown() override;
+    void CheckContent(ContentCheck& check) override;
 
 private:
     std::string triggerName;

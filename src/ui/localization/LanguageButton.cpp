@@ -4,7 +4,7 @@
 #include "engine/widgets/Image.h"
 
 void LanguageButton::Describe(Schema<LanguageButton>& s) {
-    s.Field("language", &LanguageButton::language).Required();
+    s.Field("language", &LanguageButton::language).Required().Names("language");
     s.Field("flag", &LanguageButton::flag);
     s.Field("notActive", &LanguageButton::notActive);
     s.Field("isActive", &LanguageButton::isActive);

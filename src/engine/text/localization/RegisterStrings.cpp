@@ -8,4 +8,6 @@ void RegisterStrings(Registry& registry) {
     registry.Add<StringTables, FontMaterialPack, LocalizedText>();
     registry.AddNameKind("string", {[](std::string_view key) { return Localization::Get().KeyExist(key); },
                                     [] { return Localization::Get().Index().Keys(); }});
+    registry.AddNameKind("language",
+                         {[](std::string_view code) { return Localization::Get().LanguageIndexOf(code).has_value(); }});
 }
