@@ -56,7 +56,6 @@ void RestaurantManager::OnStart() {
 }
 
 void RestaurantManager::OnHidden() {
-    NSceneObject::OnHidden();
     if (const auto game = KNGameManager::Instance()) game->OnGoToKitchen.RemoveAll(this);
     OnRestaurantExit->Raise();
 }
