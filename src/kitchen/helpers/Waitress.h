@@ -17,7 +17,6 @@ public:
     static void Describe(Schema<Waitress>& s);
 
     void OnCreate() override;
-    void OnHidden() override;
     void OnPointerClick(const PointerEvent& event) override;
 
     int WaitressFriendship() const { return waitressVariable.Value(); }
@@ -44,7 +43,6 @@ private:
     bool isShowing = false;
     bool isHiding = false;
     bool shown = false;
-    bool subscribed = false;
     Ref<Animator> anim;
     Ref<Collider> col;
     Ref<OrderBalloon> currentBallon;
