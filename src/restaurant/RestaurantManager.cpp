@@ -45,7 +45,9 @@ Ref<RestaurantManager> RestaurantManager::Current() {
 void RestaurantManager::OnCreate() {
     NSceneObject::OnCreate();
     availableEmployeePos = employeesPoints;
-    if (const auto game = KNGameManager::Instance()) game->OnGoToKitchen.Add(this, &RestaurantManager::EnableKitchen);
+    if (const auto game = KNGameManager::Instance()) {
+        ListenWhileShown(game->OnGoToKitchen, &RestaurantManager::EnableKitchen);
+    }
 }
 
 void RestaurantManager::OnStart() {
@@ -56,7 +58,6 @@ void RestaurantManager::OnStart() {
 }
 
 void RestaurantManager::OnHidden() {
-    if (const auto game = KNGameManager::Instance()) game->OnGoToKitchen.RemoveAll(this);
     OnRestaurantExit->Raise();
 }
 
