@@ -10,7 +10,6 @@ public:
     static void Describe(Schema<ChefController>& s);
 
     void OnCreate() override;
-    void OnDestroyed() override;
     void OnStart() override;
     void OnPointerClick(const PointerEvent& event) override;
 
