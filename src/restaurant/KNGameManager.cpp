@@ -113,6 +113,9 @@ void KNGameManager::CountCustomersPresent(int change) {
 
 void KNGameManager::OnCreate() {
     NGameManager::OnCreate();
+    ListenWhileShown(*NSceneManager::OnSceneLoadStart, &KNGameManager::OnBeginSceneload);
+    ListenWhileShown(*PopupNavigationController::OnAllPopupsClosed, &KNGameManager::OnAllPopupsClosed);
+    ListenWhileShown(*PopupNavigationController::OnAnyPopupOpened, &KNGameManager::OnAnyPopupOpened);
     CallAfter(kMusicDelaySeconds, &PlayBGM);
     isCookingStationOn.SetValue(false);
     SetCountersOfBrokenActivitiesToZero();
@@ -138,15 +141,6 @@ void KNGameManager::SubscribeCulling() {
 
 void KNGameManager::OnShown() {
     NSceneManager::OnSceneLoadEnd->Remove(this, &KNGameManager::ClearList);
-    NSceneManager::OnSceneLoadStart->Add(this, &KNGameManager::OnBeginSceneload);
-    PopupNavigationController::OnAllPopupsClosed->Add(this, &KNGameManager::OnAllPopupsClosed);
-    PopupNavigationController::OnAnyPopupOpened->Add(this, &KNGameManager::OnAnyPopupOpened);
-}
-
-void KNGameManager::OnHidden() {
-    NSceneManager::OnSceneLoadStart->RemoveAll(this);
-    PopupNavigationController::OnAllPopupsClosed->RemoveAll(this);
-    PopupNavigationController::OnAnyPopupOpened->RemoveAll(this);
 }
 
 void KNGameManager::OnStart() {

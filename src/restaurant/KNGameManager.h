@@ -69,7 +69,6 @@ public:
 
     void OnCreate() override;
     void OnShown() override;
-    void OnHidden() override;
     void OnStart() override;
     void Tick() override;
 

@@ -47,7 +47,9 @@ Ref<RestaurantManager> RestaurantManager::Current() {
 void RestaurantManager::OnCreate() {
     NSceneObject::OnCreate();
     availableEmployeePos = employeesPoints;
-    if (const auto game = KNGameManager::Instance()) game->OnGoToKitchen.Add(this, &RestaurantManager::EnableKitchen);
+    if (const auto game = KNGameManager::Instance()) {
+        ListenWhileShown(game->OnGoToKitchen, &RestaurantManager::EnableKitchen);
+    }
 }
 
 void RestaurantManager::OnStart() {
@@ -58,8 +60,6 @@ void RestaurantManager::OnStart() {
 }
 
 void RestaurantManager::OnHidden() {
-    NSceneObject::OnHidden();
-    if (const auto game = KNGameManager::Instance()) game->OnGoToKitchen.RemoveAll(this);
     OnRestaurantExit->Raise();
 }
 

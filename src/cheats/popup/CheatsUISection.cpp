@@ -10,11 +10,7 @@ void CheatsUISection::Describe(Schema<CheatsUISection>& s) {
 }
 
 void CheatsUISection::OnCreate() {
-    CheatsManager::OnResultNotifyCheatSystem->Add(this, &CheatsUISection::NotifyResult);
-}
-
-void CheatsUISection::OnDestroyed() {
-    CheatsManager::OnResultNotifyCheatSystem->RemoveAll(this);
+    ListenWhileAlive(*CheatsManager::OnResultNotifyCheatSystem, &CheatsUISection::NotifyResult);
 }
 
 void CheatsUISection::Enable() {

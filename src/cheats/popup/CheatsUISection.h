@@ -19,7 +19,6 @@ public:
     /// From here until the section is destroyed, a result announced through the cheats manager is reported by it.
     void OnCreate() override;
     void OnStart() override {}
-    void OnDestroyed() override;
 
     virtual void Enable();
     virtual void Disable();

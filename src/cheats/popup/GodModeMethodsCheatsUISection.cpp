@@ -53,6 +53,7 @@ void GodModeMethodsCheatsUISection::OnCreate() {
     CheatsUISection::OnCreate();
     filterText->onValueChanged.Add(this, &GodModeMethodsCheatsUISection::OnChangeFilter);
     filterClear->onClick.Add(this, &GodModeMethodsCheatsUISection::OnClearFilter);
+    ListenWhileAlive(returnFromClass->onClick, &GodModeMethodsCheatsUISection::OnReturnButtonClick);
     *methods = CheatMethodInvoker::GetAllCheatMethods();
     Class.clear();
     for (const CheatMethodInfo& method : *methods) {
@@ -63,8 +64,6 @@ void GodModeMethodsCheatsUISection::OnCreate() {
 void GodModeMethodsCheatsUISection::OnShown() {
     returnFromClass->SetInteractable(false);
     SetReturnLabel(std::string(kReturn));
-    returnFromClass->onClick.Remove(this, &GodModeMethodsCheatsUISection::OnReturnButtonClick);
-    returnFromClass->onClick.Add(this, &GodModeMethodsCheatsUISection::OnReturnButtonClick);
     OnClass = -1;
     filterText->SetValueWithoutNotify("");
     filterClear->Owner().SetActive(false);

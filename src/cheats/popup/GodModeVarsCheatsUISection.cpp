@@ -52,18 +52,16 @@ void GodModeVarsCheatsUISection::Describe(Schema<GodModeVarsCheatsUISection>& s)
 
 void GodModeVarsCheatsUISection::OnCreate() {
     CheatsUISection::OnCreate();
-    StagedEdits().OnChanged.Add(this, &GodModeVarsCheatsUISection::OnCollectionChanged);
+    ListenWhileAlive(StagedEdits().OnChanged, &GodModeVarsCheatsUISection::OnCollectionChanged);
+    ListenWhileAlive(returnFromCollection->onClick, &GodModeVarsCheatsUISection::OnReturnButtonClick);
+    ListenWhileShown(save->onClick, &GodModeVarsCheatsUISection::OnSaveButtonClick);
+    ListenWhileShown(cancel->onClick, &GodModeVarsCheatsUISection::OnCancelButtonClick);
     filterText->onValueChanged.Add(this, &GodModeVarsCheatsUISection::OnChangeFilter);
     filterClear->onClick.Add(this, &GodModeVarsCheatsUISection::OnClearFilter);
     Collections.clear();
     for (const Collection& collection : SaveManager::SaveScritableFile().Collections.Collections) {
         Collections.push_back(&collection);
     }
-}
-
-void GodModeVarsCheatsUISection::OnDestroyed() {
-    StagedEdits().OnChanged.RemoveAll(this);
-    CheatsUISection::OnDestroyed();
 }
 
 void GodModeVarsCheatsUISection::OnCollectionChanged() {
@@ -76,18 +74,9 @@ void GodModeVarsCheatsUISection::OnShown() {
     OnCollection = -1;
     returnFromCollection->SetInteractable(false);
     SetReturnLabel(std::string(kReturn));
-    save->onClick.Add(this, &GodModeVarsCheatsUISection::OnSaveButtonClick);
-    cancel->onClick.Add(this, &GodModeVarsCheatsUISection::OnCancelButtonClick);
-    returnFromCollection->onClick.Remove(this, &GodModeVarsCheatsUISection::OnReturnButtonClick);
-    returnFromCollection->onClick.Add(this, &GodModeVarsCheatsUISection::OnReturnButtonClick);
     filterText->SetValueWithoutNotify("");
     filterClear->Owner().SetActive(false);
     AddAllCollections();
-}
-
-void GodModeVarsCheatsUISection::OnHidden() {
-    save->onClick.RemoveAll(this);
-    cancel->onClick.RemoveAll(this);
 }
 
 void GodModeVarsCheatsUISection::SetReturnLabel(const std::string& text) {

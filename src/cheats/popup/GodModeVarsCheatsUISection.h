@@ -24,8 +24,6 @@ public:
 
     void OnCreate() override;
     void OnShown() override;
-    void OnHidden() override;
-    void OnDestroyed() override;
 
     void OnChangeFilter(const std::string& value);
     void OnClearFilter();

@@ -76,6 +76,9 @@ void SnapshotCheatsUISection::Describe(Schema<SnapshotCheatsUISection>& s) {
 void SnapshotCheatsUISection::OnCreate() {
     CheatsUISection::OnCreate();
     *instance = this;
+    ListenWhileShown(*CheatsManager::OnSnapshotCreated, &SnapshotCheatsUISection::OnSnapshotCreated);
+    ListenWhileShown(*OnElementSellected, &SnapshotCheatsUISection::OnElementPress);
+    ListenToControls();
 }
 
 // Showing and hiding
@@ -83,63 +86,44 @@ void SnapshotCheatsUISection::OnCreate() {
 void SnapshotCheatsUISection::OnShown() {
     selectedSnapshots->clear();
     *CheatsManager::disableSnapShotsTimer = true;
-    CheatsManager::OnSnapshotCreated->Add(this, &SnapshotCheatsUISection::OnSnapshotCreated);
     OnSnapshotCreated();
-    OnElementSellected->Add(this, &SnapshotCheatsUISection::OnElementPress);
     autoSnapshotTime->SetValueWithoutNotify(std::to_string(CheatsManager::TimeToSnapshot()));
     maxSnapshotsNumber->SetValueWithoutNotify(std::to_string(CheatsManager::MaxSnapShots()));
     ElementButtons->SetActive(false);
     UploadButtons->SetActive(true);
     reset->Owner().SetActive(Prefs().HasKey(kOriginalKey));
-    Bind();
     ShowArrows();
     SetSettingsShown(autoSnapshots->ActiveSelf());
     AddAllSnapshots();
 }
 
 void SnapshotCheatsUISection::OnHidden() {
-    Unbind();
-    CheatsManager::OnSnapshotCreated->RemoveAll(this);
-    OnElementSellected->RemoveAll(this);
     StopListeningToUpload();
     StopListeningToDownload();
     *CheatsManager::disableSnapShotsTimer = false;
 }
 
-void SnapshotCheatsUISection::Bind() {
-    delete_->onClick.Add(this, &SnapshotCheatsUISection::OnDeleteButtonClick);
-    upload->onClick.Add(this, &SnapshotCheatsUISection::OnUploadButtonClick);
-    download->onClick.Add(this, &SnapshotCheatsUISection::OnDownloadButtonClick);
-    import_->onClick.Add(this, &SnapshotCheatsUISection::OnImportButtonClick);
-    load->onClick.Add(this, &SnapshotCheatsUISection::OnRestoreButtonClick);
-    copyToClipboard->onClick.Add(this, &SnapshotCheatsUISection::OnCopyToClipboardButtonClick);
-    snapshotNow->onClick.Add(this, &SnapshotCheatsUISection::OnMakeSnapshot);
-    reset->onClick.Add(this, &SnapshotCheatsUISection::OnRestoreOriginalButtonClick);
-    filter->onValueChanged.Add(this, &SnapshotCheatsUISection::OnChangeFilter);
-    timeToggle->onValueChanged.Add(this, &SnapshotCheatsUISection::OnToggleTChange);
-    eventToggle->onValueChanged.Add(this, &SnapshotCheatsUISection::OnToggleEChange);
-    demandToggle->onValueChanged.Add(this, &SnapshotCheatsUISection::OnToggleDChange);
-    backupToggle->onValueChanged.Add(this, &SnapshotCheatsUISection::OnToggleBChange);
-    onlineToggle->onValueChanged.Add(this, &SnapshotCheatsUISection::OnToggleOChange);
-    important->onValueChanged.Add(this, &SnapshotCheatsUISection::OnToggleIChange);
-    sort->onClick.Add(this, &SnapshotCheatsUISection::OnChangeSort);
-    unfoldFilters->onClick.Add(this, &SnapshotCheatsUISection::UnfoldFilters);
-    unfoldSettings->onClick.Add(this, &SnapshotCheatsUISection::UnfoldSettings);
-    autoSnapshotTime->onValueChanged.Add(this, &SnapshotCheatsUISection::OnAutoSnapshotTextChange);
-    maxSnapshotsNumber->onValueChanged.Add(this, &SnapshotCheatsUISection::OnMaxSnapshotsTextChange);
-}
-
-void SnapshotCheatsUISection::Unbind() {
-    for (const Ref<Button>& button : {delete_, upload, download, import_, load, copyToClipboard, snapshotNow, reset,
-                                      sort, unfoldFilters, unfoldSettings}) {
-        button->onClick.RemoveAll(this);
-    }
-    for (const Ref<Toggle>& toggle : {timeToggle, eventToggle, demandToggle, backupToggle, onlineToggle, important}) {
-        toggle->onValueChanged.RemoveAll(this);
-    }
-    for (const Ref<TextField>& field : {filter, autoSnapshotTime, maxSnapshotsNumber}) {
-        field->onValueChanged.RemoveAll(this);
-    }
+void SnapshotCheatsUISection::ListenToControls() {
+    ListenWhileShown(delete_->onClick, &SnapshotCheatsUISection::OnDeleteButtonClick);
+    ListenWhileShown(upload->onClick, &SnapshotCheatsUISection::OnUploadButtonClick);
+    ListenWhileShown(download->onClick, &SnapshotCheatsUISection::OnDownloadButtonClick);
+    ListenWhileShown(import_->onClick, &SnapshotCheatsUISection::OnImportButtonClick);
+    ListenWhileShown(load->onClick, &SnapshotCheatsUISection::OnRestoreButtonClick);
+    ListenWhileShown(copyToClipboard->onClick, &SnapshotCheatsUISection::OnCopyToClipboardButtonClick);
+    ListenWhileShown(snapshotNow->onClick, &SnapshotCheatsUISection::OnMakeSnapshot);
+    ListenWhileShown(reset->onClick, &SnapshotCheatsUISection::OnRestoreOriginalButtonClick);
+    ListenWhileShown(filter->onValueChanged, &SnapshotCheatsUISection::OnChangeFilter);
+    ListenWhileShown(timeToggle->onValueChanged, &SnapshotCheatsUISection::OnToggleTChange);
+    ListenWhileShown(eventToggle->onValueChanged, &SnapshotCheatsUISection::OnToggleEChange);
+    ListenWhileShown(demandToggle->onValueChanged, &SnapshotCheatsUISection::OnToggleDChange);
+    ListenWhileShown(backupToggle->onValueChanged, &SnapshotCheatsUISection::OnToggleBChange);
+    ListenWhileShown(onlineToggle->onValueChanged, &SnapshotCheatsUISection::OnToggleOChange);
+    ListenWhileShown(important->onValueChanged, &SnapshotCheatsUISection::OnToggleIChange);
+    ListenWhileShown(sort->onClick, &SnapshotCheatsUISection::OnChangeSort);
+    ListenWhileShown(unfoldFilters->onClick, &SnapshotCheatsUISection::UnfoldFilters);
+    ListenWhileShown(unfoldSettings->onClick, &SnapshotCheatsUISection::UnfoldSettings);
+    ListenWhileShown(autoSnapshotTime->onValueChanged, &SnapshotCheatsUISection::OnAutoSnapshotTextChange);
+    ListenWhileShown(maxSnapshotsNumber->onValueChanged, &SnapshotCheatsUISection::OnMaxSnapshotsTextChange);
 }
 
 // The list

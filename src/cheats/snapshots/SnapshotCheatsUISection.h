@@ -84,8 +84,8 @@ public:
     void OnMaxSnapshotsTextChange(std::string newValue);
 
 private:
-    void Bind();
-    void Unbind();
+    /// The section's buttons, toggles and fields, heard while it shows.
+    void ListenToControls();
     void ToggleType(SnapShotType type, bool state);
     void ShowArrows();
     void SetSettingsShown(bool shown);

@@ -53,16 +53,12 @@ void RatingManager::Describe(Schema<RatingManager>& s) {
 }
 
 void RatingManager::OnCreate() {
-    NSceneManager::OnSceneIsReady->Add(this, &RatingManager::ResetOnNewRestaurant);
-    NSceneManager::OnSceneIsReady->Add(this, &RatingManager::SetOnLoadRestaurant);
+    ListenWhileAlive(*NSceneManager::OnSceneIsReady, &RatingManager::ResetOnNewRestaurant);
+    ListenWhileAlive(*NSceneManager::OnSceneIsReady, &RatingManager::SetOnLoadRestaurant);
 }
 
 void RatingManager::OnStart() {
     SetOnLoadRestaurant();
-}
-
-void RatingManager::OnDestroyed() {
-    NSceneManager::OnSceneIsReady->RemoveAll(this);
 }
 
 std::string RatingManager::GetRatingVariable(int index) {

@@ -21,7 +21,6 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroyed() override;
 
     /// The current restaurant's stars, 0 to 5.
     int Rating() const;

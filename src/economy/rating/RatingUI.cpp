@@ -24,7 +24,7 @@ void RatingUI::Describe(Schema<RatingUI>& s) {
 
 void RatingUI::OnCreate() {
     ratingManager = KNGameManager::Rating();
-    if (ratingManager) ratingManager->OnRatingSet.Add(this, &RatingUI::SetInitialUI);
+    if (ratingManager) ListenWhileAlive(ratingManager->OnRatingSet, &RatingUI::SetInitialUI);
 }
 
 void RatingUI::OnShown() {
@@ -35,10 +35,6 @@ void RatingUI::OnStart() {
     if (!ratingManager) return;
     if (!ratingManager->CurrentRatingData()) ratingManager->GetCurrentRatingData();
     SetInitialUI();
-}
-
-void RatingUI::OnDestroyed() {
-    if (ratingManager) ratingManager->OnRatingSet.RemoveAll(this);
 }
 
 void RatingUI::SetInitialUI() {

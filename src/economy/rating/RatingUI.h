@@ -17,7 +17,6 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnShown() override;
-    void OnDestroyed() override;
 
     void SetInitialUI();
     /// After a star: earned stars lose their unearned look, and the bar starts again.

@@ -27,13 +27,8 @@ void CharactersToUnlock::OnStart() {
     CallAfter(kFirstCheckSeconds, &CharactersToUnlock::UnlockSavedCharacter);
 }
 
-void CharactersToUnlock::OnShown() {
-    AdCustomerController::OnLeave->Remove(this, &CharactersToUnlock::UnlockSavedCharacter);
-    AdCustomerController::OnLeave->Add(this, &CharactersToUnlock::UnlockSavedCharacter);
-}
-
-void CharactersToUnlock::OnHidden() {
-    AdCustomerController::OnLeave->Remove(this, &CharactersToUnlock::UnlockSavedCharacter);
+void CharactersToUnlock::OnCreate() {
+    ListenWhileShown(*AdCustomerController::OnLeave, &CharactersToUnlock::UnlockSavedCharacter);
 }
 
 int CharactersToUnlock::GetIndexOfVariables() {

@@ -22,8 +22,7 @@ public:
 
     void OnStart() override;
     /// A visitor who leaves lets a waiting first story start.
-    void OnShown() override;
-    void OnHidden() override;
+    void OnCreate() override;
 
     /// One flag for the whole game, cleared at every start.
     bool IsNewEmployeeInScene() const { return isNewEmployeeInScene.Value(); }

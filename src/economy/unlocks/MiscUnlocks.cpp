@@ -50,17 +50,13 @@ void MiscUnlocks::Describe(Schema<MiscUnlocks>& s) {
 }
 
 void MiscUnlocks::OnCreate() {
-    NSceneManager::OnSceneIsReady->Add(this, &MiscUnlocks::GetCurrentUnlockablesData);
+    ListenWhileAlive(*NSceneManager::OnSceneIsReady, &MiscUnlocks::GetCurrentUnlockablesData);
 }
 
 void MiscUnlocks::OnStart() {
     if (currentUnlockables) return;
     GetCurrentUnlockablesData();
     GetSeasonUnlockables();
-}
-
-void MiscUnlocks::OnDestroyed() {
-    NSceneManager::OnSceneIsReady->RemoveAll(this);
 }
 
 void MiscUnlocks::GetVariableProperties(const NStoreObject& store, std::string_view itemName, std::string& collection,

@@ -18,7 +18,6 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroyed() override;
 
     const std::vector<UnlockableItem>& PossibleOutfits() const { return possibleOutfits; }
     const std::vector<UnlockableItem>& PossibleFurniture() const { return possibleFurniture; }

@@ -33,20 +33,11 @@ void StoryUnlocks::Describe(Schema<StoryUnlocks>& s) {
     s.Action("UnlockRandomCharacterStory", &StoryUnlocks::UnlockRandomCharacterStory);
 }
 
-void StoryUnlocks::OnShown() {
+void StoryUnlocks::OnCreate() {
     if (const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks(); unlocks && unlocks->Ads()) {
-        unlocks->Ads()->OnCanAppear.Remove(this, &StoryUnlocks::DisableStory);
-        unlocks->Ads()->OnCanAppear.Add(this, &StoryUnlocks::DisableStory);
+        ListenWhileShown(unlocks->Ads()->OnCanAppear, &StoryUnlocks::DisableStory);
     }
-    AdCustomerController::OnLeave->Remove(this, &StoryUnlocks::EnableStory);
-    AdCustomerController::OnLeave->Add(this, &StoryUnlocks::EnableStory);
-}
-
-void StoryUnlocks::OnHidden() {
-    if (const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks(); unlocks && unlocks->Ads()) {
-        unlocks->Ads()->OnCanAppear.Remove(this, &StoryUnlocks::DisableStory);
-    }
-    AdCustomerController::OnLeave->Remove(this, &StoryUnlocks::EnableStory);
+    ListenWhileShown(*AdCustomerController::OnLeave, &StoryUnlocks::EnableStory);
 }
 
 bool StoryUnlocks::IsNewEmployeeInScene() const {

@@ -18,8 +18,7 @@ public:
 
     static void Describe(Schema<StoryUnlocks>& s);
 
-    void OnShown() override;
-    void OnHidden() override;
+    void OnCreate() override;
 
     /// One flag for the whole game, that of the queue of new employees.
     bool IsNewEmployeeInScene() const;

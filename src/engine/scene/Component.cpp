@@ -57,6 +57,7 @@ void Component::Settle() {
     if (wanted == shown) return;
     shown = wanted;
     Engine::Current().GetWorld().Reschedule(*this);
+    FollowShown();
     if (shown) {
         RunHook("OnShown", &Component::OnShown);
     } else {
@@ -64,7 +65,15 @@ void Component::Settle() {
     }
 }
 
+void Component::FollowShown() {
+    for (const Listening& listener : listening) {
+        if (listener.span != Span::Shown) continue;
+        shown ? listener.subscription->PutOn() : listener.subscription->TakeOff();
+    }
+}
+
 void Component::Farewell() {
+    listening.clear();
     if (stage != Stage::Asleep) RunHook("OnDestroyed", &Component::OnDestroyed);
 }
 

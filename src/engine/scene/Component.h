@@ -9,6 +9,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 
+/// The class of a pointer to a member.
+template <class>
+struct MemberOf;
+template <class Member, class Owner>
+struct MemberOf<Member Owner::*> {
+    using Class = Owner;
+};
+
 /// A behaviour of a scene object. Its constructor runs before it has an object or any fields; set up in `OnCreate`.
 ///
 /// An exception out of a hook is logged as a fault, and the game goes on.
@@ -67,6 +75,22 @@ public:
     }
     void CancelDelayedCalls() { ++delayedCallEpoch; }
 
+    /// Puts `handler` on `event` each time this is shown and takes it off each time it is hidden, so that it hears
+    /// the event only while shown; a raise under way when it hides passes it by. `handler` is a method of this
+    /// component or a callable. Call it once, in `OnCreate` say: it lasts until this is destroyed.
+    template <class... Args, class Handler>
+    void ListenWhileShown(Event<Args...>& event, Handler handler) {
+        Callback<Args...> owned = Own<Args...>(std::move(handler));
+        Listen(Span::Shown, event, Callback<Args...>(this, [this, owned](Args... args) {
+                   if (shown) owned(std::forward<Args>(args)...);
+               }));
+    }
+    /// Puts `handler` on `event` now, hidden or not, and takes it off when this is destroyed.
+    template <class... Args, class Handler>
+    void ListenWhileAlive(Event<Args...>& event, Handler handler) {
+        Listen(Span::Alive, event, Own<Args...>(std::move(handler)));
+    }
+
     /// Destroys this component and leaves its object.
     void RemoveFromOwner();
     /// What `Instantiate` does with a component.
@@ -78,6 +102,30 @@ private:
     friend class World;
 
     enum class Stage : std::uint8_t { Asleep, Creating, Created, Started };
+    /// How long a handler given to `ListenWhileShown` or `ListenWhileAlive` stays on its event.
+    enum class Span : std::uint8_t { Shown, Alive };
+    struct Listening {
+        Span span;
+        std::unique_ptr<Subscription> subscription;
+    };
+
+    template <class... Args, class Handler>
+    Callback<Args...> Own(Handler handler) {
+        if constexpr (std::is_member_function_pointer_v<Handler>) {
+            return Callback<Args...>(static_cast<typename MemberOf<Handler>::Class*>(this), handler);
+        } else {
+            return Callback<Args...>(this, std::move(handler));
+        }
+    }
+    template <class... Args>
+    void Listen(Span span, Event<Args...>& event, Callback<Args...> handler) {
+        if (destroying) return;
+        Subscription& added =
+            *listening.emplace_back(span, std::make_unique<Subscription>(event, std::move(handler))).subscription;
+        if (span == Span::Alive || shown) added.PutOn();
+    }
+    /// Puts the handlers that go with being shown on their events, or takes them off.
+    void FollowShown();
 
     /// Calls whichever of `OnCreate`, `OnShown` and `OnHidden` the flags now ask for.
     void Settle();
@@ -94,6 +142,7 @@ private:
     }
 
     GameObject* owner = nullptr;
+    std::vector<Listening> listening;
     std::uint32_t routineEpoch = 0;
     std::uint32_t delayedCallEpoch = 0;
     Stage stage = Stage::Asleep;

@@ -46,10 +46,10 @@ void GameIngredient::Describe(Schema<GameIngredient>& s) {
 void GameIngredient::OnCreate() {
     col = GetComponent<Collider>();
     DisableStacking();
-    kitchenManager->OnIntroDone.Add(this, &GameIngredient::EnableStacking);
-    kitchenManager->OnResetPreparation.Add(this, &GameIngredient::EnableStacking);
-    tapsToFinish->OnFirstTap.Add(this, &GameIngredient::DisableStacking);
-    OrdersInKitchen::OnDisableKitchenFunctionality->Add(this, &GameIngredient::DisableStacking);
+    ListenWhileShown(kitchenManager->OnIntroDone, &GameIngredient::EnableStacking);
+    ListenWhileShown(kitchenManager->OnResetPreparation, &GameIngredient::EnableStacking);
+    ListenWhileShown(tapsToFinish->OnFirstTap, &GameIngredient::DisableStacking);
+    ListenWhileShown(*OrdersInKitchen::OnDisableKitchenFunctionality, &GameIngredient::DisableStacking);
 }
 
 void GameIngredient::DisableStacking() {
@@ -67,13 +67,6 @@ void GameIngredient::OnStart() {
         }
     }
     LockIngredient();
-}
-
-void GameIngredient::OnHidden() {
-    kitchenManager->OnIntroDone.RemoveAll(this);
-    kitchenManager->OnResetPreparation.RemoveAll(this);
-    tapsToFinish->OnFirstTap.RemoveAll(this);
-    OrdersInKitchen::OnDisableKitchenFunctionality->RemoveAll(this);
 }
 
 void GameIngredient::LockIngredient() {

@@ -19,7 +19,6 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnHidden() override;
     void OnPointerClick(const PointerEvent& event) override;
 
     void EnableStacking() { canStack = true; }

@@ -35,11 +35,7 @@ void StackIngredients::Describe(Schema<StackIngredients>& s) {
 
 void StackIngredients::OnCreate() {
     startPos = mainSpawn->Position();
-    tapsToFinish->OnOrderFinished.Add(this, &StackIngredients::ClearIngredients);
-}
-
-void StackIngredients::OnHidden() {
-    tapsToFinish->OnOrderFinished.RemoveAll(this);
+    ListenWhileShown(tapsToFinish->OnOrderFinished, &StackIngredients::ClearIngredients);
 }
 
 int StackIngredients::CountOf(IngredientType type) const {

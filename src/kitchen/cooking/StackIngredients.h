@@ -21,7 +21,6 @@ public:
     static void Describe(Schema<StackIngredients>& s);
 
     void OnCreate() override;
-    void OnHidden() override;
 
     /// Places that ingredient of the restaurant's list, if there is room for its kind.
     void AddToStack(int idx);

@@ -61,12 +61,11 @@ void TapsToFinish::Describe(Schema<TapsToFinish>& s) {
 
 void TapsToFinish::OnCreate() {
     col = GetComponent<Collider>();
-    kitchenManager->OnResetPreparation.Add(this, &TapsToFinish::ResetAfterDone);
-    kitchenManager->OnResetPreparation.Add(this, &TapsToFinish::ResetValues);
+    ListenWhileShown(kitchenManager->OnResetPreparation, &TapsToFinish::ResetAfterDone);
+    ListenWhileShown(kitchenManager->OnResetPreparation, &TapsToFinish::ResetValues);
 }
 
 void TapsToFinish::OnHidden() {
-    kitchenManager->OnResetPreparation.RemoveAll(this);
     ForceResetAudios();
 }
 

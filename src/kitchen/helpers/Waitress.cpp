@@ -31,15 +31,8 @@ void Waitress::OnCreate() {
     anim = GetComponent<Animator>();
     col = GetComponent<Collider>();
     if (col) col->SetEnabled(false);
-    OrderBalloon::OnOrderCreated->Add(this, &Waitress::UpdateWaitressOnBalloonShown);
-    OrderBalloon::OnBalloonOnCooldown->Add(this, &Waitress::UpdateWaitressOnBalloonHidden);
-    subscribed = true;
-}
-
-void Waitress::OnHidden() {
-    if (!std::exchange(subscribed, false)) return;
-    OrderBalloon::OnOrderCreated->RemoveAll(this);
-    OrderBalloon::OnBalloonOnCooldown->RemoveAll(this);
+    ListenWhileShown(*OrderBalloon::OnOrderCreated, &Waitress::UpdateWaitressOnBalloonShown);
+    ListenWhileShown(*OrderBalloon::OnBalloonOnCooldown, &Waitress::UpdateWaitressOnBalloonHidden);
 }
 
 bool Waitress::AnyBalloonOnCooldown() const {

@@ -18,7 +18,6 @@ public:
     void CheckContent(ContentCheck& check) override;
 
     void OnCreate() override;
-    void OnHidden() override;
     void OnPointerClick(const PointerEvent& event) override;
 
     int WaitressFriendship() const { return waitressVariable.Value(); }
@@ -45,7 +44,6 @@ private:
     bool isShowing = false;
     bool isHiding = false;
     bool shown = false;
-    bool subscribed = false;
     Ref<Animator> anim;
     Ref<Collider> col;
     Ref<OrderBalloon> currentBallon;

@@ -14,13 +14,9 @@ void DragOrder::OnCreate() {
     col = GetComponent<Collider>();
     defaultPos = Owner().Position();
     if (!tapsToFinish) return;
-    OrdersInKitchen::OnDisableKitchenFunctionality->Add(this, &DragOrder::DisableDrag);
+    ListenWhileShown(*OrdersInKitchen::OnDisableKitchenFunctionality, &DragOrder::DisableDrag);
     tapsToFinish->OnFirstTap.Add(this, &DragOrder::DisableDrag);
     tapsToFinish->OnOrderFinished.Add(this, &DragOrder::DisableDrag);
-}
-
-void DragOrder::OnHidden() {
-    OrdersInKitchen::OnDisableKitchenFunctionality->RemoveAll(this);
 }
 
 void DragOrder::OnBeginDrag(const PointerEvent& /*event*/) {

@@ -14,7 +14,6 @@ public:
     static inline PerApp<Event<>> OnDragEnded;
 
     void OnCreate() override;
-    void OnHidden() override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

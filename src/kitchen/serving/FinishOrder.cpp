@@ -23,11 +23,7 @@ void FinishOrder::Describe(Schema<FinishOrder>& s) {
 }
 
 void FinishOrder::OnCreate() {
-    tapsToFinish->OnOrderFinished.Add(this, &FinishOrder::SetFinishedOrder);
-}
-
-void FinishOrder::OnHidden() {
-    tapsToFinish->OnOrderFinished.RemoveAll(this);
+    ListenWhileShown(tapsToFinish->OnOrderFinished, &FinishOrder::SetFinishedOrder);
 }
 
 void FinishOrder::SetFinishedOrder() {

@@ -11,7 +11,6 @@ public:
     static void Describe(Schema<FinishOrder>& s);
 
     void OnCreate() override;
-    void OnHidden() override;
 
     Event<Ref<GameObject>> OnSetFinishedOrder;
 

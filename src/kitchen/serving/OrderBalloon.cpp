@@ -34,11 +34,7 @@ void OrderBalloon::Describe(Schema<OrderBalloon>& s) {
 void OrderBalloon::OnCreate() {
     parent = Owner().Child(0);
     anim = GetComponent<Animator>();
-    ordersInKitchen->OnOrderCreated.Add(this, &OrderBalloon::StartBalloon);
-}
-
-void OrderBalloon::OnHidden() {
-    ordersInKitchen->OnOrderCreated.RemoveAll(this);
+    ListenWhileShown(ordersInKitchen->OnOrderCreated, &OrderBalloon::StartBalloon);
 }
 
 void OrderBalloon::SetShown(bool shown) {

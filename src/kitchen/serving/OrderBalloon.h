@@ -18,7 +18,6 @@ public:
     static inline PerApp<Event<>> OnBalloonOnCooldown;
 
     void OnCreate() override;
-    void OnHidden() override;
 
     /// The order that it shows, or has reserved.
     const OrderRef& BalloonRecipe() const { return balloonRecipe; }

@@ -37,11 +37,7 @@ void OrdersCombo::Describe(Schema<OrdersCombo>& s) {
 
 void OrdersCombo::OnCreate() {
     anim = GetComponent<Animator>();
-    OrdersInKitchen::OnOrdersDone->Add(this, &OrdersCombo::SendStreak);
-}
-
-void OrdersCombo::OnHidden() {
-    OrdersInKitchen::OnOrdersDone->RemoveAll(this);
+    ListenWhileShown(*OrdersInKitchen::OnOrdersDone, &OrdersCombo::SendStreak);
 }
 
 void OrdersCombo::Tick() {

@@ -15,7 +15,6 @@ public:
 
     void OnCreate() override;
     void OnStart() override { ResetCombo(); }
-    void OnHidden() override;
     void Tick() override;
 
     int CurrentStreak() const { return currentStreak; }

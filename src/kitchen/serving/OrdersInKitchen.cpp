@@ -31,7 +31,7 @@ void OrdersInKitchen::Describe(Schema<OrdersInKitchen>& s) {
 }
 
 void OrdersInKitchen::OnCreate() {
-    KNGameManager::CustomerManager()->OnCustomerWaiting.Add(this, &OrdersInKitchen::UpdateOrders);
+    ListenWhileShown(KNGameManager::CustomerManager()->OnCustomerWaiting, &OrdersInKitchen::UpdateOrders);
     totalBalloons = static_cast<int>(ordersBalloons.size());
     startTime = NTimeManager::CurrentTime();
     kitchenManager->TapsToFinish()->OnOrderFinished.Add(this, &OrdersInKitchen::CheckAllBalloons);
@@ -53,10 +53,6 @@ void OrdersInKitchen::OnStart() {
     CreateInitialOrders();
     // The kitchen has no other way out, should it have been opened with nothing to cook.
     CheckIfOrdersAreDone();
-}
-
-void OrdersInKitchen::OnHidden() {
-    if (const auto customers = KNGameManager::CustomerManager()) customers->OnCustomerWaiting.RemoveAll(this);
 }
 
 bool OrdersInKitchen::IsTutorialMode() const {

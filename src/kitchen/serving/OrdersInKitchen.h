@@ -21,7 +21,6 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnHidden() override;
 
     Ref<KitchenManager> Kitchen() const { return kitchenManager; }
     int TotalOrders() const { return totalOrders; }

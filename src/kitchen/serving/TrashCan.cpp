@@ -34,10 +34,10 @@ void TrashCan::Describe(Schema<TrashCan>& s) {
 }
 
 void TrashCan::OnCreate() {
-    DragOrder::OnDragStarted->Add(this, &TrashCan::SetTasterOpen);
-    DragOrder::OnDragEnded->Add(this, &TrashCan::SetTasterClose);
-    VerifyOrder::OnDroppedOnBalloon->Add(this, &TrashCan::SetTasterClose);
-    finishOrder->OnSetFinishedOrder.Add(this, &TrashCan::GetFinishedOrder);
+    ListenWhileShown(*DragOrder::OnDragStarted, &TrashCan::SetTasterOpen);
+    ListenWhileShown(*DragOrder::OnDragEnded, &TrashCan::SetTasterClose);
+    ListenWhileShown(*VerifyOrder::OnDroppedOnBalloon, &TrashCan::SetTasterClose);
+    ListenWhileShown(finishOrder->OnSetFinishedOrder, &TrashCan::GetFinishedOrder);
 }
 
 void TrashCan::OnStart() {
@@ -45,13 +45,6 @@ void TrashCan::OnStart() {
     if (taster) taster->SetActive(befriended);
     if (trashIcon) trashIcon->SetActive(!befriended);
     anim = GetComponentInChildren<Animator>();
-}
-
-void TrashCan::OnHidden() {
-    DragOrder::OnDragStarted->RemoveAll(this);
-    DragOrder::OnDragEnded->RemoveAll(this);
-    VerifyOrder::OnDroppedOnBalloon->RemoveAll(this);
-    finishOrder->OnSetFinishedOrder.RemoveAll(this);
 }
 
 void TrashCan::SetTasterReady(bool ready) {

@@ -18,7 +18,6 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnHidden() override;
     void OnPointerClick(const PointerEvent& event) override;
     void OnDrop(const PointerEvent& event) override;
 

@@ -79,17 +79,22 @@ void CloudDataView::Describe(Schema<CloudDataView>& s) {
     s.Action("OnSignOut", &CloudDataView::OnSignOut);
 }
 
+void CloudDataView::OnCreate() {
+    ListenWhileShown(*CloudManager::OnUploadStatusChanged,
+                     [this](CloudUploadStatus uploaded) { UpdateInfo(uploaded); });
+    ListenWhileShown(*CloudManager::OnDownloadStatusChanged, &CloudDataView::OnDownloaded);
+    ListenWhileShown(*CloudManager::OnDownloadCloudInfo, [this] { UpdateInfo(); });
+    ListenWhileShown(*CloudDifferenceManager::OnUpdateSave, &CloudDataView::ShowCurrentItems);
+    ListenWhileShown(*CloudManager::OnCloudManagerSignIn, &CloudDataView::ShowCurrentItems);
+    ListenWhileShown(*CloudManager::OnConflictResolver, &CloudDataView::ShowDifferenceManager);
+    ListenWhileShown(logoutButton->onClick, &CloudDataView::OnLogoutButton);
+    ListenWhileShown(uploadSave->onClick, &CloudDataView::UploadSave);
+    ListenWhileShown(deleteAccount->onClick, &CloudDataView::RemoveAccount);
+}
+
 void CloudDataView::OnShown() {
+    // Whether sign-in is offered may have changed since it last showed.
     if (CorbelManager::IsEnabled()) CorbelManager::Instance()->OnLoginSuccess.Add(this, &CloudDataView::OnSignIn);
-    CloudManager::OnUploadStatusChanged->Add(this, [this](CloudUploadStatus uploaded) { UpdateInfo(uploaded); });
-    CloudManager::OnDownloadStatusChanged->Add(this, &CloudDataView::OnDownloaded);
-    CloudManager::OnDownloadCloudInfo->Add(this, [this] { UpdateInfo(); });
-    CloudDifferenceManager::OnUpdateSave->Add(this, &CloudDataView::ShowCurrentItems);
-    CloudManager::OnCloudManagerSignIn->Add(this, &CloudDataView::ShowCurrentItems);
-    CloudManager::OnConflictResolver->Add(this, &CloudDataView::ShowDifferenceManager);
-    logoutButton->onClick.Add(this, &CloudDataView::OnLogoutButton);
-    uploadSave->onClick.Add(this, &CloudDataView::UploadSave);
-    deleteAccount->onClick.Add(this, &CloudDataView::RemoveAccount);
     ShowStatus({});
     ShowAccount();
     // A player who opens the page signed in has not seen the cloud's copy in this run, and may not upload until then.
@@ -99,15 +104,6 @@ void CloudDataView::OnShown() {
 void CloudDataView::OnHidden() {
     if (const Ref<CorbelManager> backend = CorbelManager::Instance())
         backend->OnLoginSuccess.Remove(this, &CloudDataView::OnSignIn);
-    CloudManager::OnUploadStatusChanged->RemoveAll(this);
-    CloudManager::OnDownloadStatusChanged->RemoveAll(this);
-    CloudManager::OnDownloadCloudInfo->RemoveAll(this);
-    CloudDifferenceManager::OnUpdateSave->RemoveAll(this);
-    CloudManager::OnCloudManagerSignIn->RemoveAll(this);
-    CloudManager::OnConflictResolver->RemoveAll(this);
-    logoutButton->onClick.RemoveAll(this);
-    uploadSave->onClick.RemoveAll(this);
-    deleteAccount->onClick.RemoveAll(this);
 }
 
 void CloudDataView::OnSignIn() {
@@ -196,16 +192,17 @@ void CloudDifferenceManager::Describe(Schema<CloudDifferenceManager>& s) {
     s.Field("keepLocalDataButton", &CloudDifferenceManager::keepLocalDataButton).Required();
 }
 
+void CloudDifferenceManager::OnCreate() {
+    ListenWhileShown(keepCloudSaveButton->onClick, &CloudDifferenceManager::KeepCloudSave);
+    ListenWhileShown(keepLocalDataButton->onClick, &CloudDifferenceManager::KeepLocalSave);
+}
+
 void CloudDifferenceManager::OnShown() {
-    keepCloudSaveButton->onClick.Add(this, &CloudDifferenceManager::KeepCloudSave);
-    keepLocalDataButton->onClick.Add(this, &CloudDifferenceManager::KeepLocalSave);
     // Until the player chooses, uploads stay refused, and this run would not ask again: the back key must not leave.
     backKeyWasAllowed = std::exchange(*PopupNavigationController::AllowBackButton, false);
 }
 
 void CloudDifferenceManager::OnHidden() {
-    keepCloudSaveButton->onClick.RemoveAll(this);
-    keepLocalDataButton->onClick.RemoveAll(this);
     *PopupNavigationController::AllowBackButton = backKeyWasAllowed;
 }
 

@@ -37,6 +37,7 @@ class CloudDataView : public Component {
 public:
     static void Describe(Schema<CloudDataView>& s);
 
+    void OnCreate() override;
     void OnShown() override;
     void OnHidden() override;
 
@@ -77,6 +78,7 @@ public:
 
     static inline PerApp<Event<>> OnUpdateSave;
 
+    void OnCreate() override;
     void OnShown() override;
     void OnHidden() override;
 

@@ -20,11 +20,7 @@ void NewCustomerBFD::Describe(Schema<NewCustomerBFD>& s) {
 }
 
 void NewCustomerBFD::OnCreate() {
-    NSceneManager::OnSceneIsReady->Add(this, &NewCustomerBFD::SetRestaurantManager);
-}
-
-void NewCustomerBFD::OnDestroyed() {
-    NSceneManager::OnSceneIsReady->RemoveAll(this);
+    ListenWhileAlive(*NSceneManager::OnSceneIsReady, &NewCustomerBFD::SetRestaurantManager);
 }
 
 void NewCustomerBFD::SetRestaurantManager() {

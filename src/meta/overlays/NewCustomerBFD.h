@@ -22,7 +22,6 @@ public:
 
     void OnCreate() override;
     void OnStart() override { SetRestaurantManager(); }
-    void OnDestroyed() override;
 
     /// Shows the customer now, or as soon as the player is free, testing again at the first wait chosen.
     void SetBfd(Ref<Sprite> sprite, std::string nameKey);

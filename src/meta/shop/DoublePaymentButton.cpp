@@ -44,21 +44,13 @@ void DoublePaymentButton::OnCreate() {
     btn = adButton->GetComponent<Button>();
     adButton->SetActive(false);
     mainText->SetText(Localized(kCaptionKey));
-    Localization::Get().OnLanguageChanged.Add(this, &DoublePaymentButton::ShowCaption);
+    ListenWhileAlive(Localization::Get().OnLanguageChanged, &DoublePaymentButton::ShowCaption);
+    ListenWhileAlive(*SpeedCookingButton::OnStart, &DoublePaymentButton::ShowButton);
+    ListenWhileAlive(*SpeedCookingButton::OnFinish, &DoublePaymentButton::HideButton);
 }
 
 void DoublePaymentButton::OnShown() {
     SetDoublePayment(false);
-    SpeedCookingButton::OnStart->Remove(this, &DoublePaymentButton::ShowButton);
-    SpeedCookingButton::OnStart->Add(this, &DoublePaymentButton::ShowButton);
-    SpeedCookingButton::OnFinish->Remove(this, &DoublePaymentButton::HideButton);
-    SpeedCookingButton::OnFinish->Add(this, &DoublePaymentButton::HideButton);
-}
-
-void DoublePaymentButton::OnDestroyed() {
-    SpeedCookingButton::OnStart->RemoveAll(this);
-    SpeedCookingButton::OnFinish->RemoveAll(this);
-    Localization::Get().OnLanguageChanged.RemoveAll(this);
 }
 
 void DoublePaymentButton::ShowButton() {

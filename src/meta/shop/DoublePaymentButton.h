@@ -18,7 +18,6 @@ public:
 
     void OnCreate() override;
     void OnShown() override;
-    void OnDestroyed() override;
 
     Ref<GameObject> AdButton() const { return adButton; }
     bool IsInUse() const { return isInUse; }

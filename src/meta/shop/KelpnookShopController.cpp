@@ -116,13 +116,16 @@ AdData* KelpnookShopController::Offer(int listIndex) {
     return &adData[listIndex];
 }
 
-void KelpnookShopController::OnShown() {
-    ModalWithClosePopup::OnShown();
+void KelpnookShopController::OnCreate() {
+    ModalWithClosePopup::OnCreate();
     // A shop shown again from under another popup hears of videos again, as it did before it was covered.
     if (const Ref<ToolAdsManager> ads = Marrow::Ads()) {
-        ads->onVideoAdAvaible.RemoveAll(this);
-        ads->onVideoAdAvaible.Add(this, &KelpnookShopController::OnRewardAdAvailable);
+        ListenWhileShown(ads->onVideoAdAvaible, &KelpnookShopController::OnRewardAdAvailable);
     }
+}
+
+void KelpnookShopController::OnShown() {
+    ModalWithClosePopup::OnShown();
     // It may have missed a change while covered.
     ShowAvailability(VideoAvailable());
     if (isActive) return;
@@ -155,7 +158,6 @@ void KelpnookShopController::OnHidden() {
         }
     }
     closeShopPopupEvent->Raise();
-    if (const Ref<ToolAdsManager> ads = Marrow::Ads()) ads->onVideoAdAvaible.RemoveAll(this);
 }
 
 void KelpnookShopController::Tick() {

@@ -56,6 +56,7 @@ public:
 
     static void Describe(Schema<KelpnookShopController>& s);
 
+    void OnCreate() override;
     void OnShown() override;
     void OnHidden() override;
     void Tick() override;

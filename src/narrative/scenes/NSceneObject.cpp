@@ -8,13 +8,8 @@ void NSceneObject::Describe(Schema<NSceneObject>& s) {
 }
 
 void NSceneObject::OnCreate() {
-    NSceneManager::OnSceneLoadStart->Add(this, &NSceneObject::OnSceneLoadStartBase);
-    NSceneManager::OnSceneLoadEnd->Add(this, &NSceneObject::OnSceneLoadEnd);
-}
-
-void NSceneObject::OnHidden() {
-    NSceneManager::OnSceneLoadStart->Remove(this, &NSceneObject::OnSceneLoadStartBase);
-    NSceneManager::OnSceneLoadEnd->Remove(this, &NSceneObject::OnSceneLoadEnd);
+    ListenWhileShown(*NSceneManager::OnSceneLoadStart, &NSceneObject::OnSceneLoadStartBase);
+    ListenWhileShown(*NSceneManager::OnSceneLoadEnd, &NSceneObject::OnSceneLoadEnd);
 }
 
 void NSceneObject::OnSceneLoadStartBase(int, ActivityIds& overwrittenActivities) {

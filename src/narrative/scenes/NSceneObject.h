@@ -7,13 +7,12 @@ class NSceneController;
 class NSceneData;
 
 /// The base of components that are made anew with each load of their scene, before its activities, and follow that
-/// load. Overrides of `OnCreate` and `OnHidden` call these.
+/// load, while shown. An override of `OnCreate` calls this one.
 class NSceneObject : public Component {
 public:
     static void Describe(Schema<NSceneObject>& s);
 
     void OnCreate() override;
-    void OnHidden() override;
 
     /// Gives the ids to force into the scene.
     virtual ActivityIds OnSceneLoadStart(ActivityIds overwrittenActivities) { return overwrittenActivities; }

@@ -56,12 +56,6 @@ void HttpPasswordRequest::OnCreate() {
     if (acceptButton) acceptButton->onClick.Add(this, &HttpPasswordRequest::OnButtonClick);
 }
 
-void HttpPasswordRequest::OnDestroyed() {
-    // A field that is gone hears no more replies.
-    OnSuccessCheat->RemoveAll(this);
-    OnFailCheat->RemoveAll(this);
-}
-
 void HttpPasswordRequest::OnButtonClick() {
     if (!HttpRequestCore::Instance()) return;
     const std::string text = inputText();

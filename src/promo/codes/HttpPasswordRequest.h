@@ -31,7 +31,6 @@ public:
     void SetInputText(const std::string& text);
 
     void OnCreate() override;
-    void OnDestroyed() override;
     void OnButtonClick();
 
     /// The code and the parameter of a typed text: a leading run of letters (ñ too), digits, "-", "_" and "@", then

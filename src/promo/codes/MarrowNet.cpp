@@ -126,17 +126,12 @@ void MarrowNetInputField::Describe(Schema<MarrowNetInputField>& s) {
 
 void MarrowNetInputField::OnCreate() {
     if (!inputField) inputField = GetComponent<TextField>();
-    NetState::SuccesfullPromoEvent->Add(this, &MarrowNetInputField::OnSuccess);
-    NetState::FailedPromoEvent->Add(this, &MarrowNetInputField::OnFailed);
+    ListenWhileAlive(*NetState::SuccesfullPromoEvent, &MarrowNetInputField::OnSuccess);
+    ListenWhileAlive(*NetState::FailedPromoEvent, &MarrowNetInputField::OnFailed);
 }
 
 void MarrowNetInputField::OnShown() {
     Show({});
-}
-
-void MarrowNetInputField::OnDestroyed() {
-    NetState::SuccesfullPromoEvent->RemoveAll(this);
-    NetState::FailedPromoEvent->RemoveAll(this);
 }
 
 void MarrowNetInputField::Show(const std::string& text) {

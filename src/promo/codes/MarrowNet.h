@@ -88,7 +88,6 @@ public:
 
     void OnCreate() override;
     void OnShown() override;
-    void OnDestroyed() override;
 
     void CallPromoCode();
 

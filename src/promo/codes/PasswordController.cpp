@@ -58,8 +58,8 @@ bool PasswordController::IsValidEmail(std::string_view email) {
 }
 
 void PasswordController::OnCreate() {
-    OnSuccessCheat->Add(this, &PasswordController::OnRewardSuccess);
-    OnFailCheat->Add(this, &PasswordController::OnRewardFail);
+    ListenWhileAlive(*OnSuccessCheat, &PasswordController::OnRewardSuccess);
+    ListenWhileAlive(*OnFailCheat, &PasswordController::OnRewardFail);
     if (acceptButton) acceptButton->onClick.Add(this, &PasswordController::SendReward);
 }
 

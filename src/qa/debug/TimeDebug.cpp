@@ -35,14 +35,12 @@ void TimeDebug::ShowTimer(bool value) {
     if (DateTimeUI) DateTimeUI->Owner().SetActive(value);
 }
 
-void TimeDebug::OnShown() {
-    if (!checkTimer) return;
-    checkTimer->SetIsOnWithoutNotify(DateTimeUI && DateTimeUI->Owner().ActiveSelf());
-    checkTimer->onValueChanged.Add(this, &TimeDebug::ShowTimer);
+void TimeDebug::OnCreate() {
+    if (checkTimer) ListenWhileShown(checkTimer->onValueChanged, &TimeDebug::ShowTimer);
 }
 
-void TimeDebug::OnHidden() {
-    if (checkTimer) checkTimer->onValueChanged.Remove(this, &TimeDebug::ShowTimer);
+void TimeDebug::OnShown() {
+    if (checkTimer) checkTimer->SetIsOnWithoutNotify(DateTimeUI && DateTimeUI->Owner().ActiveSelf());
 }
 
 void TimeDebug::FixedTick() {

@@ -20,8 +20,8 @@ public:
     void OverwriteHours();
     void ShowTimer(bool value);
 
+    void OnCreate() override;
     void OnShown() override;
-    void OnHidden() override;
     void FixedTick() override;
 
 private:

@@ -62,14 +62,7 @@ void RecordInputsView::OnCreate() {
     uploadMacroButton->onClick.Add(this, &RecordInputsView::UploadMacro);
     downloadMacroButton->onClick.Add(this, &RecordInputsView::DownloadMacro);
     cancelMacroButton->onClick.Add(this, &RecordInputsView::CancelMacro);
-}
-
-void RecordInputsView::OnShown() {
-    ReadReplayInputs::OnReading->Add(this, &RecordInputsView::OnReading);
-}
-
-void RecordInputsView::OnHidden() {
-    ReadReplayInputs::OnReading->Remove(this, &RecordInputsView::OnReading);
+    ListenWhileShown(*ReadReplayInputs::OnReading, &RecordInputsView::OnReading);
 }
 
 void RecordInputsView::Tick() {

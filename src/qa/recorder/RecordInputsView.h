@@ -14,8 +14,6 @@ public:
     static void Describe(Schema<RecordInputsView>& s);
 
     void OnCreate() override;
-    void OnShown() override;
-    void OnHidden() override;
     void Tick() override;
 
     void StartRecording();

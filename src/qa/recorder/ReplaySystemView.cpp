@@ -7,12 +7,8 @@ void ReplaySystemView::Describe(Schema<ReplaySystemView>& s) {
     s.Action("ShowReplaySystemUI", &ReplaySystemView::ShowReplaySystemUI);
 }
 
-void ReplaySystemView::OnShown() {
-    ReplayToolCheatView::OnShowReplaySystemUI->Add(this, &ReplaySystemView::ShowReplaySystemUI);
-}
-
-void ReplaySystemView::OnHidden() {
-    ReplayToolCheatView::OnShowReplaySystemUI->Remove(this, &ReplaySystemView::ShowReplaySystemUI);
+void ReplaySystemView::OnCreate() {
+    ListenWhileShown(*ReplayToolCheatView::OnShowReplaySystemUI, &ReplaySystemView::ShowReplaySystemUI);
 }
 
 void ReplaySystemView::ShowReplaySystemUI(bool isActive) {

@@ -12,8 +12,7 @@ class ReplaySystemView : public Component {
 public:
     static void Describe(Schema<ReplaySystemView>& s);
 
-    void OnShown() override;
-    void OnHidden() override;
+    void OnCreate() override;
 
     void ShowReplaySystemUI(bool isActive);
 

@@ -26,14 +26,7 @@ Ref<SaveReplayInputs> SaveReplayInputs::Instance() {
 void SaveReplayInputs::OnCreate() {
     replayAsString.clear();
     if (virtualKeyBoard && virtualKeyBoard->Owner().Parent()) virtualKeyBoard->Owner().Parent()->SetActive(false);
-}
-
-void SaveReplayInputs::OnShown() {
-    WriteReplayInputs::OnWritingInputs->Add(this, &SaveReplayInputs::OnWritingInputs);
-}
-
-void SaveReplayInputs::OnHidden() {
-    WriteReplayInputs::OnWritingInputs->Remove(this, &SaveReplayInputs::OnWritingInputs);
+    ListenWhileShown(*WriteReplayInputs::OnWritingInputs, &SaveReplayInputs::OnWritingInputs);
 }
 
 const std::string& SaveReplayInputs::GetCurrentMacro() const {

@@ -18,8 +18,6 @@ public:
 
     /// Also hides the on-screen keyboard's object, which a recording must not start out showing.
     void OnCreate() override;
-    void OnShown() override;
-    void OnHidden() override;
 
     /// Throws `std::runtime_error` "Macro is Empty" when nothing has been recorded.
     const std::string& GetCurrentMacro() const;

@@ -77,16 +77,9 @@ void ManagersTest::OnStart() {
     }
     adaptiveAudio01 = 0;
     adaptiveAudio02 = 0;
-    if (const Ref<ToolAdsManager> ads = Marrow::Ads()) {
-        ads->onVideoAdAvaible.Remove(this, &ManagersTest::OnVideoAdAvaible);
-        ads->onVideoAdAvaible.Add(this, &ManagersTest::OnVideoAdAvaible);
-    }
-    Log::Info("{} (ManagersTest) Play Music", Owner().Name());
-}
-
-void ManagersTest::OnHidden() {
     if (const Ref<ToolAdsManager> ads = Marrow::Ads())
-        ads->onVideoAdAvaible.Remove(this, &ManagersTest::OnVideoAdAvaible);
+        ListenWhileShown(ads->onVideoAdAvaible, &ManagersTest::OnVideoAdAvaible);
+    Log::Info("{} (ManagersTest) Play Music", Owner().Name());
 }
 
 void ManagersTest::OnVideoAdAvaible(bool available) {

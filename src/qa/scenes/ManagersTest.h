@@ -18,7 +18,6 @@ public:
     static void Describe(Schema<ManagersTest>& s);
 
     void OnStart() override;
-    void OnHidden() override;
 
     void CallRateMePopup();
     void CallNotification();

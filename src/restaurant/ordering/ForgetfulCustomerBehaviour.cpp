@@ -10,17 +10,19 @@ void ForgetfulCustomerBehaviour::Describe(Schema<ForgetfulCustomerBehaviour>& s)
     s.Field("particles", &ForgetfulCustomerBehaviour::particles).Required();
 }
 
+void ForgetfulCustomerBehaviour::OnCreate() {
+    IdleCustomerBehaviour::OnCreate();
+    ListenWhileShown(controller->OnSit, &ForgetfulCustomerBehaviour::ShowParticles);
+    ListenWhileShown(controller->OnLeave, &ForgetfulCustomerBehaviour::HideParticles);
+}
+
 void ForgetfulCustomerBehaviour::OnShown() {
     HideParticles();
     KNGameManager::Instance()->OnGoToKitchen.Add(this, &ForgetfulCustomerBehaviour::SetAsNormalWhenCooking);
-    controller->OnSit.Add(this, &ForgetfulCustomerBehaviour::ShowParticles);
-    controller->OnLeave.Add(this, &ForgetfulCustomerBehaviour::HideParticles);
 }
 
 void ForgetfulCustomerBehaviour::OnHidden() {
     StopListeningToKitchen();
-    controller->OnSit.RemoveAll(this);
-    controller->OnLeave.RemoveAll(this);
 }
 
 void ForgetfulCustomerBehaviour::StopListeningToKitchen() {

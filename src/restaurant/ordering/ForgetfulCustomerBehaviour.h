@@ -7,6 +7,7 @@ class ForgetfulCustomerBehaviour : public IdleCustomerBehaviour {
 public:
     static void Describe(Schema<ForgetfulCustomerBehaviour>& s);
 
+    void OnCreate() override;
     void OnShown() override;
     void OnHidden() override;
 

@@ -28,15 +28,11 @@ void TableAvailability::OnCreate() {
     pooler = GOPooler::Instance();
     controller = GetComponentInParent<RestaurantDecorationController>();
     paths = Owner().GetComponentsInChildren<PathToTable>(Include::Inactive);
-    pooler->OnPoolerSet.Add(this, &TableAvailability::AddSpotsToPools);
+    ListenWhileShown(pooler->OnPoolerSet, &TableAvailability::AddSpotsToPools);
 }
 
 void TableAvailability::OnStart() {
     CheckIfAvailable();
-}
-
-void TableAvailability::OnHidden() {
-    if (pooler) pooler->OnPoolerSet.RemoveAll(this);
 }
 
 bool TableAvailability::IsReadyForGuests() const {

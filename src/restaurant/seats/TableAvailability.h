@@ -13,7 +13,6 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnHidden() override;
 
     const Seats& ConfiguredPaths() const { return configuredPaths; }
     bool Unlocked() const { return unlocked; }

@@ -41,13 +41,8 @@ void SpeedCookingButton::OnCreate() {
     btn = adButton->GetComponent<Button>();
     adButton->SetActive(false);
     mainText->SetText(Localized(kCaptionKey));
-    Localization::Get().OnLanguageChanged.Add(this, &SpeedCookingButton::ShowCaption);
-    NSceneManager::OnSceneIsReady->Add(this, &SpeedCookingButton::HideButton);
-}
-
-void SpeedCookingButton::OnDestroyed() {
-    NSceneManager::OnSceneIsReady->RemoveAll(this);
-    Localization::Get().OnLanguageChanged.RemoveAll(this);
+    ListenWhileAlive(Localization::Get().OnLanguageChanged, &SpeedCookingButton::ShowCaption);
+    ListenWhileAlive(*NSceneManager::OnSceneIsReady, &SpeedCookingButton::HideButton);
 }
 
 void SpeedCookingButton::ShowIfPossible() {

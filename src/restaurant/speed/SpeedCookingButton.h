@@ -25,7 +25,6 @@ public:
     static inline PerApp<Event<>> OnFinish;
 
     void OnCreate() override;
-    void OnDestroyed() override;
 
     Ref<GameObject> AdButton() const { return adButton; }
     bool IsInUse() const { return isInUse; }

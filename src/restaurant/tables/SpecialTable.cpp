@@ -64,6 +64,7 @@ void SpecialTableBehaviour::Describe(Schema<SpecialTableBehaviour>& s) {
 void SpecialTableBehaviour::OnCreate() {
     col = GetComponentInChildren<Collider>(Include::Inactive);
     if (col) col->SetEnabled(true);
+    ListenWhileShown(*TransitionObject::OnDecorToggled, &SpecialTableBehaviour::ToggleBalloonAndInteraction);
 }
 
 void SpecialTableBehaviour::OnStart() {
@@ -76,11 +77,6 @@ void SpecialTableBehaviour::OnStart() {
 
 void SpecialTableBehaviour::OnShown() {
     if (col) col->SetEnabled(!InDecoration());
-    TransitionObject::OnDecorToggled->Add(this, &SpecialTableBehaviour::ToggleBalloonAndInteraction);
-}
-
-void SpecialTableBehaviour::OnHidden() {
-    TransitionObject::OnDecorToggled->Remove(this, &SpecialTableBehaviour::ToggleBalloonAndInteraction);
 }
 
 bool SpecialTableBehaviour::InDecoration() {

@@ -37,7 +37,6 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnShown() override;
-    void OnHidden() override;
     void OnPointerClick(const PointerEvent& event) override;
 
     int CustomersServed() const { return customersServed.Value(); }

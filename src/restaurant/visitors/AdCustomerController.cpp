@@ -39,25 +39,15 @@ void AdCustomerController::Describe(Schema<AdCustomerController>& s) {
 void AdCustomerController::OnCreate() {
     SpecialCharacterController::OnCreate();
     if (const Ref<AdUnlocks> service = VisitorService()) {
-        service->OnCanAppear.Add(this, &AdCustomerController::Appear);
-        service->OnResetCustomers.Add(this, &AdCustomerController::ResetAppearanceVariable);
+        ListenWhileAlive(service->OnCanAppear, &AdCustomerController::Appear);
+        ListenWhileAlive(service->OnResetCustomers, &AdCustomerController::ResetAppearanceVariable);
     } else {
         Log::Fault("{}: there is no visitor service to let it in", Owner().Name());
     }
     if (const Ref<KNGameManager> game = KNGameManager::Instance()) {
-        game->OnGoToKitchen.Add(this, &AdCustomerController::Leave);
+        ListenWhileAlive(game->OnGoToKitchen, &AdCustomerController::Leave);
     }
     initialPos = Owner().Position();
-}
-
-void AdCustomerController::OnDestroyed() {
-    if (const Ref<AdUnlocks> service = VisitorService()) {
-        service->OnCanAppear.Remove(this, &AdCustomerController::Appear);
-        service->OnResetCustomers.Remove(this, &AdCustomerController::ResetAppearanceVariable);
-    }
-    if (const Ref<KNGameManager> game = KNGameManager::Instance()) {
-        game->OnGoToKitchen.Remove(this, &AdCustomerController::Leave);
-    }
 }
 
 void AdCustomerController::Appear() {
@@ -135,7 +125,7 @@ void EventCustomerController::Describe(Schema<EventCustomerController>& s) {
 void EventCustomerController::OnCreate() {
     SpecialCharacterController::OnCreate();
     if (const Ref<KNGameManager> game = KNGameManager::Instance()) {
-        game->OnGoToKitchen.Add(this, &EventCustomerController::Leave);
+        ListenWhileAlive(game->OnGoToKitchen, &EventCustomerController::Leave);
     }
     initialPos = Owner().Position();
 }
@@ -143,12 +133,6 @@ void EventCustomerController::OnCreate() {
 void EventCustomerController::OnStart() {
     SpecialCharacterController::OnStart();
     if (appeared) SetIntro("Client_Walk", "Client_Idle", kEntryYOffset);
-}
-
-void EventCustomerController::OnDestroyed() {
-    if (const Ref<KNGameManager> game = KNGameManager::Instance()) {
-        game->OnGoToKitchen.Remove(this, &EventCustomerController::Leave);
-    }
 }
 
 void EventCustomerController::Leave() {

@@ -17,7 +17,6 @@ public:
     static inline PerApp<AdCustomerHandler> OnLeave;
 
     void OnCreate() override;
-    void OnDestroyed() override;
     /// Ignored while one of the restaurant's dialogues runs.
     void OnPointerClick(const PointerEvent& event) override;
 
@@ -59,7 +58,6 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroyed() override;
     void OnPointerClick(const PointerEvent& event) override;
 
     virtual void Leave();

@@ -51,18 +51,11 @@ void LogCheatUses() {
 
 }  // namespace
 
-void MedlarAds::OnShown() {
+void MedlarAds::OnCreate() {
     MediationSdk& sdk = Service<MediationSdk>();
-    sdk.onInitFailed.Add(this, &MedlarAds::MedlarOnInitFailed);
-    sdk.onInitSuccess.Add(this, &MedlarAds::MedlarOnInitSuccess);
-    sdk.onImpression.Add(this, ImpressionSuccessEventBramwellAnalytics);
-}
-
-void MedlarAds::OnHidden() {
-    MediationSdk& sdk = Service<MediationSdk>();
-    sdk.onInitFailed.RemoveAll(this);
-    sdk.onInitSuccess.RemoveAll(this);
-    sdk.onImpression.RemoveAll(this);
+    ListenWhileShown(sdk.onInitFailed, &MedlarAds::MedlarOnInitFailed);
+    ListenWhileShown(sdk.onInitSuccess, &MedlarAds::MedlarOnInitSuccess);
+    ListenWhileShown(sdk.onImpression, ImpressionSuccessEventBramwellAnalytics);
 }
 
 void MedlarAds::OnAppPause(bool pause) {

@@ -28,8 +28,7 @@ public:
     Ref<::MedlarInterstitialManager> MedlarInterstitialManager() const { return interstitial; }
     Ref<::MedlarBannerManager> MedlarBannerManager() const { return banner; }
 
-    void OnShown() override;
-    void OnHidden() override;
+    void OnCreate() override;
     void OnAppPause(bool pause) override;
 
 private:

@@ -4,13 +4,16 @@
 #include "engine/base/NumberText.h"
 #include "services/ads/MedlarAds.h"
 
+void MedlarInterstitialManager::OnCreate() {
+    AdsServiceBase::OnCreate();
+    ListenWhileShown(*MedlarAds::OnMedlarInitialized, &MedlarInterstitialManager::Load);
+}
+
 void MedlarInterstitialManager::OnShown() {
-    MedlarAds::OnMedlarInitialized->Add(this, &MedlarInterstitialManager::Load);
     if (interstitialAd) ListenToAd();
 }
 
 void MedlarInterstitialManager::OnHidden() {
-    MedlarAds::OnMedlarInitialized->RemoveAll(this);
     if (!interstitialAd) return;
     interstitialAd->onLoaded.RemoveAll(this);
     interstitialAd->onLoadFailed.RemoveAll(this);

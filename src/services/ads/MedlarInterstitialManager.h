@@ -13,6 +13,7 @@ public:
     virtual void ShowInterstitial(const std::string& placement);
     bool IsReady() const { return interstitialAd && interstitialAd->IsReady(); }
 
+    void OnCreate() override;
     void OnShown() override;
     void OnHidden() override;
 

@@ -19,20 +19,13 @@ RewardedAds& Videos() {
 
 }  // namespace
 
-void MedlarRewardedVideoManager::OnShown() {
-    Videos().onOpened.Add(this, [] { Log::Info("RewardedVideoAdOpenedEvent"); });
-    Videos().onClosed.Add(this, &MedlarRewardedVideoManager::BramwellVideoClosed);
-    Videos().onRewarded.Add(this, &MedlarRewardedVideoManager::AdFinished);
-    Videos().onShowFailed.Add(this, &MedlarRewardedVideoManager::BramwellVideoFailedEnd);
-    Videos().onAvailable.Add(this, &MedlarRewardedVideoManager::AdAvailable);
-}
-
-void MedlarRewardedVideoManager::OnHidden() {
-    Videos().onOpened.RemoveAll(this);
-    Videos().onClosed.RemoveAll(this);
-    Videos().onRewarded.RemoveAll(this);
-    Videos().onShowFailed.RemoveAll(this);
-    Videos().onAvailable.RemoveAll(this);
+void MedlarRewardedVideoManager::OnCreate() {
+    AdsServiceBase::OnCreate();
+    ListenWhileShown(Videos().onOpened, [] { Log::Info("RewardedVideoAdOpenedEvent"); });
+    ListenWhileShown(Videos().onClosed, &MedlarRewardedVideoManager::BramwellVideoClosed);
+    ListenWhileShown(Videos().onRewarded, &MedlarRewardedVideoManager::AdFinished);
+    ListenWhileShown(Videos().onShowFailed, &MedlarRewardedVideoManager::BramwellVideoFailedEnd);
+    ListenWhileShown(Videos().onAvailable, &MedlarRewardedVideoManager::AdAvailable);
 }
 
 bool MedlarRewardedVideoManager::AdReady() const {

@@ -19,8 +19,7 @@ public:
     /// Polls for availability, without end.
     Routine CheckForBramwellAD();
 
-    void OnShown() override;
-    void OnHidden() override;
+    void OnCreate() override;
 
     /// Only ever raised with true.
     Event<bool> onAdAvaible;

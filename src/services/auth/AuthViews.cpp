@@ -45,11 +45,6 @@ void SignInWithMoxley(LocalizedText& message, Callback<> onCancelOrError) {
                                                                                             std::move(onCancelOrError));
 }
 
-/// While the scene closes, the backend manager may be gone already; it must not be made again then.
-Ref<CorbelManager> ExistingBackend() {
-    return FindObjectOfType<CorbelManager>();
-}
-
 }  // namespace
 
 void ShowAuthMessage(LocalizedText& label, std::string_view key) {
@@ -76,17 +71,13 @@ void AuthViewController::Describe(Schema<AuthViewController>& s) {
     s.Action("SwitchToSignUpScreen", &AuthViewController::SwitchToSignUpScreen);
 }
 
-void AuthViewController::OnShown() {
-    if (showLoginUIButton) showLoginUIButton->onClick.Add(this, &AuthViewController::CheckLogged);
-    CorbelManager::Instance()->OnLoginSuccess.Add(this, &AuthViewController::SwitchToCloudDataView);
-    CheckLogged();
+void AuthViewController::OnCreate() {
+    if (showLoginUIButton) ListenWhileShown(showLoginUIButton->onClick, &AuthViewController::CheckLogged);
+    ListenWhileShown(CorbelManager::Instance()->OnLoginSuccess, &AuthViewController::SwitchToCloudDataView);
 }
 
-void AuthViewController::OnHidden() {
-    if (showLoginUIButton) showLoginUIButton->onClick.Remove(this, &AuthViewController::CheckLogged);
-    if (const Ref<CorbelManager> backend = ExistingBackend()) {
-        backend->OnLoginSuccess.Remove(this, &AuthViewController::SwitchToCloudDataView);
-    }
+void AuthViewController::OnShown() {
+    CheckLogged();
 }
 
 void AuthViewController::CheckLogged() {
@@ -131,40 +122,28 @@ void LoginView::Describe(Schema<LoginView>& s) {
 
 void LoginView::OnCreate() {
     loginWithPippinButton->Owner().SetActive(Service<DeviceFacts>().operatingSystem.starts_with("iOS"));
+    ListenWhileShown(emailField->onEndEdit, &LoginView::OnEndEmailInsert);
+    ListenWhileShown(loginButton->onClick, &LoginView::OnLogin);
+    ListenWhileShown(loginWithMoxleyButton->onClick, &LoginView::OnLoginWithMoxley);
+    ListenWhileShown(loginWithPippinButton->onClick, &LoginView::OnLoginWithPippin);
+    ListenWhileShown(recoverPassButton->onClick, &LoginView::OnRecoverPassword);
+    CorbelManager& backend = *CorbelManager::Instance();
+    ListenWhileShown(backend.OnLoginSuccess, &LoginView::OnLoginSuccess);
+    ListenWhileShown(backend.AuthOnSignInCancel, &LoginView::OnSignInCanceled);
+    ListenWhileShown(backend.AuthOnSignInFailure, &LoginView::OnSignInFailed);
+    ListenWhileShown(backend.OnMailSent, &LoginView::OnMailSent);
+    ListenWhileShown(backend.OnFailedMSG, &LoginView::OnFailedMessage);
 }
 
 void LoginView::OnShown() {
     ShowMessage({});
     emailField->SetValueWithoutNotify({});
     passwordField->SetValueWithoutNotify({});
-    emailField->onEndEdit.Add(this, &LoginView::OnEndEmailInsert);
-    loginButton->onClick.Add(this, &LoginView::OnLogin);
-    loginWithMoxleyButton->onClick.Add(this, &LoginView::OnLoginWithMoxley);
-    loginWithPippinButton->onClick.Add(this, &LoginView::OnLoginWithPippin);
-    recoverPassButton->onClick.Add(this, &LoginView::OnRecoverPassword);
-    CorbelManager& backend = *CorbelManager::Instance();
-    backend.OnLoginSuccess.Add(this, &LoginView::OnLoginSuccess);
-    backend.AuthOnSignInCancel.Add(this, &LoginView::OnSignInCanceled);
-    backend.AuthOnSignInFailure.Add(this, &LoginView::OnSignInFailed);
-    backend.OnMailSent.Add(this, &LoginView::OnMailSent);
-    backend.OnFailedMSG.Add(this, &LoginView::OnFailedMessage);
     isInFocus = true;
     StartRoutine(WaitForFocus());
 }
 
 void LoginView::OnHidden() {
-    emailField->onEndEdit.Remove(this, &LoginView::OnEndEmailInsert);
-    loginButton->onClick.Remove(this, &LoginView::OnLogin);
-    loginWithMoxleyButton->onClick.Remove(this, &LoginView::OnLoginWithMoxley);
-    loginWithPippinButton->onClick.Remove(this, &LoginView::OnLoginWithPippin);
-    recoverPassButton->onClick.Remove(this, &LoginView::OnRecoverPassword);
-    if (const Ref<CorbelManager> backend = ExistingBackend()) {
-        backend->OnLoginSuccess.Remove(this, &LoginView::OnLoginSuccess);
-        backend->AuthOnSignInCancel.Remove(this, &LoginView::OnSignInCanceled);
-        backend->AuthOnSignInFailure.Remove(this, &LoginView::OnSignInFailed);
-        backend->OnMailSent.Remove(this, &LoginView::OnMailSent);
-        backend->OnFailedMSG.Remove(this, &LoginView::OnFailedMessage);
-    }
     loginButton->SetInteractable(true);
 }
 
@@ -246,29 +225,22 @@ void RegisterView::Describe(Schema<RegisterView>& s) {
     s.Action("SignInWithMoxley", &RegisterView::SignInWithMoxley);
 }
 
+void RegisterView::OnCreate() {
+    ListenWhileShown(createAccountButton->onClick, &RegisterView::OnCreateAccount);
+    ListenWhileShown(backToLoginButton->onClick, &RegisterView::OnBackToLogin);
+    CorbelManager& backend = *CorbelManager::Instance();
+    ListenWhileShown(backend.AuthOnCreateFailure, &RegisterView::OnCreateFailed);
+    ListenWhileShown(backend.AuthOnCreateCancel, &RegisterView::OnCreateCanceled);
+    ListenWhileShown(backend.OnFailedMSG, &RegisterView::OnFailedMessage);
+}
+
 void RegisterView::OnShown() {
     ShowMessage({});
     createAccountButton->SetInteractable(true);
     emailField->SetValueWithoutNotify({});
     passwordField->SetValueWithoutNotify({});
-    createAccountButton->onClick.Add(this, &RegisterView::OnCreateAccount);
-    backToLoginButton->onClick.Add(this, &RegisterView::OnBackToLogin);
-    CorbelManager& backend = *CorbelManager::Instance();
-    backend.AuthOnCreateFailure.Add(this, &RegisterView::OnCreateFailed);
-    backend.AuthOnCreateCancel.Add(this, &RegisterView::OnCreateCanceled);
-    backend.OnFailedMSG.Add(this, &RegisterView::OnFailedMessage);
     isInFocus = true;
     StartRoutine(WaitForFocus());
-}
-
-void RegisterView::OnHidden() {
-    createAccountButton->onClick.Remove(this, &RegisterView::OnCreateAccount);
-    backToLoginButton->onClick.Remove(this, &RegisterView::OnBackToLogin);
-    if (const Ref<CorbelManager> backend = ExistingBackend()) {
-        backend->AuthOnCreateFailure.Remove(this, &RegisterView::OnCreateFailed);
-        backend->AuthOnCreateCancel.Remove(this, &RegisterView::OnCreateCanceled);
-        backend->OnFailedMSG.Remove(this, &RegisterView::OnFailedMessage);
-    }
 }
 
 Routine RegisterView::WaitForFocus() {

@@ -22,8 +22,8 @@ class AuthViewController : public Component {
 public:
     static void Describe(Schema<AuthViewController>& s);
 
+    void OnCreate() override;
     void OnShown() override;
-    void OnHidden() override;
 
     /// The cloud copy for a player who signed in on this device before, and who is no minor; else account creation.
     void CheckLogged();
@@ -82,8 +82,8 @@ class RegisterView : public Component {
 public:
     static void Describe(Schema<RegisterView>& s);
 
+    void OnCreate() override;
     void OnShown() override;
-    void OnHidden() override;
     void OnAppFocus(bool focus) override { isInFocus = focus; }
 
     /// For the games-account button among its social buttons.

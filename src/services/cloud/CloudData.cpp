@@ -43,15 +43,13 @@ void CloudData::Describe(Schema<CloudData>& s) {
     s.Action("ResetData", &CloudData::ResetData);
 }
 
-void CloudData::OnShown() {
-    Initialize();
-    CloudManager::OnDownloadStatusChanged->Add(this, &CloudData::OnUploadSucess);
-    CloudManager::OnDownloadCloudInfo->Add(this, &CloudData::OnDownloadCloudInfo);
+void CloudData::OnCreate() {
+    ListenWhileShown(*CloudManager::OnDownloadStatusChanged, &CloudData::OnUploadSucess);
+    ListenWhileShown(*CloudManager::OnDownloadCloudInfo, &CloudData::OnDownloadCloudInfo);
 }
 
-void CloudData::OnHidden() {
-    CloudManager::OnDownloadStatusChanged->Remove(this, &CloudData::OnUploadSucess);
-    CloudManager::OnDownloadCloudInfo->Remove(this, &CloudData::OnDownloadCloudInfo);
+void CloudData::OnShown() {
+    Initialize();
 }
 
 void CloudData::Initialize() {

@@ -15,8 +15,8 @@ public:
 
     static void Describe(Schema<CloudData>& s);
 
+    void OnCreate() override;
     void OnShown() override;
-    void OnHidden() override;
 
     /// Stamps the save for an upload and gives its stored text, which then holds the stamps and every write so far.
     std::string UploadLocalDataToCloud();

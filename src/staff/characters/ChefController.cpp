@@ -42,17 +42,10 @@ void ChefController::OnCreate() {
     Log::Info("{} - ChefController created", Owner().Name());
     // Until the first run is over, its blocks tell him when to cook and rest.
     if (KNTutorialManager::isTutorialFinished()) return ListenToTheGame();
-    FirstWaveTutorialBlock::OnBlockStarted->Add(this, &ChefController::ResetChefTimer);
-    FirstWaveTutorialBlock::OnReadyToCook->Add(this, &ChefController::SetKitchenReadyVisual);
-    FirstWaveTutorialBlock::OnBlockFinished->Add(this, &ChefController::DisableInteraction);
-    IdleTutorialBlock::OnIdleBlockStarted->Add(this, &ChefController::SetChefCooldown);
-}
-
-void ChefController::OnDestroyed() {
-    FirstWaveTutorialBlock::OnBlockStarted->Remove(this, &ChefController::ResetChefTimer);
-    FirstWaveTutorialBlock::OnReadyToCook->Remove(this, &ChefController::SetKitchenReadyVisual);
-    FirstWaveTutorialBlock::OnBlockFinished->Remove(this, &ChefController::DisableInteraction);
-    IdleTutorialBlock::OnIdleBlockStarted->Remove(this, &ChefController::SetChefCooldown);
+    ListenWhileAlive(*FirstWaveTutorialBlock::OnBlockStarted, &ChefController::ResetChefTimer);
+    ListenWhileAlive(*FirstWaveTutorialBlock::OnReadyToCook, &ChefController::SetKitchenReadyVisual);
+    ListenWhileAlive(*FirstWaveTutorialBlock::OnBlockFinished, &ChefController::DisableInteraction);
+    ListenWhileAlive(*IdleTutorialBlock::OnIdleBlockStarted, &ChefController::SetChefCooldown);
 }
 
 void ChefController::ListenToTheGame() {

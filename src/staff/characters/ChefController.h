@@ -11,7 +11,6 @@ public:
     void CheckContent(ContentCheck& check) override;
 
     void OnCreate() override;
-    void OnDestroyed() override;
     void OnStart() override;
     void OnPointerClick(const PointerEvent& event) override;
 

@@ -60,14 +60,15 @@ bool DecorationMenu::IsModeOn() {
     return hud && hud->IsDecorationModeOn();
 }
 
+void DecorationMenu::OnCreate() {
+    ListenWhileShown(*TradingManagerUI::ChangeToEditorView, &DecorationMenu::ChangeToEditorView);
+    ListenWhileShown(*FurnitureItemManager::OnDecorationChanged, &DecorationMenu::AddToTotalDecorationsChanged);
+}
+
 void DecorationMenu::OnShown() {
     if (selection) selection->Owner().SetActive(false);
     if (decorationSelector) decorationSelector->SetActive(false);
     if (decorationTutorialButton && !KNTutorialManager::isTutorialFinished()) decorationTutorialButton->SetActive(true);
-    TradingManagerUI::ChangeToEditorView->Remove(this, &DecorationMenu::ChangeToEditorView);
-    TradingManagerUI::ChangeToEditorView->Add(this, &DecorationMenu::ChangeToEditorView);
-    FurnitureItemManager::OnDecorationChanged->Remove(this, &DecorationMenu::AddToTotalDecorationsChanged);
-    FurnitureItemManager::OnDecorationChanged->Add(this, &DecorationMenu::AddToTotalDecorationsChanged);
     if (!KNTutorialManager::isTutorialFinished()) return;
     for (const Ref<GameObject>& button : buttons) {
         if (button) button->SetActive(false);
@@ -76,11 +77,6 @@ void DecorationMenu::OnShown() {
 
 void DecorationMenu::CheckContent(ContentCheck& check) {
     if (animator) animator->ExpectParameters(check, {kAlert});
-}
-
-void DecorationMenu::OnHidden() {
-    TradingManagerUI::ChangeToEditorView->Remove(this, &DecorationMenu::ChangeToEditorView);
-    FurnitureItemManager::OnDecorationChanged->Remove(this, &DecorationMenu::AddToTotalDecorationsChanged);
 }
 
 void DecorationMenu::OnClickDecorationButton() {

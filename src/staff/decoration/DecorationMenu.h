@@ -24,8 +24,8 @@ public:
     /// Whether the game's HUD is in decoration mode; false where there is no HUD.
     static bool IsModeOn();
 
+    void OnCreate() override;
     void OnShown() override;
-    void OnHidden() override;
     void CheckContent(ContentCheck& check) override;
 
     /// The HUD button, which then takes no tap for `kButtonLockSeconds`; also the back key's, once for each press,

@@ -110,6 +110,7 @@ void RestaurantDecorationController::OnCreate() {
     SetSprite();
     if (pointer) pointer->SetActive(false);
     SetInteractionState(false);
+    ListenWhileShown(*TradingManagerUI::ToggleActivities, &RestaurantDecorationController::ToogleActivities);
 }
 
 void RestaurantDecorationController::OnStart() {
@@ -118,8 +119,6 @@ void RestaurantDecorationController::OnStart() {
 
 void RestaurantDecorationController::OnShown() {
     NInteractionController::OnShown();
-    TradingManagerUI::ToggleActivities->Remove(this, &RestaurantDecorationController::ToogleActivities);
-    TradingManagerUI::ToggleActivities->Add(this, &RestaurantDecorationController::ToogleActivities);
     const Callback<> skin(this, &RestaurantDecorationController::SkinFirstProduct);
     KNCheats::SkinFurniture->Remove(skin);
     KNCheats::SkinFurniture->Add(skin);
@@ -127,7 +126,6 @@ void RestaurantDecorationController::OnShown() {
 
 void RestaurantDecorationController::OnHidden() {
     NInteractionController::OnHidden();
-    TradingManagerUI::ToggleActivities->Remove(this, &RestaurantDecorationController::ToogleActivities);
     KNCheats::SkinFurniture->Remove({this, &RestaurantDecorationController::SkinFirstProduct});
 }
 

@@ -32,13 +32,8 @@ void EmployeeSkinController::Describe(Schema<EmployeeSkinController>& s) {
     s.Field("currentScene", &Self::currentScene);
 }
 
-void EmployeeSkinController::OnShown() {
-    TradingManagerUI::SkinCharacter->Remove(this, &EmployeeSkinController::SkinCharacter);
-    TradingManagerUI::SkinCharacter->Add(this, &EmployeeSkinController::SkinCharacter);
-}
-
-void EmployeeSkinController::OnHidden() {
-    TradingManagerUI::SkinCharacter->Remove(this, &EmployeeSkinController::SkinCharacter);
+void EmployeeSkinController::OnCreate() {
+    ListenWhileShown(*TradingManagerUI::SkinCharacter, &EmployeeSkinController::SkinCharacter);
 }
 
 void EmployeeSkinController::OnStart() {

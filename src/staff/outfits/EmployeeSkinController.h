@@ -15,8 +15,7 @@ public:
 
     static void Describe(Schema<EmployeeSkinController>& s);
 
-    void OnShown() override;
-    void OnHidden() override;
+    void OnCreate() override;
     void OnStart() override;
 
     int CurrentScene() const { return currentScene; }

@@ -166,6 +166,7 @@ void BrokenActivityController::OnCreate() {
         if (const Ref<AdRepair> button = ad->GetComponent<AdRepair>()) button->Setup(this);
     }
     if (currencySprite) currencySprites = currencySprite->GetComponent<CurrencySprites>();
+    ListenWhileShown(*TradingManagerUI::ToggleActivities, &BrokenActivityController::ToogleActivities);
 }
 
 void BrokenActivityController::OnStart() {
@@ -186,15 +187,6 @@ void BrokenActivityController::OnStart() {
     // A repair that goes on after a relaunch keeps the hammer that its record showed.
     if (state != BrokenActivityState::Fixing) SetShown(hammer, false);
     SetShown(ad, false);
-}
-
-void BrokenActivityController::OnShown() {
-    TradingManagerUI::ToggleActivities->Remove(this, &BrokenActivityController::ToogleActivities);
-    TradingManagerUI::ToggleActivities->Add(this, &BrokenActivityController::ToogleActivities);
-}
-
-void BrokenActivityController::OnHidden() {
-    TradingManagerUI::ToggleActivities->Remove(this, &BrokenActivityController::ToogleActivities);
 }
 
 std::optional<BrokenItem> BrokenActivityController::ReadRecord() const {

@@ -87,8 +87,6 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnShown() override;
-    void OnHidden() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;

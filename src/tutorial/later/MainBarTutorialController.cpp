@@ -51,10 +51,11 @@ void MainBarTutorialController::OnStart() {
     SetActivityShown(kChef, false);
 }
 
+void MainBarTutorialController::OnCreate() {
+    ListenWhileShown(*BrokenActivityController::startRepairEvent, &MainBarTutorialController::SetStatus);
+}
+
 void MainBarTutorialController::OnShown() {
-    auto& started = *BrokenActivityController::startRepairEvent;
-    started.Remove(this, &MainBarTutorialController::SetStatus);
-    started.Add(this, &MainBarTutorialController::SetStatus);
     auto& ended = *BrokenActivityController::endRepairEvent;
     ended.Remove(this, &MainBarTutorialController::OnFinishRepair);
     ended.Add(this, &MainBarTutorialController::OnFinishRepair);
@@ -69,7 +70,6 @@ void MainBarTutorialController::OnShown() {
 }
 
 void MainBarTutorialController::OnHidden() {
-    BrokenActivityController::startRepairEvent->Remove(this, &MainBarTutorialController::SetStatus);
     BrokenActivityController::endRepairEvent->Remove(this, &MainBarTutorialController::OnFinishRepair);
     TradingManagerUI::ChangeToEditorView->RemoveAll(this);
     if (const Ref<TutorialR2MainBar> lesson = Lesson()) {

@@ -19,6 +19,7 @@ public:
 
     static void Describe(Schema<MainBarTutorialController>& s);
 
+    void OnCreate() override;
     void OnStart() override;
     void OnShown() override;
     void OnHidden() override;

@@ -20,12 +20,8 @@ void AudioManager::Describe(Schema<AudioManager>& s) {
     s.Field("_maxAdaptiveSounds", &AudioManager::_maxAdaptiveSounds);
 }
 
-void AudioManager::OnShown() {
-    Scenes::Get().OnSceneLoaded.Add(this, &AudioManager::OnSceneLoaded);
-}
-
-void AudioManager::OnHidden() {
-    Scenes::Get().OnSceneLoaded.Remove(this, &AudioManager::OnSceneLoaded);
+void AudioManager::OnCreate() {
+    ListenWhileShown(Scenes::Get().OnSceneLoaded, &AudioManager::OnSceneLoaded);
 }
 
 void AudioManager::OnSceneLoaded() {

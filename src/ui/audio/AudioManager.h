@@ -24,8 +24,7 @@ public:
 
     static void Describe(Schema<AudioManager>& s);
 
-    void OnShown() override;
-    void OnHidden() override;
+    void OnCreate() override;
 
     /// Each call adds a full set of voices and starts the ids afresh. Does nothing without a mixer.
     void InitializeAudioManagement();

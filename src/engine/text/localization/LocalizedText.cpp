@@ -11,13 +11,8 @@ void LocalizedText::Describe(Schema<LocalizedText>& s) {
     s.Action("SetKey", &LocalizedText::SetKey);
 }
 
-void LocalizedText::OnShown() {
-    Localization::Get().OnLanguageChanged.Add(this, &LocalizedText::OnLocalize);
-    OnLocalize();
-}
-
-void LocalizedText::OnHidden() {
-    Localization::Get().OnLanguageChanged.RemoveAll(this);
+void LocalizedText::OnCreate() {
+    ListenWhileShown(Localization::Get().OnLanguageChanged, &LocalizedText::OnLocalize);
 }
 
 void LocalizedText::CheckContent(ContentCheck& check) {

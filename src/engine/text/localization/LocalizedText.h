@@ -9,8 +9,8 @@ class LocalizedText : public Component {
 public:
     static void Describe(Schema<LocalizedText>& s);
 
-    void OnShown() override;
-    void OnHidden() override;
+    void OnCreate() override;
+    void OnShown() override { OnLocalize(); }
     void CheckContent(ContentCheck& check) override;
 
     const std::string& Key() const { return key; }

@@ -3,11 +3,8 @@
 #include "restaurant/TransitionObject.h"
 
 void ToggleInDecor::OnStart() {
-    TransitionObject::OnDecorToggled->Add(this, &ToggleInDecor::ToggleObject);
-}
-
-void ToggleInDecor::OnDestroyed() {
-    TransitionObject::OnDecorToggled->Remove(this, &ToggleInDecor::ToggleObject);
+    // Hidden by the toggle, it must hear the next one to come back.
+    ListenWhileAlive(*TransitionObject::OnDecorToggled, &ToggleInDecor::ToggleObject);
 }
 
 void ToggleInDecor::ToggleObject() {

@@ -7,7 +7,6 @@
 class ToggleInDecor : public Component {
 public:
     void OnStart() override;
-    void OnDestroyed() override;
 
     /// Each time the decoration transition has covered the screen, into the editor or out of it.
     void ToggleObject();

@@ -41,13 +41,7 @@ void MarrowCrossInterstatial::ClickCrossPromo(const std::string& clickedGame) {
 
 void MarrowCrossInterstatial::OnCreate() {
     if (CheckDependencies()) {
-        CrossPromotionState::SuccessGamesEvent().Add(this, &MarrowCrossInterstatial::OnGamesAreReady);
-    }
-}
-
-void MarrowCrossInterstatial::OnHidden() {
-    if (CheckDependencies()) {
-        CrossPromotionState::SuccessGamesEvent().Remove(this, &MarrowCrossInterstatial::OnGamesAreReady);
+        ListenWhileShown(CrossPromotionState::SuccessGamesEvent(), &MarrowCrossInterstatial::OnGamesAreReady);
     }
 }
 

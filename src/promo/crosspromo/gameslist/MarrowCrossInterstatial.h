@@ -26,7 +26,6 @@ public:
     static void ClickCrossPromo(const std::string& clickedGame);
 
     void OnCreate() override;
-    void OnHidden() override;
 
     /// Both names are needed; each one missing is logged.
     bool CheckDependencies() const;

@@ -10,15 +10,11 @@ void MarrowCrossList::Describe(Schema<MarrowCrossList>& s) {
 }
 
 void MarrowCrossList::OnCreate() {
-    CrossPromotionState::SuccessGamesEvent().Add(this, &MarrowCrossList::HandleGames);
+    ListenWhileAlive(CrossPromotionState::SuccessGamesEvent(), &MarrowCrossList::HandleGames);
 }
 
 void MarrowCrossList::OnShown() {
     HandleGames(CrossPromotionState::games());
-}
-
-void MarrowCrossList::OnDestroyed() {
-    CrossPromotionState::SuccessGamesEvent().Remove(this, &MarrowCrossList::HandleGames);
 }
 
 void MarrowCrossList::HandleGames(const Marrowick::CrossPromotion::GameList& games) {

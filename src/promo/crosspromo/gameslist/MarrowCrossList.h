@@ -15,7 +15,6 @@ public:
 
     void OnCreate() override;
     void OnShown() override;
-    void OnDestroyed() override;
 
     void HandleGames(const Marrowick::CrossPromotion::GameList& games);
 

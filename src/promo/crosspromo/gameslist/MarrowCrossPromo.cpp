@@ -23,16 +23,12 @@ void MarrowCrossPromo::Describe(Schema<MarrowCrossPromo>& s) {
 }
 
 void MarrowCrossPromo::OnCreate() {
-    CrossPromotionState::SuccessGamesEvent().Add(this, &MarrowCrossPromo::HandleGames);
+    ListenWhileAlive(CrossPromotionState::SuccessGamesEvent(), &MarrowCrossPromo::HandleGames);
 }
 
 void MarrowCrossPromo::OnShown() {
     if (gameName.empty()) Log::Error("{}", kMissingGameName);
     HandleGames(CrossPromotionState::games());
-}
-
-void MarrowCrossPromo::OnDestroyed() {
-    CrossPromotionState::SuccessGamesEvent().Remove(this, &MarrowCrossPromo::HandleGames);
 }
 
 void MarrowCrossPromo::HandleGames(const GameList& games) {

@@ -19,7 +19,6 @@ public:
 
     void OnCreate() override;
     void OnShown() override;
-    void OnDestroyed() override;
 
     void HandleGames(const Marrowick::CrossPromotion::GameList& games);
     /// For the banners' buttons: sends "Banner Promo Click" with the banner's game.
