@@ -227,7 +227,8 @@ void Driver::RequireRunning() const {
 }
 
 void Driver::Record(LogLevel level, std::string_view line) {
-    lines.push_back(level == LogLevel::Info ? std::string(line) : fmt::format("{}: {}", Log::LevelName(level), line));
+    const bool bare = level == LogLevel::Debug || level == LogLevel::Info;
+    lines.push_back(bare ? std::string(line) : fmt::format("{}: {}", Log::LevelName(level), line));
     if (level == LogLevel::Fault) faults.emplace_back(line);
 }
 

@@ -78,7 +78,7 @@ void NetState::SuccesfullCall(const std::string& response) {
 }
 
 void NetState::FailedCall(const std::string& error) {
-    Log::Info("WWW Error: {}", error);
+    Log::Warning("WWW Error: {}", error);
     FailedPromoEvent->Raise(error);
 }
 
