@@ -53,6 +53,7 @@ public:
     void FixedTick() override;
 
 protected:
+    // Empty for a page that shows the same whatever the page number.
     virtual void OnPageHasChenged(int /*page*/) {}
 
 private:

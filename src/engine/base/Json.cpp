@@ -67,6 +67,7 @@ std::string Place::ToString() const {
 }
 
 Json::Json() = default;
+// The default value is null.
 Json::Json(std::nullptr_t) {}
 Json::Json(bool value) : value(value) {}
 Json::Json(std::int64_t value) : value(value) {}

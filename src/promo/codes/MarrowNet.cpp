@@ -88,6 +88,7 @@ std::string NetState::SlugKey(std::string_view s) {
     return key;
 }
 
+// It has no field that data sets.
 void MarrowNetActions::Describe(Schema<MarrowNetActions>&) {}
 
 void MarrowNetActions::OnCreate() {

@@ -389,6 +389,7 @@ void Capsule(Vec3 start, Vec3 end, Color color, float radius) {
 void Capsule(Vec3 start, Vec3 end, float radius) {
     Capsule(start, end, kWhite, radius);
 }
+// The debug drawing draws no text, so a labelled point and a bracket draw nothing and keep nothing.
 void TextPoint(Vec3, std::string_view) {}
 void BracketIndicator(Vec3, Vec3, std::string_view, Color, float, float) {}
 

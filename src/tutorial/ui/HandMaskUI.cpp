@@ -94,6 +94,7 @@ void SetBeginningAnimation::OnShown() {
     if (anim) anim->SetTrigger(triggerName);
 }
 
+// It has no field that data sets.
 void DisableObjectInTutorial::Describe(Schema<DisableObjectInTutorial>&) {}
 
 void DisableObjectInTutorial::OnShown() {

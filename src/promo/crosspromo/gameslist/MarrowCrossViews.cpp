@@ -158,4 +158,5 @@ void MarrowCrossGameObject::game(std::optional<MarrowGame> value) {
     if (installButton) installButton->game(_game);
 }
 
+// It has no field that data sets.
 void MarrowCrossGameTMName::Describe(Schema<MarrowCrossGameTMName>&) {}
