@@ -37,6 +37,7 @@ VariableBase& VariableNamed(std::string_view name) {
 Driver::Driver(DriverOptions options)
     : options(std::move(options)), previousSink(Log::SetSink(std::bind_front(&Driver::Record, this))) {}
 
+// NOLINTNEXTLINE(bugprone-exception-escape): Kill throws only when no game runs, which the test before it rules out
 Driver::~Driver() {
     if (IsRunning()) Kill();
     Log::SetSink(std::move(previousSink));

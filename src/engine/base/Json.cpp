@@ -52,7 +52,7 @@ void AppendEscape(std::string& out, char c) {
 void BreakLine(std::string& out, int depth) {
     if (depth == kCompact) return;
     out += '\n';
-    out.append(depth * 2, ' ');
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
 }
 
 }  // namespace

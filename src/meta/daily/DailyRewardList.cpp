@@ -1,6 +1,9 @@
 #include "meta/daily/DailyRewardList.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/ContentCheck.h"
+#include "engine/base/Log.h"
 
 void DailyReward::Describe(Schema<DailyReward>& s) {
     s.Field("dailyRewardType", &DailyReward::dailyRewardType);

@@ -1,6 +1,7 @@
 #include "services/cloud/CloudData.h"
 
 #include <charconv>
+#include <ranges>
 
 #include <fmt/format.h>
 
