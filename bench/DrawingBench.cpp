@@ -28,7 +28,7 @@ public:
             const Ref<GameObject> object = GameObject::Create("Sprite");
             object->SetLocalPosition((Vec2(i % kColumns, i / kColumns) / Vec2(kColumns, kRows) - 0.5f) * Vec2(16, 9));
             const Ref<SpriteRenderer> renderer = object->AddComponent<SpriteRenderer>();
-            renderer->sprite = sprites.at(i * 7 % sprites.size());
+            renderer->sprite = sprites.at(static_cast<std::size_t>(i) * 7 % sprites.size());
             renderer->sortingOrder = i % 5;
         }
     }

@@ -206,7 +206,7 @@ BENCHMARK(DrawLateFullRestaurant)->Unit(benchmark::kMillisecond);
 /// shows the first scene. The time before `main` is not in it.
 void FirstPicture(benchmark::State& state) {
     UseDummyDrivers();
-    const Registry registry = GameRegistry();
+    const Registry& registry = GameRegistry();
     for (auto _ : state) {
         const fs::path folder = FreshFolder("first");
         SystemClock clock;

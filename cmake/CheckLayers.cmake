@@ -124,7 +124,7 @@ set(allowed_upward
     "restaurant/promote/Promote.cpp|tutorial/KNTutorialManager.h|KNTutorialManager::IsGuiding, IsFreePlayBlockActive and CallHideHandEvent, on a promote tap"
     "restaurant/promote/Promote.cpp|tutorial/blocks/FreePlayTutorialBlock.h|FreePlayTutorialBlock::ThrowLAdDialog, when the bar fills in the first run"
     "restaurant/speed/SpeedCookingButton.cpp|meta/hud/MainHudController.h|MainHudController::IsDecorationModeOn, which keeps the button hidden"
-    "restaurant/speed/SpeedCookingButton.cpp|meta/shop/RewardedOffer.h|RewardedOffer::Show (the video, or the no-video toast), MarkWatched, ShowRunning, ShowIdle"
+    "restaurant/speed/SpeedCookingButton.cpp|meta/shop/RewardedOffer.h|RewardedOffer::Show (the video, or the no-video toast) and MarkWatched"
     "restaurant/speed/SpeedCookingButton.cpp|tutorial/KNTutorialManager.h|KNTutorialManager::isTutorialFinished, in ShowIfPossible"
     "restaurant/tables/CollectCurrency.cpp|meta/hud/MainHudController.h|MainHudController::Currency for the money picked up, then ShowAdButton and Promote's reminder"
     "restaurant/tables/CollectCurrency.cpp|meta/hud/widgets/PromoteReminder.h|PromoteReminder::SetCanShow(true) once money is picked up"

@@ -5,6 +5,7 @@
 #include "device/NativeDialogs.h"
 #include "device/StandIns.h"
 #include "engine/base/DateTime.h"
+#include "engine/object/AppState.h"
 
 void LocalDateTimePickers::PickDate(int year, int month, int day, Callback<int, int, int> onPicked) {
     const std::string shown = fmt::format("{}-{}-{}", year, month, day);

@@ -74,6 +74,7 @@ bool Preferences::HasKey(std::string_view key) const {
 
 std::vector<std::string> Preferences::Keys() const {
     std::vector<std::string> keys;
+    keys.reserve(values.size());
     for (const auto& [key, value] : values) keys.push_back(key);
     return keys;
 }

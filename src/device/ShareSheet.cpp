@@ -24,7 +24,7 @@ std::filesystem::path FreeName(const std::filesystem::path& folder, const std::s
     const std::string extension = name.extension().string();
     std::filesystem::path path = folder / name;
     for (int number = 2; std::filesystem::exists(path); ++number) {
-        path = folder / (stem + " (" + std::to_string(number) + ")" + extension);
+        path = folder / fmt::format("{} ({}){}", stem, number, extension);
     }
     return path;
 }
@@ -38,7 +38,7 @@ std::filesystem::path Keep(const ShareContent& content) {
         Log::Error("The shared picture has no folder: {}", error.message());
         return {};
     }
-    const std::filesystem::path path = FreeName(folder, content.fileName);
+    std::filesystem::path path = FreeName(folder, content.fileName);
     if (const std::error_code failure = WriteFileAtomically(path, content.file)) {
         Log::Error("The shared picture cannot be kept: {}", failure.message());
         return {};

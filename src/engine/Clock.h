@@ -10,6 +10,7 @@ public:
     virtual ~DeviceClock() = default;
     virtual DateTime UtcNow() const = 0;
     virtual TimeSpan UtcOffset() const = 0;
+    // Empty for a clock that reads real time, which passes by itself.
     /// Told how much real time each frame stands for.
     virtual void FramePassed(double /*seconds*/) {}
 };

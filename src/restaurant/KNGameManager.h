@@ -98,6 +98,7 @@ public:
     /// Queues an activity for `LoadActivities`, which brings them into the running scene.
     void AddActivity(int id) { activitiesToLoad.push_back(id); }
     void LoadActivities();
+    // Does nothing: the activities load together, through `LoadActivities`.
     void LoadSingleActivity() {}
 
     GameplayHandler OnEndLoadActivity;

@@ -38,6 +38,7 @@ VariableBase* Collection::GetVariable(const Guid& variableId) const {
 
 std::vector<VariableBase*> Collection::GetListVariables() const {
     std::vector<VariableBase*> variables;
+    variables.reserve(Vars.size());
     for (const Guid& id : Vars) variables.push_back(SaveManager::GetPersistentVariableBase(id));
     return variables;
 }

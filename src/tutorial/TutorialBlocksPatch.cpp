@@ -12,6 +12,7 @@ void Clear(TutorialKeys key, TutorialBlockStateType type) {
 
 }  // namespace
 
+// It has no field that data sets.
 void TutorialBlocksPatch::Describe(Schema<TutorialBlocksPatch>&) {}
 
 void TutorialBlocksPatch::OnCreate() {

@@ -115,6 +115,14 @@ TEST_F(DriverTest, TheDeviceClockRunsWithFramesAndThroughRelaunches) {
     EXPECT_EQ(Time::DeviceUtcNow().Hour(), 21);
 }
 
+TEST_F(DriverTest, TheLogShowsTracesAndNotesBareAndNamesEveryWorseLevel) {
+    for (const char* line : {"launch", "log"}) Run(line);
+    Log::Debug("a trace");
+    Log::Info("a note");
+    Log::Warning("odd");
+    EXPECT_EQ(Run("log").Dump(), R"({"ok":true,"lines":["a trace","a note","warning: odd"],"faults":0})");
+}
+
 TEST_F(DriverTest, TheLogGivesNewLinesAndCountsEveryFault) {
     for (const char* line : {"launch", "log"}) Run(line);
     Log::Error("ordinary");

@@ -109,13 +109,13 @@ TEST_F(CheatFramework, DescriptionExportsInFieldOrder) {
 
 TEST_F(CheatFramework, UnknownGuidsInDescriptionsNameWhatIsMissing) {
     try {
-        CheatMethodInfo("00000000-0000-0000-0000-000000000000", kEveryKind, false);
+        [[maybe_unused]] const CheatMethodInfo unknown("00000000-0000-0000-0000-000000000000", kEveryKind, false);
         FAIL();
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "There's no Cheat Class with the GUID 00000000-0000-0000-0000-000000000000");
     }
     try {
-        CheatMethodInfo(kProbeClass, "nothing", false);
+        [[maybe_unused]] const CheatMethodInfo unknown(kProbeClass, "nothing", false);
         FAIL();
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "There's no Cheat Method in the class ProbeCheats with the GUID nothing");

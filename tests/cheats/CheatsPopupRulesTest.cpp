@@ -134,6 +134,7 @@ TEST(MethodFilter, FindsNameDescriptionOrClassIgnoringCaseAndStaysInTheOpenClass
     }
     const auto names = [](const std::vector<const CheatMethodInfo*>& found) {
         std::vector<std::string> result;
+        result.reserve(found.size());
         for (const CheatMethodInfo* method : found) result.push_back(method->MethodName());
         return result;
     };

@@ -18,6 +18,7 @@ constexpr std::string_view kCoins = "Currency:Currency_0_coins";
 
 std::vector<std::string> Files(const std::vector<SnapShot>& records) {
     std::vector<std::string> files;
+    files.reserve(records.size());
     for (const SnapShot& record : records) files.push_back(record.file);
     return files;
 }

@@ -4,6 +4,7 @@
 #include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentCheck.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
@@ -35,6 +36,7 @@ protected:
     std::string OwnershipOf(std::string_view name) const { return game.Var(OwnershipVar(name)); }
     static std::vector<std::string> Names(const std::vector<UnlockableItem>& list) {
         std::vector<std::string> names;
+        names.reserve(list.size());
         for (const UnlockableItem& item : list) names.push_back(item.name);
         return names;
     }

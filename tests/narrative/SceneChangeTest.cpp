@@ -234,7 +234,8 @@ TEST_F(ShippedScenes, ReportChangesOfSceneAndTaps) {
     // A neighbour who drops in, not a piece of furniture, which answers taps only in decoration mode.
     const auto speakers = FindObjectsOfType<NInteractionController>();
     const auto speaker = std::ranges::find_if(speakers, [](const Ref<NInteractionController>& candidate) {
-        return typeid(*candidate) == typeid(NInteractionController);
+        const NInteractionController& controller = *candidate;
+        return typeid(controller) == typeid(NInteractionController);
     });
     ASSERT_NE(speaker, speakers.end());
     (*speaker)->OnPointerClick({});

@@ -428,7 +428,7 @@ protected:
     }
 
     /// Cooks the order of the first balloon whose ingredients are all ready; false when none can be cooked now.
-    bool CookOneOrder() {
+    bool CookOneOrder() {  // NOLINT(readability-function-size): a visit's steps, in the order that a player takes them
         for (int balloon = 1; balloon <= 3; ++balloon) {
             const std::string order = fmt::format("/Orders/Balloon{}/Body/Order", balloon);
             const SeenObject* picture =
@@ -452,9 +452,9 @@ protected:
             }
             if (buttons.size() != names.size()) {
                 // A locked button stays locked: the order cannot be cooked in this visit at all.
-                const std::string missing = names[buttons.size()];
+                const std::string& missing = names[buttons.size()];
                 if (Find([&](const SeenObject& o) {
-                        return o.path == kitchen + "/Buttons/" + missing + "/Tray/Locked";
+                        return o.path == fmt::format("{}/Buttons/{}/Tray/Locked", kitchen, missing);
                     }))
                     uncookable.insert(picture->sprite->substr(picture->sprite->rfind('/') + 1) + " without " + missing);
                 continue;
@@ -802,7 +802,7 @@ protected:
 
     /// In the recipe or pantry popup, buys a new recipe if the coins pay for one, else the cheapest level-up, going
     /// down the list for the rows out of sight and back up; true when it bought one.
-    bool UpgradeOne(std::string_view entry) {
+    bool UpgradeOne(std::string_view entry) {  // NOLINT(readability-function-size): as above
         if (!OpenMenu(entry)) return false;
         // The cheapest row of a kind in view that the coins pay for.
         // A new recipe is saved for: the cheapest one seen that the coins do not pay for yet.

@@ -58,6 +58,7 @@ TEST(CrossPromoRules, AppsAreDrawnByWeightHoweverLargeTheWeights) {
     };
     const auto draws = [](const std::vector<CrossPromoPromotedApplication>& apps, int count) {
         std::vector<const CrossPromoPromotedApplication*> eligible;
+        eligible.reserve(apps.size());
         for (const auto& each : apps) eligible.push_back(&each);
         Random random(7);
         std::map<std::string, int> tally;

@@ -70,6 +70,7 @@ protected:
         }
         std::ranges::sort(rows, {}, [](const Ref<DecorationItemManager>& row) { return row->Owner().SiblingIndex(); });
         std::vector<std::string> labels;
+        labels.reserve(rows.size());
         for (const Ref<DecorationItemManager>& row : rows) {
             labels.push_back(row->Lock()->ActiveSelf() ? "-" : row->PriceText()->text);
         }

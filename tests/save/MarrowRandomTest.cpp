@@ -46,7 +46,7 @@ TEST_F(RandomBlocks, AStreamIsReplayedFromItsRecord) {
 TEST_F(RandomBlocks, TheSeedChangesWhenItsTimeIsUpOrTheClockWentBack) {
     const auto regenerates = [](auto when) {
         bool regenerated = false;
-        Block("Tide", when, regenerated);
+        [[maybe_unused]] const Block block("Tide", when, regenerated);
         return regenerated;
     };
     EXPECT_TRUE(regenerates(kHour));

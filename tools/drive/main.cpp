@@ -57,6 +57,7 @@ int main(int argc, char** argv) try {
         save.WriteVariables(driver);
     }
     for (std::string line; std::getline(std::cin, line);) {
+        // NOLINTNEXTLINE(performance-avoid-endl): each answer must reach the reader before the next command
         if (!Strings::IsBlank(line)) std::cout << RunDriverCommand(driver, line).Dump() << std::endl;
     }
     if (driver.IsRunning()) driver.Quit();

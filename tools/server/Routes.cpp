@@ -1,5 +1,7 @@
 #include "server/Routes.h"
 
+#include <ranges>
+
 std::string ServerRequest::Parameter(const std::string& name) const {
     const auto [first, last] = parameters.equal_range(name);
     return first != last ? first->second : "";
@@ -7,8 +9,8 @@ std::string ServerRequest::Parameter(const std::string& name) const {
 
 ServerReply Routes::Answer(const ServerRequest& request) const {
     if (const auto found = handlers.find(request.path); found != handlers.end()) return found->second(request);
-    for (auto prefix = prefixHandlers.rbegin(); prefix != prefixHandlers.rend(); ++prefix) {
-        if (request.path.starts_with(prefix->first)) return prefix->second(request);
+    for (const auto& [prefix, handler] : std::views::reverse(prefixHandlers)) {
+        if (request.path.starts_with(prefix)) return handler(request);
     }
     return {404, "No such route"};
 }

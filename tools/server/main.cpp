@@ -6,6 +6,7 @@
 #include "engine/base/Files.h"
 #include "server/LocalServer.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a server that cannot start stops with what went wrong
 int main(int argc, char** argv) {
     int port = 8787;
     CLI::App flags{"Stands in for Kelpnook's servers, on this machine only."};
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
             AddCheatRoutes(routes, codes);
         }
         const LocalServer server(std::move(routes), port);
+        // NOLINTNEXTLINE(performance-avoid-endl): whoever started the server waits for this line
         std::cout << "Listening on " << server.Url() << std::endl;
         int received = 0;
         sigwait(&stopSignals, &received);

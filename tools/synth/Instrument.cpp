@@ -99,7 +99,7 @@ std::vector<float> RenderTone(const Instrument& instrument, const Tone& tone, un
         moments.push_back(MomentAt(instrument, tone, static_cast<float>(block * kBlockFrames) / kSampleRate));
     }
 
-    std::vector<float> samples(blocks * kBlockFrames);
+    std::vector<float> samples(static_cast<std::size_t>(blocks) * kBlockFrames);
     std::minstd_rand random(seed * 7919 + 1);
     for (const Partial& partial : instrument.partials) AddPartial(instrument, partial, moments, samples.data());
     for (const NoiseBand& noise : instrument.noises) AddNoise(noise, moments, random, samples.data());

@@ -7,6 +7,7 @@ namespace Synth {
 inline constexpr int kSampleRate = 32000;
 
 constexpr int ToFrames(double seconds) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): std::lround is not constexpr, and no duration is negative
     return static_cast<int>(seconds * kSampleRate + 0.5);
 }
 

@@ -37,6 +37,7 @@ VariableBase& VariableNamed(std::string_view name) {
 Driver::Driver(DriverOptions options)
     : options(std::move(options)), previousSink(Log::SetSink(std::bind_front(&Driver::Record, this))) {}
 
+// NOLINTNEXTLINE(bugprone-exception-escape): Kill throws only when no game runs, which the test before it rules out
 Driver::~Driver() {
     if (IsRunning()) Kill();
     Log::SetSink(std::move(previousSink));
@@ -227,7 +228,8 @@ void Driver::RequireRunning() const {
 }
 
 void Driver::Record(LogLevel level, std::string_view line) {
-    lines.push_back(level == LogLevel::Info ? std::string(line) : fmt::format("{}: {}", Log::LevelName(level), line));
+    const bool bare = level == LogLevel::Debug || level == LogLevel::Info;
+    lines.push_back(bare ? std::string(line) : fmt::format("{}: {}", Log::LevelName(level), line));
     if (level == LogLevel::Fault) faults.emplace_back(line);
 }
 

@@ -82,6 +82,7 @@ CheatMethodInvokeInfo::CheatMethodInvokeInfo(std::string classGUID, std::string 
 std::vector<CheatMethodInvokeInfo::ParameterInfo> CheatMethodInvokeInfo::GetArguments(
     const std::vector<CheatValue>& values) {
     std::vector<ParameterInfo> arguments;
+    arguments.reserve(values.size());
     for (const CheatValue& value : values) {
         arguments.push_back({std::string(CheatValueType(value)), CheatValueText(value)});
     }
@@ -94,6 +95,7 @@ const CheatClass* CheatMethodInvokeInfo::GetClassType() const {
 
 std::vector<CheatValue> CheatMethodInvokeInfo::GetArgumentObjects() const {
     std::vector<CheatValue> values;
+    values.reserve(parameters.size());
     for (const ParameterInfo& parameter : parameters) values.push_back(parameter.GetValue());
     return values;
 }

@@ -35,6 +35,7 @@ std::vector<const CheatClass*> CheatSystemUtility::GetAllCheatClasses() {
 
 std::vector<const CheatOperation*> CheatSystemUtility::GetAllCheatMethods(const CheatClass& definition) {
     std::vector<const CheatOperation*> operations;
+    operations.reserve(definition.operations.size());
     for (const CheatOperation& operation : definition.operations) operations.push_back(&operation);
     return operations;
 }

@@ -80,7 +80,7 @@ void KNCheats::Describe(Schema<KNCheats>& s) {
 }
 
 void KNCheats::Trace(std::string_view operation) const {
-    Log::Info("{} - {}", Owner().Name(), operation);
+    Log::Debug("{} - {}", Owner().Name(), operation);
 }
 
 void KNCheats::OnStart() {
@@ -93,12 +93,12 @@ void KNCheats::SetCurrency() {
 }
 
 void KNCheats::SetCoins(int coins) {
-    Log::Info("{} - SetCoins {}", Owner().Name(), coins);
+    Log::Debug("{} - SetCoins {}", Owner().Name(), coins);
     SetCurrency(0, coins);
 }
 
 void KNCheats::SetCash(int cash) {
-    Log::Info("{} - SetCash {}", Owner().Name(), cash);
+    Log::Debug("{} - SetCash {}", Owner().Name(), cash);
     SetCurrency(cash, 0);
 }
 

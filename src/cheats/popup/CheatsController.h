@@ -53,5 +53,6 @@ private:
 /// A marker for objects of the cheats popup that answer a cheat; it does nothing of its own.
 class CheatResponse : public Component {
 public:
+    // It has no field that data sets.
     static void Describe(Schema<CheatResponse>&) {}
 };

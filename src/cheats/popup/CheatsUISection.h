@@ -18,6 +18,7 @@ public:
 
     /// From here until the section is destroyed, a result announced through the cheats manager is reported by it.
     void OnCreate() override;
+    // A section needs nothing before its first frame; one that does overrides this.
     void OnStart() override {}
 
     virtual void Enable();

@@ -74,6 +74,8 @@ private:
 /// Stands for a list of cheats in layouts that hold one; it shows nothing of its own.
 class MethodsUIElement : public Component {
 public:
+    // It has no field that data sets.
     static void Describe(Schema<MethodsUIElement>&) {}
+    // It shows nothing of its own, so a cheat changes nothing on it.
     void Initialize(const CheatMethodInfo&) {}
 };

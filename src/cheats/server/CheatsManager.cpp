@@ -285,7 +285,7 @@ void CheatsManager::OnSuccessNew(const WebRequest& request, const std::string& c
     std::optional<CheatDefinition::CheatResponse> response;
     try {
         response = CheatDefinition::CheatResponseParser::ParseData(request.body);
-    } catch (const JsonError&) {
+    } catch (const JsonError&) {  // NOLINT(bugprone-empty-catch): an unreadable reply counts as none, just below
     }
     if (!response) {
         Log::Error("MarrowCheats server response invalid: {}", request.body);

@@ -145,6 +145,7 @@ public:
     /// `id` is the server's id as a whole number.
     static void DownloadSnapshot(const std::string& id);
     static void OnDownloadSuccess(const WebRequest& request);
+    // The "Ok" of a dialog that only informs has nothing to do.
     static void Ok() {}
 
     static void UploadMacro(const std::string& name, const std::string& description, const std::string& macro,

@@ -68,7 +68,7 @@ std::string UniqueImportName(const CheatsManager::SnapShotDB& index, const std::
     const std::string stem = path.stem().string();
     const std::string extension = path.extension().string();
     for (int number = 2;; ++number) {
-        std::string candidate = stem + "_" + std::to_string(number) + extension;
+        std::string candidate = fmt::format("{}_{}{}", stem, number, extension);
         if (!taken(candidate)) return candidate;
     }
 }

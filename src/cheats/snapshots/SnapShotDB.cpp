@@ -202,6 +202,7 @@ void CheatsManager::SnapShotDB::RemoveOldSnapshot() {
         Log::Error("Nothing to delete!!(SNAPSHOTS exceed the indicated size: {})", MaxSnapShots());
         return;
     }
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the record is read after it leaves the list
     const SnapShot removed = *head;
     const auto next = std::ranges::find(snapShot, removed.file, &SnapShot::prevFile);
     if (next != snapShot.end()) next->prevFile = removed.prevFile;

@@ -42,6 +42,7 @@ public:
     std::vector<T> GetRowValues(int row) const {
         CheckIndex(row, rows.size());
         std::vector<T> values;
+        values.reserve(columns.size());
         for (int column = 0; column < std::ssize(columns); ++column) values.push_back(innerList[Offset(row, column)]);
         return values;
     }
@@ -49,6 +50,7 @@ public:
     std::vector<T> GetColumnValues(int column) const {
         CheckIndex(column, columns.size());
         std::vector<T> values;
+        values.reserve(rows.size());
         for (int row = 0; row < std::ssize(rows); ++row) values.push_back(innerList[Offset(row, column)]);
         return values;
     }
@@ -67,6 +69,7 @@ public:
     /// Indexed by row, then by column.
     std::vector<std::vector<T>> ToArray() const {
         std::vector<std::vector<T>> array;
+        array.reserve(rows.size());
         for (int row = 0; row < std::ssize(rows); ++row) array.push_back(GetRowValues(row));
         return array;
     }

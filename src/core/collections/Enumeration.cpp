@@ -27,7 +27,7 @@ std::string Enumeration::ToString() const {
 }
 
 std::size_t Enumeration::GetHashCode() const {
-    return std::hash<std::string>()(Type().name) ^ (static_cast<std::uint32_t>(id) * 397u);
+    return std::hash<std::string>()(Type().name) ^ static_cast<std::size_t>(static_cast<std::uint32_t>(id) * 397u);
 }
 
 void ReadEnumeration(Enumeration& value, const Json& json, Reader& reader) {

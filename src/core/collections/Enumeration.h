@@ -76,8 +76,10 @@ class EnumerationOf : public Enumeration {
 public:
     static const EnumerationType& StaticType() { return Definition(); }
 
+    // NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): the enumerations inherit it, with the access it has here
     EnumerationOf() = default;
     /// Only for the class's static members: it adds this object to their list for good. `name` is a literal.
+    // NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): as above
     EnumerationOf(int id, std::string_view name) : Enumeration(id, name) { Definition().members.push_back(this); }
 
     const EnumerationType& Type() const override { return Definition(); }

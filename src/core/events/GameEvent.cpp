@@ -13,7 +13,7 @@ void GameEventChannel::ForEachListener(const std::function<void(Component&)>& vi
 
 void GameEventChannel::LogListeners() const {
     ForEachListener([this](Component& listener) {
-        Log::Info("<color=magenta>[{}]</color><color=cyan>[{}]</color>", AssetName(), listener.Owner().Name());
+        Log::Debug("<color=magenta>[{}]</color><color=cyan>[{}]</color>", AssetName(), listener.Owner().Name());
     });
 }
 
@@ -27,7 +27,7 @@ void GameEvent::Send() {
 }
 
 void GameEvent::ShowListeners() {
-    Log::Info("<color=magenta>###########################################</color>");
+    Log::Debug("<color=magenta>###########################################</color>");
     LogListeners();
 }
 

@@ -31,5 +31,8 @@ public:
     }
 
 private:
+    Singleton() = default;
+    friend T;
+
     static inline PerApp<Ref<T>> instance;
 };

@@ -96,8 +96,8 @@ double TimeSource::NetTime(const std::string& server) {
     request[0] = kSntpRequestHeader;
     const Datagrams::Reply reply = Service<Datagrams>().Exchange(server, kSntpPort, request, kSntpTimeoutMs);
     if (reply.bytes.size() < kSntpPacketSize) {
-        Log::Info("Could not get {} time", server);
-        Log::Info("{}", reply.error.empty() ? "The reply is too short" : reply.error);
+        Log::Warning("Could not get {} time", server);
+        Log::Warning("{}", reply.error.empty() ? "The reply is too short" : reply.error);
         ++state->failNum;
         return kFailed;
     }

@@ -3,6 +3,7 @@
 #include "device/Preferences.h"
 #include "device/Settings.h"
 #include "engine/base/Log.h"
+#include "engine/object/AppState.h"
 
 namespace {
 

@@ -35,7 +35,7 @@ public:
 
 private:
     int _sceneID = 0;
-    std::vector<ActivityRef> _Activities;
+    std::vector<ActivityRef> _Activities;  // NOLINT(bugprone-reserved-identifier): the design names it so
 };
 
 /// Sets a variable to whether the loaded scene has an activity.

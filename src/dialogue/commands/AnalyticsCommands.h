@@ -21,6 +21,7 @@ private:
 /// The player has tapped the first line of the first dialogue.
 class SendIntroAnalytic final : public Command {
 public:
+    // The command has no field that a flowchart sets.
     static void Describe(Schema<SendIntroAnalytic>&) {}
 
     void OnEnter() override;

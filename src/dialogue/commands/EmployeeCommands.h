@@ -33,6 +33,7 @@ private:
 /// The current restaurant's first queued employee, unless one is pending, becomes pending and is introduced.
 class UnlockSavedCharacter final : public Command {
 public:
+    // The command has no field that a flowchart sets.
     static void Describe(Schema<UnlockSavedCharacter>&) {}
 
     void OnEnter() override;
@@ -41,6 +42,7 @@ public:
 /// The pending employee has been introduced: it leaves the queue.
 class RemoveCharacterFromListCommand final : public Command {
 public:
+    // The command has no field that a flowchart sets.
     static void Describe(Schema<RemoveCharacterFromListCommand>&) {}
 
     void OnEnter() override;
@@ -49,5 +51,6 @@ public:
 /// Kept so that older dialogues still read; it does nothing.
 class UpdateCharacterList final : public Command {
 public:
+    // The command has no field that a flowchart sets.
     static void Describe(Schema<UpdateCharacterList>&) {}
 };

@@ -18,6 +18,7 @@ public:
     void OnExit() override;
 
 protected:
+    // Empty for a reward that the overlay shows as it stands.
     /// Sets up the overlay before it is shown.
     virtual void Prepare(UnlockBFD&) {}
 

@@ -48,6 +48,7 @@ private:
 /// Opens the offerwall and goes on.
 class OpenOfferwallCommand final : public Command {
 public:
+    // The command has no field that a flowchart sets.
     static void Describe(Schema<OpenOfferwallCommand>&) {}
 
     void OnEnter() override;
@@ -56,6 +57,7 @@ public:
 /// Opens the shop, and goes on when it is closed. Without a shop it goes on at once.
 class OpenShopCommand final : public Command {
 public:
+    // The command has no field that a flowchart sets.
     static void Describe(Schema<OpenShopCommand>&) {}
 
     void OnEnter() override;

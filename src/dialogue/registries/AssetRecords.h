@@ -44,6 +44,7 @@ public:
 protected:
     std::vector<std::string> Keys() const {
         std::vector<std::string> keys;
+        keys.reserve(assetRegistry.size());
         for (const auto& [key, asset] : assetRegistry) keys.push_back(key);
         return keys;
     }

@@ -128,6 +128,7 @@ NStoreObject::ServiceList NStoreObject::GetAllServices() const {
 
 std::vector<const InventoryItemBase*> NStoreObject::GetAllInventoryItems() const {
     std::vector<const InventoryItemBase*> items;
+    items.reserve(itemIds.size());
     for (const int index : itemIds) items.push_back(GetInventoryItem(index));
     std::erase(items, nullptr);
     return items;

@@ -88,7 +88,7 @@ const ProductObject* TradingObject::GetProductByName(std::string_view name) cons
 
 const ProductObject* TradingObject::GetProductByName(std::string_view name, int& index) const {
     const ProductObject* product = GetProductByName(name);
-    if (!product) Log::Info("The product {} dont exist", name);
+    if (!product) Log::Warning("The product {} dont exist", name);
     index = GetProductIndex(product);
     return product;
 }

@@ -31,7 +31,7 @@ public:
     Event<int> OnPageChanged;
 
 private:
-    int _CurrentPage = 0;
+    int _CurrentPage = 0;  // NOLINT(bugprone-reserved-identifier): the design names it so
 };
 
 /// One of two pages that leapfrog each other, so that a sideways drag never runs out of them. Its parent is what the
@@ -53,6 +53,7 @@ public:
     void FixedTick() override;
 
 protected:
+    // Empty for a page that shows the same whatever the page number.
     virtual void OnPageHasChenged(int /*page*/) {}
 
 private:

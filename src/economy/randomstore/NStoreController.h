@@ -27,6 +27,7 @@ public:
     virtual void OnTimeUp();
     /// Reports the sale and marks the slot sold. It neither charges nor delivers.
     virtual Entry OnBuyItem(Entry entry);
+    // Hooks for a store view that answers a selection; the base store does not.
     virtual void OnInventoryItemSelect(const InventoryItemBase& /*item*/) {}
     virtual void OnItemSelect(NItemStoreControllerBase& /*item*/, int /*option*/) {}
 

@@ -15,6 +15,7 @@ constexpr int kMostStopsPerFrame = 64;
 struct LatePoses {
     LatePoses() {
         App::On(Phase::Layout).Add([this] {
+            // NOLINTNEXTLINE(modernize-loop-convert): by index, as a pose may show an animator, which joins the list
             for (std::size_t i = 0; i < waiting.size(); ++i) waiting[i]();
             waiting.clear();
         });

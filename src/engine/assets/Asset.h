@@ -12,6 +12,7 @@ public:
     /// The last piece of the path.
     std::string AssetName() const { return assetPath.substr(assetPath.rfind('/') + 1); }
 
+    // Empty for an asset whose fields need no derived data.
     /// Runs once the fields of this asset, and of all that it refers to, are read.
     virtual void OnLoaded() {}
 

@@ -106,7 +106,7 @@ void ContentCheck::CheckEverything(Scope scope) {
     if (scope == Scope::ContentAndCode) {
         for (const auto& [kind, name, where] : ContentName::All()) NoteName(kind, name, PlaceInCode(where));
     }
-    // Looking a name up may load more content, and so note more names.
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as looking a name up may load more content, and note more names
     for (std::size_t i = 0; i < names.size(); ++i) CheckName(NameUse(names[i]));
 }
 

@@ -52,7 +52,7 @@ void AppendEscape(std::string& out, char c) {
 void BreakLine(std::string& out, int depth) {
     if (depth == kCompact) return;
     out += '\n';
-    out.append(depth * 2, ' ');
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
 }
 
 }  // namespace
@@ -67,6 +67,7 @@ std::string Place::ToString() const {
 }
 
 Json::Json() = default;
+// The default value is null.
 Json::Json(std::nullptr_t) {}
 Json::Json(bool value) : value(value) {}
 Json::Json(std::int64_t value) : value(value) {}

@@ -124,6 +124,7 @@ private:
 Json Json::Parse(std::string_view text, std::string_view file) {
     LineCounter lines;
     Builder builder(file.empty() ? nullptr : Place::In(file).file, lines);
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the pair of iterators carries the end
     const CountingIterator first{text.data(), &lines};
     const CountingIterator last{text.data() + text.size(), &lines};
     nlohmann::json::sax_parse(first, last, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,

@@ -17,7 +17,7 @@ Sink SetSink(Sink sink) {
 void Write(LogLevel level, std::string_view line) {
     if (currentSink) {
         currentSink(level, line);
-    } else if (level != LogLevel::Info) {
+    } else if (level >= LogLevel::Warning) {
         fmt::print(stderr, "{}: {}\n", LevelName(level), line);
     }
 }
@@ -28,6 +28,7 @@ void Format(LogLevel level, fmt::string_view format, fmt::format_args args) {
 
 std::string_view LevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug: return "debug";
         case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";

@@ -6,8 +6,9 @@
 #include <functional>
 #include <string_view>
 
-/// Normal play logs lines at `Error`. A `Fault` is a bug or missing content, and fails any play test.
-enum class LogLevel { Info, Warning, Error, Fault };
+/// `Debug` traces the routine steps of play, and `Info` reports what a player or tester may want to know. Normal play
+/// logs lines at `Error`. A `Fault` is a bug or missing content, and fails any play test.
+enum class LogLevel { Debug, Info, Warning, Error, Fault };
 
 /// The log of the process. Main thread only.
 namespace Log {
@@ -21,6 +22,10 @@ void Write(LogLevel level, std::string_view line);
 void Format(LogLevel level, fmt::string_view format, fmt::format_args args);
 std::string_view LevelName(LogLevel level);
 
+template <class... Args>
+void Debug(fmt::format_string<Args...> format, Args&&... args) {
+    Format(LogLevel::Debug, format, fmt::make_format_args(args...));
+}
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
     Format(LogLevel::Info, format, fmt::make_format_args(args...));

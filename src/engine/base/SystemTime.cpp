@@ -1,7 +1,7 @@
 // Where the C library's time_t has 32 bits by default (glibc on 32-bit ARM), these ask for its 64-bit time functions.
 // They must come before any header, so this file is built without the precompiled ones.
-#define _FILE_OFFSET_BITS 64
-#define _TIME_BITS 64
+#define _FILE_OFFSET_BITS 64  // NOLINT(bugprone-reserved-identifier): the C library reads these names
+#define _TIME_BITS 64         // NOLINT(bugprone-reserved-identifier): as above
 
 #include "engine/base/SystemTime.h"
 

@@ -11,14 +11,17 @@ class Command : public Object {
 public:
     /// Must lead to `Continue`, at once or later. One that throws is a fault, and the block goes on.
     virtual void OnEnter() { Continue(); }
+    // Empty for a command that holds nothing while it waits.
     /// The block has been stopped while it waited on this command.
     virtual void OnStopExecuting() {}
+    // Empty for a command that added no handler.
     /// After `Continue` and after `OnStopExecuting`: the place to remove handlers.
     virtual void OnExit() {}
 
     /// One line about the command, for logs and tools.
     virtual std::string GetSummary() const { return {}; }
     virtual Color GetButtonColor() const { return kWhite; }
+    // Empty for a command that starts no block.
     /// Appends the blocks that the command can start.
     virtual void GetConnectedBlocks(std::vector<Ref<Block>>& /*blocks*/) const {}
 

@@ -21,6 +21,7 @@ public:
     std::vector<Ref<Collider>> Overlapping() const;
 
     virtual bool ContainsLocal(Vec2 point) const = 0;
+    // A collider is never drawn: it only takes hits.
     void Draw(Painter&) final {}
 
     /// The centre, in the object's space.

@@ -44,7 +44,9 @@ private:
 
 /// A widget that a press selects.
 struct SelectionHandler {
+    // Empty for a widget that looks the same selected or not.
     virtual void OnSelectionChanged(bool /*selected*/) {}
+    // Empty for a widget that takes no keys.
     /// While it is selected, in each frame with keystrokes, before any `Tick` can see the keys.
     virtual void OnKeystrokes(Input&) {}
 };

@@ -104,6 +104,7 @@ private:
         Set(CURLOPT_WRITEDATA, this);
     }
 
+    // A request without a body sets nothing.
     void SetBody(std::monostate) {}
 
     void SetBody(const HttpFields& fields) { Set(CURLOPT_COPYPOSTFIELDS, EncodeFields(fields).c_str()); }

@@ -16,6 +16,7 @@ template <class... Args>
 class Callback {
 public:
     Callback() = default;
+    // An empty callback, as the default one: it holds no function.
     Callback(std::nullptr_t) {}
 
     template <class Function>

@@ -12,7 +12,7 @@ public:
     template <class Pointer>
     explicit MemberPointer(Pointer pointer) {
         static_assert(sizeof pointer <= sizeof bytes);
-        std::memcpy(bytes.data(), &pointer, sizeof pointer);
+        std::memcpy(bytes.data(), static_cast<const void*>(&pointer), sizeof pointer);
     }
 
     /// `Pointer` must be the type that was stored.

@@ -44,6 +44,7 @@ public:
     /// Where the data of this object, or of the template it was copied from, is written.
     Place DefinedAt() const { return definedAt; }
 
+    // Empty for an object whose described fields say all that the check needs.
     /// The content check calls this once all content is loaded. The object has not been woken.
     virtual void CheckContent(ContentCheck&) {}
 

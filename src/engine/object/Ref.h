@@ -16,6 +16,7 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
+    // An empty handle, as the default one.
     Ref(std::nullptr_t) {}
 
     template <class U>

@@ -11,6 +11,7 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 std::uint8_t ToByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative, and a half rounds up
     return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
 }
 

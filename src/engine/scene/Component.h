@@ -22,6 +22,7 @@ struct MemberOf<Member Owner::*> {
 /// An exception out of a hook is logged as a fault, and the game goes on.
 class Component : public Object {
 public:
+    // Each hook does nothing here: a component overrides only those it needs.
     /// Once, when the object is first active, even if the component is disabled.
     virtual void OnCreate() {}
     /// Each time the component becomes both enabled and active, and each time it stops being so.

@@ -72,6 +72,7 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
 
 std::vector<Ref<GameObject>> GameObject::Children() const {
     std::vector<Ref<GameObject>> snapshot;
+    snapshot.reserve(children.size());
     for (const auto& child : children) snapshot.emplace_back(child.get());
     return snapshot;
 }

@@ -150,6 +150,7 @@ private:
         std::vector<Object*> found;
         Search(TypeTest::For<T>(), scope, include, &found);
         std::vector<Ref<T>> result;
+        result.reserve(found.size());
         for (Object* component : found) result.push_back(Ref<T>::Cast(component));
         return result;
     }

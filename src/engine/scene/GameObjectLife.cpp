@@ -105,6 +105,7 @@ void GameObject::Destroy() {
 
 void GameObject::DestroyChildren() {
     std::vector<GameObject*> doomed;
+    doomed.reserve(children.size());
     for (const auto& child : children) doomed.push_back(child.get());
     DestroyTogether(doomed);
 }

@@ -44,6 +44,7 @@ public:
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
+        // A routine returns nothing: its end is all that its waiters see.
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
@@ -122,6 +123,7 @@ public:
 
     bool await_ready() const { return !IsRunning(); }
     void await_suspend(Routine::Frame routine) const;
+    // Waiting on a routine gives nothing back.
     void await_resume() const {}
 
 private:

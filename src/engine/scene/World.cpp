@@ -37,6 +37,7 @@ void World::Bury(std::unique_ptr<Object> object) {
 }
 
 void World::StartPending() {
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as a component that starts may make others, which join the list
     for (std::size_t i = 0; i < awaitingStart.size(); ++i) {
         Component* component = awaitingStart[i].Get();
         if (!component || !component->shown || component->stage == Component::Stage::Started) continue;
@@ -50,6 +51,7 @@ void World::StartPending() {
 void World::Run(Hook hook) {
     const auto& [name, method] = kHooks[static_cast<int>(hook)];
     const std::vector<Component*>& list = lists[static_cast<int>(hook)];
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as a hook may make components, which join the list
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i]->shown) list[i]->RunHook(name, method);
     }

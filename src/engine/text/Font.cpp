@@ -31,7 +31,7 @@ GlyphImage ToImage(const FT_BitmapGlyphRec& glyph) {
     // The clear margin keeps the edge smooth when the glyph is turned or sits between pixels.
     Bitmap bitmap({width + 2, height + 2}, Pixel::From(kWhite.WithAlpha(0)));
     for (int row = 0; row < height; ++row) {
-        const unsigned char* coverage = glyph.bitmap.buffer + row * glyph.bitmap.pitch;
+        const unsigned char* coverage = glyph.bitmap.buffer + static_cast<std::ptrdiff_t>(row) * glyph.bitmap.pitch;
         for (int x = 0; x < width; ++x) bitmap.At(x + 1, height - row).a = coverage[x];
     }
     return {std::move(bitmap), Vec2(glyph.left - 1, glyph.top - height - 1)};

@@ -89,9 +89,10 @@ const FontFace* Fonts::FindOrDefault(std::string_view name) {
 }
 
 const FontFace& Fonts::ForCharacter(char32_t code, const FontFace& preferred) {
+    // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter): callers pass a face of the cache, which outlives them
     if (preferred.Has(code)) return preferred;
     for (const std::string_view name : kFontsInOrder) {
         if (const FontFace* face = Find(name); face && face->Has(code)) return *face;
     }
-    return preferred;
+    return preferred;  // NOLINT(bugprone-return-const-ref-from-parameter): as above
 }

@@ -24,7 +24,8 @@ using Line = ShapedText::Line;
 /// The share of the spare room that goes to the left of and below the text.
 Vec2 Anchor(TextAlignment alignment) {
     const int index = static_cast<int>(alignment);
-    return {index % 3 * 0.5f, 1 - index / 3 * 0.5f};
+    const int row = index / 3;
+    return {index % 3 * 0.5f, 1 - row * 0.5f};
 }
 
 /// Where a character stands.

@@ -10,7 +10,8 @@ PerApp<std::vector<Ref<Canvas>>> shownCanvases;
 
 bool IsDrawnWithItsParent(const GameObject& object) {
     for (const auto& component : object.OwnedComponents()) {
-        if (typeid(*component) != typeid(Canvas)) continue;
+        const Component& each = *component;
+        if (typeid(each) != typeid(Canvas)) continue;
         return component->IsShown() && !static_cast<const Canvas&>(*component).overrideSorting;
     }
     return true;

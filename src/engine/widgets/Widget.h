@@ -28,6 +28,7 @@ struct WidgetState {
 /// picture and each hit test.
 class Widget : public Component {
 public:
+    // Empty for a widget that leaves drawing and hits to those below it as they are.
     /// Changes how this object and those below it are drawn or hit.
     virtual void Affect(WidgetState&) const {}
 };

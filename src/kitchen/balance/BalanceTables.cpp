@@ -1,7 +1,10 @@
 #include "kitchen/balance/BalanceTables.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Registry.h"
+#include "engine/base/Log.h"
 
 template <class T>
 std::optional<T> LevelTable<T>::AtLevel(const std::string& row, int level) const {

@@ -88,8 +88,8 @@ void StackIngredients::PopIngredient() {
     if (stackedIngredients.empty()) return;
     ReturnNewest();
     Validate();
-    Log::Info("Removed type {}", EnumName(currentIngredient.type));
-    Log::Info("Recipe count {}", recipeValidation->currentOrder.size());
+    Log::Debug("Removed type {}", EnumName(currentIngredient.type));
+    Log::Debug("Recipe count {}", recipeValidation->currentOrder.size());
 }
 
 void StackIngredients::ClearIngredients() {

@@ -34,7 +34,7 @@ void IngredientItemManager::OnCreate() {
 void IngredientItemManager::InitManager(const ProductData& data, Ref<ItemData> family, const Tables& withTables,
                                         Ref<GameObject> burst) {
     tables = withTables;
-    SetItem(data, std::move(family), tables.ratingInfo, std::move(burst));
+    SetItem(data, family, tables.ratingInfo, burst);
     SetData();
 }
 

@@ -36,7 +36,7 @@ void RecipeItemManager::InitManager(const ProductData& data, Ref<ItemData> famil
                                     Ref<GameObject> burst, std::string ratingVariable) {
     tables = withTables;
     ratingString = std::move(ratingVariable);
-    SetItem(data, std::move(family), tables.ratingInfo, std::move(burst));
+    SetItem(data, family, tables.ratingInfo, burst);
     SetData();
 }
 

@@ -44,8 +44,8 @@ void UpgradeRow::SetItem(const ProductData& data, Ref<ItemData> family, Ref<Rati
                          Ref<GameObject> burst) {
     item = data;
     store = family ? family->store : nullptr;
-    ratingInfo = std::move(levels);
-    particles = std::move(burst);
+    ratingInfo = levels;
+    particles = burst;
     guidProduct = item.itemInventoryVariable.SaveManagerId();
     guidLevel = item.extraVariable.empty() ? Guid{} : Guid::Parse(item.extraVariable.front()).value_or(Guid{});
     if (guidLevel.IsEmpty())

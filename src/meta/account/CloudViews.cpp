@@ -32,6 +32,7 @@ const ContentName kDeleteFailed{"string", "Cloud_DeleteFailed"};
 
 std::vector<std::string> ValuesOf(const std::vector<CloudItemsData>& items) {
     std::vector<std::string> values;
+    values.reserve(items.size());
     for (const CloudItemsData& item : items) values.push_back(item.value);
     return values;
 }

@@ -72,7 +72,7 @@ bool PopupCookbook::IsShownRow(int index) const {
 
 void PopupCookbook::ShowRow(DecorationItemManager& row, Ref<Sprite> sprite, const std::string& label) {
     row.Show(true);
-    row.Icon()->sprite = std::move(sprite);
+    row.Icon()->sprite = sprite;
     if (row.PriceText()) row.PriceText()->text = label;
     if (row.Lock()) row.Lock()->SetActive(false);
     row.enabled = true;

@@ -1,6 +1,9 @@
 #include "meta/daily/DailyRewardList.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/ContentCheck.h"
+#include "engine/base/Log.h"
 
 void DailyReward::Describe(Schema<DailyReward>& s) {
     s.Field("dailyRewardType", &DailyReward::dailyRewardType);
@@ -51,7 +54,7 @@ DailyReward DailyRewardList::RewardFor(int day, int furnitureLeft, int outfitsLe
     const bool outfitsGone = entry.dailyRewardType == DailyRewardType::Outfit && outfitsLeft <= 0;
     if (!furnitureGone && !outfitsGone) {
         if (entry.dailyRewardType == DailyRewardType::Furniture || entry.dailyRewardType == DailyRewardType::Outfit)
-            Log::Info("Left: {}", entry.dailyRewardType == DailyRewardType::Furniture ? furnitureLeft : outfitsLeft);
+            Log::Debug("Left: {}", entry.dailyRewardType == DailyRewardType::Furniture ? furnitureLeft : outfitsLeft);
         return entry;
     }
     if (const std::optional<DailyReward> coins = GetNearestReward(day, DailyRewardType::Coins)) return *coins;

@@ -100,7 +100,7 @@ void DailyRewardPopup::SetUIData() {
     currentDay.rewardIcon->SetEnabled(true);
     SetSlot(currentDay, currentReward);
     SetButtonsForToday();
-    Log::Info("Current reward day {}", claims);
+    Log::Debug("Current reward day {}", claims);
 
     const int slots = static_cast<int>(days.size());
     const int page = PageStart(claims, slots);
@@ -113,7 +113,7 @@ void DailyRewardPopup::SetUIData() {
 
 void DailyRewardPopup::SetButtonsForToday() {
     if (wasClaimed || DailyRewardSave::TodayRewardClaimed()) {
-        Log::Info("Today it's already claimed");
+        Log::Debug("Today it's already claimed");
         DisableClaimButton();
         DisableAdButton();
         return;
@@ -139,7 +139,7 @@ std::optional<DailyReward> DailyRewardPopup::GetNearestReward(int index, DailyRe
 void DailyRewardPopup::OnClaimReward() {
     if (wasClaimed || !HasRewards()) return;
     const int claims = DailyRewardSave::UserDailyClaim();
-    Log::Info("Give reward day {} {}", claims, currentReward.amount);
+    Log::Debug("Give reward day {} {}", claims, currentReward.amount);
     const Vec2 from = currentDay.rewardIcon->Owner().Position();
     currentDay.rewardIcon->SetEnabled(false);
 
@@ -189,7 +189,7 @@ void DailyRewardPopup::ClaimAndClose() {
 }
 
 void DailyRewardPopup::ClickOnReward() {
-    Log::Info("Click on daily reward");
+    Log::Debug("Click on daily reward");
 }
 
 void DailyRewardPopup::TapAdButton() {
@@ -205,7 +205,7 @@ void DailyRewardPopup::TapAdButton() {
 void DailyRewardPopup::WatchAd(const PlacementReward& /*placement*/, bool value) {
     if (!value) return;
     if (const Ref<KNGameManager> game = KNGameManager::Instance()) game->watchedAd = true;
-    Log::Info("Double reward");
+    Log::Debug("Double reward");
     doubleReward = true;
     OnClaimReward();
     doubleReward = false;

@@ -7,7 +7,7 @@ class Animator;
 class Button;
 class NStoreObject;
 class PopupMapManager;
-class ProductObject;
+struct ProductObject;
 class Text;
 
 /// One restaurant on the map: its stars, its lock while it is not owned, the button that sells it once the restaurant

@@ -41,18 +41,18 @@ std::optional<float> NewCustomerBFD::WaitBeforeShowing() const {
 void NewCustomerBFD::SetBfd(Ref<Sprite> sprite, std::string nameKey) {
     if (!restaurantManager) SetRestaurantManager();
     if (const std::optional<float> wait = WaitBeforeShowing()) {
-        StartRoutine(WaitToShowBFD(std::move(sprite), std::move(nameKey), *wait));
+        StartRoutine(WaitToShowBFD(sprite, std::move(nameKey), *wait));
         return;
     }
     customerNameTxt->text = Localized(nameKey);
-    customerImg->sprite = std::move(sprite);
+    customerImg->sprite = sprite;
     bfd->SetActive(true);
     Sounds::Play(Sounds::kReward);
 }
 
 Routine NewCustomerBFD::WaitToShowBFD(Ref<Sprite> sprite, std::string nameKey, float wait) {
     while (WaitBeforeShowing()) co_await Seconds{wait};
-    SetBfd(std::move(sprite), std::move(nameKey));
+    SetBfd(sprite, std::move(nameKey));
 }
 
 void NewCustomerBFD::ResetBfd() {

@@ -34,7 +34,7 @@ bool UnlockBFD::IsShowing() const {
 }
 
 void UnlockBFD::SetBfd(BfdType type, Ref<Sprite> sprite) {
-    unlockedItem->sprite = std::move(sprite);
+    unlockedItem->sprite = sprite;
     const std::string title = GetBfdString(type);
     for (const Ref<Text>& text : titleTexts) text->text = title;
     const std::string& key = StoreKey(type);

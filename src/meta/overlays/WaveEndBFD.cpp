@@ -77,7 +77,7 @@ void WaveEndBFD::ConsiderInterstitial() {
     if (!ads || !game || !ads->IsInterstitialAvaible() || game->watchedAd) return;
     const double since = Time::Elapsed() - game->timePrevAd;
     if (game->timePrevAd != 0 && since < kInterstitialSpacingSeconds) {
-        Log::Info("Seconds since the last interstitial: {}", since);
+        Log::Debug("Seconds since the last interstitial: {}", since);
         return;
     }
     Log::Info("SHOW INTERSTINITIAL");

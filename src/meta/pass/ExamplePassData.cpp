@@ -8,7 +8,7 @@ void ExamplePassReward::Describe(Schema<ExamplePassReward>& s) {
 }
 
 void ExamplePassReward::Claim() const {
-    Log::Info("Pass reward claimed: {} coins, {} cash", SoftCurrency, HardCurrency);
+    Log::Debug("Pass reward claimed: {} coins, {} cash", SoftCurrency, HardCurrency);
 }
 
 void ExamplePassData::Describe(Schema<ExamplePassData>& s) {

@@ -32,7 +32,7 @@ void ExamplePassRewardTier::Setup(int index, Ref<ExamplePassPopup> owner) {
 }
 
 void ExamplePassRewardTier::BaseRewardClicked() {
-    if (!popup->PassData->TryClaimBaseReward(rewardIndex)) return Log::Info("Can't claim reward");
+    if (!popup->PassData->TryClaimBaseReward(rewardIndex)) return Log::Debug("Can't claim reward");
     ShowState();
 }
 

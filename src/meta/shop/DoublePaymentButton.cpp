@@ -2,7 +2,6 @@
 
 #include "engine/Time.h"
 #include "engine/assets/ContentName.h"
-#include "engine/text/localization/Localization.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -28,23 +27,17 @@ void SetDoublePayment(bool on) {
     if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->SetDoublePaymentOn(on);
 }
 
-}  // namespace
-
-void DoublePaymentButton::Describe(Schema<DoublePaymentButton>& s) {
-    using Self = DoublePaymentButton;
-    s.Field("mainText", &Self::mainText).Required();
-    s.Field("adText", &Self::adText).Required();
-    s.Field("barFill", &Self::barFill).Required();
-    s.Field("adButton", &Self::adButton).Required();
-    s.Action("TapAdButton", &Self::TapAdButton);
+/// Minutes and seconds: "02:00", then "01:59" down to "00:01".
+std::string TimeLeft(int seconds) {
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
+}  // namespace
+
+DoublePaymentButton::DoublePaymentButton() : RewardedBoostButton(kCaptionKey, &TimeLeft) {}
+
 void DoublePaymentButton::OnCreate() {
-    idleManager = KNGameManager::IdleManager();
-    btn = adButton->GetComponent<Button>();
-    adButton->SetActive(false);
-    mainText->SetText(Localized(kCaptionKey));
-    ListenWhileAlive(Localization::Get().OnLanguageChanged, &DoublePaymentButton::ShowCaption);
+    RewardedBoostButton::OnCreate();
     ListenWhileAlive(*SpeedCookingButton::OnStart, &DoublePaymentButton::ShowButton);
     ListenWhileAlive(*SpeedCookingButton::OnFinish, &DoublePaymentButton::HideButton);
 }
@@ -76,8 +69,7 @@ void DoublePaymentButton::WatchAd(const PlacementReward&, bool completed) {
     KNAnalytics::Send("DoublePaymentAdWatched");
     SetDoublePayment(true);
     StartBonus();
-    isInUse = true;
-    RewardedOffer::ShowRunning(*adText, btn.Get());
+    ShowRunning();
 }
 
 void DoublePaymentButton::StartBonus() {
@@ -89,13 +81,6 @@ void DoublePaymentButton::StartBonus() {
     StartRoutine(EmptyBar(duration));
     if (const Ref<KelpParticles> particles = KNGameManager::Particles()) particles->PlayShine(true);
     StartRoutine(EndWithShine(duration));
-}
-
-Routine DoublePaymentButton::CountDown(float duration) {
-    for (int left = static_cast<int>(duration); left > 0; --left) {
-        mainText->SetText(fmt::format("{:02}:{:02}", left / 60, left % 60));
-        co_await Seconds{1};
-    }
 }
 
 Routine DoublePaymentButton::EmptyBar(float duration) {
@@ -116,15 +101,4 @@ Routine DoublePaymentButton::EndWithShine(float duration) {
     if (const Ref<KelpParticles> particles = KNGameManager::Particles()) particles->PlayShine(false);
     ResetButton();
     adButton->SetActive(false);
-}
-
-void DoublePaymentButton::ResetButton() {
-    StopAllRoutines();
-    isInUse = false;
-    RewardedOffer::ShowIdle(*mainText, Localized(kCaptionKey), *barFill, *adText, btn.Get());
-}
-
-void DoublePaymentButton::ShowCaption() {
-    // A running boost shows its countdown, and takes the caption up again when it ends.
-    if (!isInUse) mainText->SetText(Localized(kCaptionKey));
 }

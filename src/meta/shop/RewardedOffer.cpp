@@ -1,10 +1,6 @@
 #include "meta/shop/RewardedOffer.h"
 
 #include "core/hub/Marrow.h"
-#include "engine/scene/GameObject.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
 #include "restaurant/KNGameManager.h"
@@ -24,18 +20,6 @@ bool Show(ToolAdsManager::VideoCallback callback, std::string_view placement) {
 
 void MarkWatched() {
     if (const Ref<KNGameManager> game = KNGameManager::Instance()) game->watchedAd = true;
-}
-
-void ShowRunning(GameObject& adText, Button* button) {
-    adText.SetActive(false);
-    if (button) button->SetInteractable(false);
-}
-
-void ShowIdle(Text& caption, const std::string& text, Image& bar, GameObject& adText, Button* button) {
-    if (button) button->SetInteractable(true);
-    adText.SetActive(true);
-    bar.fillAmount = 1;
-    caption.SetText(text);
 }
 
 std::string Countdown(TimeSpan left) {

@@ -6,11 +6,6 @@
 #include "engine/assets/ContentName.h"
 #include "services/ads/ToolAdsManager.h"
 
-class Button;
-class GameObject;
-class Image;
-class Text;
-
 /// What every button that pays for a rewarded video does alike.
 namespace RewardedOffer {
 
@@ -21,10 +16,6 @@ inline const ContentName kNoVideoNote{"string", "Info_NoAdAvailable"};
 bool Show(ToolAdsManager::VideoCallback callback, std::string_view placement);
 /// Tells the game manager that a video was watched, which spares the player the next interstitial.
 void MarkWatched();
-/// The face of a HUD offer while the boost it bought runs: no video tag, and no second tap.
-void ShowRunning(GameObject& adText, Button* button);
-/// Its face at rest: the caption, a full bar, the video tag, and a button that takes taps.
-void ShowIdle(Text& caption, const std::string& text, Image& bar, GameObject& adText, Button* button);
 /// Hours, minutes and seconds, two digits each: "01:00:00".
 std::string Countdown(TimeSpan left);
 

@@ -50,7 +50,7 @@ bool QuestConditionManager::AnyItemUpgrade(std::string_view firstItems, std::str
     const std::vector<VariableBase*> restaurants = Restaurants();
     for (std::size_t index = 1; index < restaurants.size(); ++index) {
         const int number = static_cast<int>(index) + 1;
-        Log::Info("Restaurant at {} is restaurant {}", index, number);
+        Log::Debug("Restaurant at {} is restaurant {}", index, number);
         if (IntOf(*restaurants[index]) != 1) continue;
         if (AvailableItemUpgrade(number - 1, fmt::format("{}{}", items, number), fmt::format("{}{}", levels, number)))
             return true;

@@ -3,7 +3,7 @@
 #include "engine/object/Schema.h"
 
 enum class eInventoryType;
-class InventoryItemBase;
+struct InventoryItemBase;
 
 /// Names an item of an inventory by its `id` or, without one, by its `name`.
 struct NActivityInventoryItem {

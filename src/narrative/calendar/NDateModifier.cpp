@@ -8,6 +8,7 @@ namespace {
 std::vector<DateTime> DatesOf(const std::vector<NDateModifierGroup>& groups,
                               DateTime (NDateModifierGroup::*find)() const) {
     std::vector<DateTime> dates;
+    dates.reserve(groups.size());
     for (const NDateModifierGroup& group : groups) dates.push_back((group.*find)());
     return dates;
 }

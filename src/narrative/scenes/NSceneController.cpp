@@ -66,7 +66,7 @@ ActivityList NSceneController::ChooseActivities(const ActivityIds& overwrittenAc
     block.SetSeedStep(saved.SeedStepSinceLastLoad());
 
     const ActivityIds forced = onlyLoadOverwrittenActivities ? overwrittenActivities : saved.OverwrittenActivities();
-    const ActivityList activities = SelectActivities(forced, onlyLoadOverwrittenActivities);
+    ActivityList activities = SelectActivities(forced, onlyLoadOverwrittenActivities);
     if (!isReplay || !saved.HasOverwrittenActivitiesWithoutRandom()) return activities;
     return NActivitiesFilter(sceneData, saved.OverwrittenActivitiesWithoutRandom(), false).Filter(activities);
 }

@@ -84,7 +84,10 @@ int NSceneData::GetIdFromSceneName(std::string_view sceneName) {
 
 ActivityList NSceneData::FindActivitiesOfSystemType(const std::type_info& type) const {
     ActivityList found = activities;
-    std::erase_if(found, [&](const Ref<NActivityData>& activity) { return typeid(*activity.Get()) != type; });
+    std::erase_if(found, [&](const Ref<NActivityData>& activity) {
+        const NActivityData& data = *activity.Get();
+        return typeid(data) != type;
+    });
     return found;
 }
 

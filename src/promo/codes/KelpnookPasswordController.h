@@ -10,6 +10,7 @@ public:
 
     void CheckExistingRewardBundlesAndDo(const RewardResponse& reward) override;
     void CheckLocalCheats(const std::string& code, const std::optional<std::string>& parameter) override;
+    // No code hands out everything in this game.
     void HandOverEverythingCheat() override {}
     void GiveGems(const RewardResponseData& bundle) override;
     void GiveCoins(const RewardResponseData& bundle) override;

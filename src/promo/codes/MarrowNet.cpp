@@ -78,7 +78,7 @@ void NetState::SuccesfullCall(const std::string& response) {
 }
 
 void NetState::FailedCall(const std::string& error) {
-    Log::Info("WWW Error: {}", error);
+    Log::Warning("WWW Error: {}", error);
     FailedPromoEvent->Raise(error);
 }
 
@@ -88,6 +88,7 @@ std::string NetState::SlugKey(std::string_view s) {
     return key;
 }
 
+// It has no field that data sets.
 void MarrowNetActions::Describe(Schema<MarrowNetActions>&) {}
 
 void MarrowNetActions::OnCreate() {

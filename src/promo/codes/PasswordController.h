@@ -49,6 +49,7 @@ public:
 
     virtual void CheckExistingRewardBundlesAndDo(const RewardResponse& reward);
     virtual void CheckLocalCheats(const std::string& code, const std::optional<std::string>& parameter);
+    // The framework gives nothing for these three; a game's controller overrides those that it rewards.
     virtual void HandOverEverythingCheat() {}
     virtual void GiveGems(const RewardResponseData&) {}
     virtual void GiveCoins(const RewardResponseData&) {}

@@ -8,6 +8,7 @@
 #include "device/DataFolder.h"
 #include "device/Preferences.h"
 #include "device/Settings.h"
+#include "engine/App.h"
 #include "engine/Time.h"
 #include "engine/base/Files.h"
 #include "engine/base/NumberText.h"

@@ -48,7 +48,7 @@ std::string BFDTakeScreenshotAndShare::RandomMessage() const {
 
 void BFDTakeScreenshotAndShare::Share(const Bitmap& picture, Ref<CanvasGroup> toDisable) {
     const std::string message = RandomMessage();
-    if (!shareActions) return SocialShareState::ShareMedia(Caption(message), picture, std::move(toDisable), {});
+    if (!shareActions) return SocialShareState::ShareMedia(Caption(message), picture, toDisable, {});
     shareActions->TryShareMedia(message, Caption(message), picture);
     shareActions->BFDScreenCallBack(picture);
 }

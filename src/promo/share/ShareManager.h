@@ -12,6 +12,7 @@ class ShareManager : public MarrowToolManager {
 public:
     static void Describe(Schema<ShareManager>& s);
 
+    // Nothing to set up before the first shot.
     void Init() override {}
 
     void TakeFullScreenshoot();

@@ -21,7 +21,7 @@ void SocialShareState::SetSocialShareEnabled(bool enabled) {
 void SocialShareState::ShareMedia(const std::string& message, const Bitmap& texture, Ref<CanvasGroup> toDisable,
                                   Callback<ShareResult> resultCallback) {
     Log::Info("ShareMedia");
-    *canvasToDisable = std::move(toDisable);
+    *canvasToDisable = toDisable;
     ShareContent content{.title = "", .text = message, .file = texture.EncodePng(), .fileName = std::string(kFileName)};
     Service<ShareSheet>().Share(std::move(content), [resultCallback](ShareResult result) {
         if (const Ref<CanvasGroup> group = *canvasToDisable) {

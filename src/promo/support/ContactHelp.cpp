@@ -29,6 +29,7 @@ const std::string& SupportAddress() {
 std::string DeviceReport() {
     const DeviceFacts& device = Service<DeviceFacts>();
     const std::string lines[] = {
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one paragraph, split for the width of the page
         "The next information will help us understand your issue. "
         "You can delete any information that you don't feel comfortable sharing.",
         "",

@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 
+#include "engine/object/AppState.h"
 #include "engine/render/DebugLines.h"
 #include "engine/scene/GameObject.h"
 
@@ -135,7 +136,8 @@ void DrawCircle(const Pen& pen, Vec3 position, Vec3 up, float radius) {
     const Vec3 axis = Normalised(up) * radius;
     const auto [forward, right] = FrameAround(axis, radius);
     const auto at = [&](int step) {
-        const float theta = static_cast<float>(step * 360 / kCircleSteps) * kDegreesToRadians;
+        const int degrees = step * 360 / kCircleSteps;
+        const float theta = static_cast<float>(degrees) * kDegreesToRadians;
         return position + right * std::cos(theta) + forward * std::sin(theta);
     };
     for (int step = 1; step <= kCircleSteps; ++step) ring.Line(at(step - 1), at(step));
@@ -389,6 +391,7 @@ void Capsule(Vec3 start, Vec3 end, Color color, float radius) {
 void Capsule(Vec3 start, Vec3 end, float radius) {
     Capsule(start, end, kWhite, radius);
 }
+// The debug drawing draws no text, so a labelled point and a bracket draw nothing and keep nothing.
 void TextPoint(Vec3, std::string_view) {}
 void BracketIndicator(Vec3, Vec3, std::string_view, Color, float, float) {}
 

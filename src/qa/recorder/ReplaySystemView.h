@@ -38,5 +38,6 @@ private:
 /// Marks the part of the replay panel that deals with the server's macros.
 class ReplayFileControllerView : public Component {
 public:
+    // It has no field that data sets.
     static void Describe(Schema<ReplayFileControllerView>&) {}
 };

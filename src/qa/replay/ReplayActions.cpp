@@ -42,7 +42,7 @@ int ResolutionState::GetGreatestCommonDivisor(int a, int b) {
 ReplayNext WaitState::Handle(ReadReplayInputs& controller) {
     const float seconds = ReplayUtils::GetFloatTime(controller.macroArrayToActions);
     // Whole milliseconds, as the recorder measures them.
-    constexpr float kLongestWait = std::numeric_limits<std::int32_t>::max() / 1000.0f;
+    constexpr float kLongestWait = static_cast<float>(std::numeric_limits<std::int32_t>::max()) / 1000.0f;
     if (seconds >= kLongestWait) throw ReplayLineError("that wait is too long");
     const std::int32_t milliseconds = static_cast<std::int32_t>(seconds * 1000);
     controller.StartRoutine(controller.WaitTime(milliseconds / 1000.0, controller.ContinueLater(true)));

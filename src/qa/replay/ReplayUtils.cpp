@@ -1,9 +1,12 @@
 #include "qa/replay/ReplayUtils.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/base/NumberText.h"
 #include "engine/base/Strings.h"
+#include "engine/object/AppState.h"
 #include "engine/render/Screen.h"
 
 namespace ReplayUtils {

@@ -172,7 +172,7 @@ void KeyboardButtonKey::OnStart() {
         if (ButtonText) ButtonText->SetText(Char);
     } else if (BackspaceKey) {
         action = &KeyboardButtonKey::SetBack;
-    } else if (EnterKey) {
+    } else if (EnterKey) {  // NOLINT(bugprone-branch-clone): each key keeps its place in the order of precedence
         action = &KeyboardButtonKey::HideKeyboardEvent;
     } else if (MayusKey) {
         action = &KeyboardButtonKey::ToogleMinusMayus;

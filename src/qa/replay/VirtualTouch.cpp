@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "qa/replay/VirtualKeyBoard.h"
 
+// It has no field that data sets.
 void VirtualTouch::Describe(Schema<VirtualTouch>&) {}
 
 void VirtualTouch::TapAt(int index, Vec2 pos, bool isPressed) {

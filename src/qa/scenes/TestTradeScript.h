@@ -7,6 +7,7 @@ namespace Moorglade {
 /// A sample service handler for the trading catalogue: a service that names it logs "Buy" when it is bought.
 class testTradeScript : public OnTrade {
 public:
+    // It has no field that data sets.
     static void Describe(Schema<testTradeScript>&) {}
 
 private:

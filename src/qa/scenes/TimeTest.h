@@ -22,6 +22,7 @@ public:
     void GetTotalDays();
     void GetArrangedInfo();
     void GetCurrentBlock();
+    // The test scene binds a button to it that does nothing.
     void GetTotalBlockByPeriod() {}
 
 private:

@@ -48,7 +48,7 @@ void CustomerController::ToggleFood(bool status) {
     } else if (food) {
         ClearAwayFood();
     } else {
-        Log::Info("Toggle Food False: Food doesn't exist");
+        Log::Warning("Toggle Food False: Food doesn't exist");
     }
 }
 
@@ -61,7 +61,7 @@ void CustomerController::PutOutFood() {
     if (const auto dish = food->GetComponentInChildren<SpriteRenderer>(); dish && order) {
         dish->sprite = order->RecipeSprite();
     } else {
-        Log::Info("Toggle Food True: Food game object is incorrect");
+        Log::Warning("Toggle Food True: Food game object is incorrect");
     }
     foodParticles = pooler->SpawnFromPool(kFoodParticlesPool, food->Position());
     if (particlesPerTable) particlesPerTable->SetEatingParticles(*food);

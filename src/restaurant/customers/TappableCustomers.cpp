@@ -282,6 +282,7 @@ void StinkyCustomerController::SetEffect() {
 
 void StinkyCustomerController::OnPointerClick(const PointerEvent& event) {
     if (KNGameManager::KitchenIsOpen()) return;
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): once clean, it answers a tap as a plain customer would
     if (isClean) return CustomerController::OnPointerClick(event);
     UpdateTapsAndBar();
     SetParticles();

@@ -68,6 +68,7 @@ public:
 protected:
     void SetSittingBehaviour() override;
     void SetEatingBehaviour() override;
+    // A slow eater only takes its time: unlike the stinky and the wrecker, it does nothing to the room.
     void SetEffect() override {}
 
 private:

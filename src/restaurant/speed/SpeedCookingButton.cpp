@@ -3,7 +3,6 @@
 #include "engine/Time.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/ContentName.h"
-#include "engine/text/localization/Localization.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -25,23 +24,17 @@ const ContentName kCaptionKey{"string", "SpeedCooking_Caption"};
 const ContentName kBoostSound{"sound", "SFX_SpeedCooking"};
 constexpr float kEmptiestBar = 0.999f;
 
-}  // namespace
-
-void SpeedCookingButton::Describe(Schema<SpeedCookingButton>& s) {
-    using Self = SpeedCookingButton;
-    s.Field("mainText", &Self::mainText).Required();
-    s.Field("adText", &Self::adText).Required();
-    s.Field("barFill", &Self::barFill).Required();
-    s.Field("adButton", &Self::adButton).Required();
-    s.Action("TapAdButton", &Self::TapAdButton);
+/// A boost is a minute long, or little more: "00:60", then "00:59" down to "00:01".
+std::string SecondsLeft(int seconds) {
+    return fmt::format("00:{:02}", seconds);
 }
 
+}  // namespace
+
+SpeedCookingButton::SpeedCookingButton() : RewardedBoostButton(kCaptionKey, &SecondsLeft) {}
+
 void SpeedCookingButton::OnCreate() {
-    idleManager = KNGameManager::IdleManager();
-    btn = adButton->GetComponent<Button>();
-    adButton->SetActive(false);
-    mainText->SetText(Localized(kCaptionKey));
-    ListenWhileAlive(Localization::Get().OnLanguageChanged, &SpeedCookingButton::ShowCaption);
+    RewardedBoostButton::OnCreate();
     ListenWhileAlive(*NSceneManager::OnSceneIsReady, &SpeedCookingButton::HideButton);
 }
 
@@ -82,8 +75,7 @@ void SpeedCookingButton::WatchAd(const PlacementReward&, bool completed) {
     KNAnalytics::Send("SpeedCookingAdWatched");
     hideButtonRoutine.Stop();
     SpeedUpCooking();
-    isInUse = true;
-    RewardedOffer::ShowRunning(*adText, btn.Get());
+    ShowRunning();
 }
 
 void SpeedCookingButton::SpeedUpCooking() {
@@ -102,16 +94,9 @@ void SpeedCookingButton::SpeedUpCooking() {
     }
 
     const float duration = idleManager->SpeedCookingDuration();
-    StartRoutine(ShowTimer(duration));
+    StartRoutine(CountDown(duration));
     StartRoutine(EmptyBar(duration));
     StartRoutine(EndBoost(duration, keptOrderWait));
-}
-
-Routine SpeedCookingButton::ShowTimer(float duration) {
-    for (int left = static_cast<int>(duration); left > 0; --left) {
-        mainText->SetText(fmt::format("00:{:02}", left));
-        co_await Seconds{1};
-    }
 }
 
 Routine SpeedCookingButton::EmptyBar(float duration) {
@@ -128,21 +113,10 @@ Routine SpeedCookingButton::EndBoost(float duration, float keptOrderWait) {
     adButton->SetActive(false);
 }
 
-void SpeedCookingButton::ResetButton() {
-    StopAllRoutines();
-    isInUse = false;
-    RewardedOffer::ShowIdle(*mainText, Localized(kCaptionKey), *barFill, *adText, btn.Get());
-}
-
 void SpeedCookingButton::HideButton() {
     adButton->SetActive(false);
 }
 
 void SpeedCookingButton::CheckContent(ContentCheck& check) {
     if (adButton && !adButton->GetComponent<Button>()) check.Problem(*this, "its adButton has no Button");
-}
-
-void SpeedCookingButton::ShowCaption() {
-    // A running boost shows its countdown, and takes the caption up again when it ends.
-    if (!isInUse) mainText->SetText(Localized(kCaptionKey));
 }

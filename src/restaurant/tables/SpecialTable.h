@@ -86,6 +86,7 @@ private:
 /// A customer's meal at the special table: it waits, eats and leaves on the table's timers.
 class SpecialTableCustomerBehaviour : public Component {
 public:
+    // It has no field that data sets.
     static void Describe(Schema<SpecialTableCustomerBehaviour>&) {}
 
     void OnStart() override;

@@ -36,7 +36,7 @@ void QuillonOfferwall::OnStart() {
 void QuillonOfferwall::Subscribe() {
     OfferwallSdk& sdk = Sdk();
     sdk.onConnectSuccess.Add(this, &QuillonOfferwall::OnConnectSuccess);
-    sdk.onConnectFailure.Add(this, [] { Log::Info("Offerwall: connect failure"); });
+    sdk.onConnectFailure.Add(this, [] { Log::Warning("Offerwall: connect failure"); });
     sdk.onRequestSuccess.Add(this, &QuillonOfferwall::OnRequestSuccess);
     sdk.onRequestFailure.Add(this, &QuillonOfferwall::OnRequestFailure);
     sdk.onContentReady.Add(this, [](const std::string& placement) { Log::Info("Offerwall: {} is ready", placement); });
@@ -49,12 +49,13 @@ void QuillonOfferwall::Subscribe() {
     sdk.onPurchaseRequest.Add(this, acknowledge);
     sdk.onRewardRequest.Add(this, acknowledge);
     sdk.onBalance.Add(this, &QuillonOfferwall::OnBalance);
-    sdk.onBalanceFailure.Add(this, [](const std::string& error) { Log::Info("Offerwall: balance failed: {}", error); });
+    sdk.onBalanceFailure.Add(this,
+                             [](const std::string& error) { Log::Warning("Offerwall: balance failed: {}", error); });
     sdk.onEarnedCurrency.Add(this, &QuillonOfferwall::OnEarnedCurrency);
     const auto logAmount = [](const std::string& currency, int amount) {
         Log::Info("Offerwall: {} {} awarded or spent", amount, currency);
     };
-    const auto logFailure = [](const std::string& error) { Log::Info("Offerwall: currency failure: {}", error); };
+    const auto logFailure = [](const std::string& error) { Log::Warning("Offerwall: currency failure: {}", error); };
     sdk.onAwardCurrency.Add(this, logAmount);
     sdk.onAwardCurrencyFailure.Add(this, logFailure);
     sdk.onSpendCurrency.Add(this, logAmount);
@@ -81,7 +82,7 @@ void QuillonOfferwall::ShowOfferwall() {
         Log::Info("OPEN OFFERWALL 1");
         return;
     }
-    if (!Sdk().CreatePlacement(std::string(kPlacement))) return Log::Info("CANT CONNECT TO OFFERWALL");
+    if (!Sdk().CreatePlacement(std::string(kPlacement))) return Log::Warning("CANT CONNECT TO OFFERWALL");
     hasPlacement = true;
     Sdk().RequestContent(std::string(kPlacement));
     Log::Info("OPEN OFFERWALL 2");
@@ -96,7 +97,7 @@ void QuillonOfferwall::OnRequestSuccess(const std::string& placement) {
 }
 
 void QuillonOfferwall::OnRequestFailure(const std::string& placement, const std::string& error) {
-    Log::Info("Offerwall: the request for {} failed: {}", placement, error);
+    Log::Warning("Offerwall: the request for {} failed: {}", placement, error);
     if (placement == kPlacement) onOfferwallLoadedS.Raise();
 }
 

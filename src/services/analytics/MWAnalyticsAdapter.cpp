@@ -100,7 +100,7 @@ void MWAnalyticsAdapter::TrackAdImpressionEvent(const std::string& adSource, con
         {"ad_format", adFormat},     {"currency", "USD"},     {ValueParam, revenue},
         {"ad_name", adName},
     };
-    Log::Info("Analytics. {}: {}", AdImpressionEvent, ParametersAsJson(parameters));
+    Log::Debug("Analytics. {}: {}", AdImpressionEvent, ParametersAsJson(parameters));
     CountOneMore(TotalAdsWatchedProp);
     if (UsesCorbel()) CorbelManager::SendEvents(AdImpressionEvent, parameters);
 }

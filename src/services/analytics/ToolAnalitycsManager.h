@@ -10,6 +10,7 @@ public:
         s.Field("corbelManager", &ToolAnalitycsManager::corbelManager);
     }
 
+    // Nothing to set up: the backend's analytics starts on its own, and `Corbel` waits for it.
     void Init() override {}
     /// Empty until the backend's analytics has started.
     Ref<CorbelManager> Corbel() const { return CorbelManager::AnalyticsInitialized() ? corbelManager : nullptr; }

@@ -45,10 +45,10 @@ void LarkspurTracking::Describe(Schema<LarkspurTracking>& s) {
 }
 
 void LarkspurTracking::OnInit() const {
-    Log::Info("Larkspur has answered");
-    Log::Info("Larkspur is initialised");
+    Log::Debug("Larkspur has answered");
+    Log::Debug("Larkspur is initialised");
 }
 
 void LarkspurTracking::OnHide(bool isGameShown) const {
-    Log::Info("Larkspur {} the game", isGameShown ? "shows" : "hides");
+    Log::Debug("Larkspur {} the game", isGameShown ? "shows" : "hides");
 }

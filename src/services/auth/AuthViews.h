@@ -53,6 +53,7 @@ private:
     void OnEndEmailInsert(const std::string& email);
     void OnLogin();
     void OnLoginWithMoxley();
+    // Choosing Pippin changes nothing: the backend stays as it is.
     void OnLoginWithPippin() {}
     void OnRecoverPassword();
     void OnLoginSuccess();

@@ -33,6 +33,7 @@ public:
 /// Holds the sign-in of each provider for the whole game, and names the cloud's backend of each to the cloud manager.
 class MarrowAuthenticationManager : public Singleton<MarrowAuthenticationManager> {
 public:
+    // It has no field that data sets.
     static void Describe(Schema<MarrowAuthenticationManager>&) {}
 
     /// The games account keeps the cloud copy; the Pippin account is known, and keeps none.

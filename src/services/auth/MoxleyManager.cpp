@@ -78,9 +78,9 @@ void MoxleyManager::AuthenticateMoxley(bool silent) {
 }
 
 void MoxleyManager::OnMoxleySignIn(bool success) {
-    if (!success) return Log::Info("The sign-in to the games service failed");
+    if (!success) return Log::Warning("The sign-in to the games service failed");
     if (const std::optional<GamesPlayer> player = Service<GamesService>().LocalPlayer()) {
-        Log::Info("Welcome, {} ({})", player->displayName, player->id);
+        Log::Debug("Welcome, {} ({})", player->displayName, player->id);
         Prefs().SetInt(CloudUtils::kAlreadyLoggedKey, 1);
     }
     OnMoxleySignInEvent->Raise(nullptr);
@@ -163,13 +163,13 @@ void MoxleyManager::LinkCorbel(BackendSdk& auth, Callback<bool> done) {
         return Log::Error("LinkCorbel: the games service gave no server authorisation code");
     }
     const BackendCredential credential = auth.MoxleyCredential(code);
-    Log::Info("LinkCorbel: signing in to the backend with a credential of {}", credential.provider);
+    Log::Debug("LinkCorbel: signing in to the backend with a credential of {}", credential.provider);
     auth.SignInWithCredential(credential, [done](const BackendSignIn& result) {
         switch (result.status) {
             case BackendSignIn::Status::Canceled: Log::Error("LinkCorbel: the sign-in was cancelled"); break;
             case BackendSignIn::Status::Faulted: Log::Error("LinkCorbel: the sign-in failed: {}", result.error); break;
             case BackendSignIn::Status::Completed:
-                Log::Info("LinkCorbel: signed in as {} ({})", result.displayName, result.uid);
+                Log::Debug("LinkCorbel: signed in as {} ({})", result.displayName, result.uid);
                 break;
         }
         done(result.status == BackendSignIn::Status::Completed);

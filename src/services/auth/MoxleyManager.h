@@ -16,6 +16,7 @@ enum class SavedGameStatus;
 /// only starts the service when the scene wakes. Nothing here signs out.
 class MoxleyManager : public Component {
 public:
+    // It has no field that data sets.
     static void Describe(Schema<MoxleyManager>&) {}
 
     /// The one saved game of the player.
@@ -51,6 +52,7 @@ public:
 /// Starts the game account with the scene, and signs in again a player who did so on an earlier launch.
 class MoxleySetup : public Component {
 public:
+    // It has no field that data sets.
     static void Describe(Schema<MoxleySetup>&) {}
 
     void OnCreate() override;

@@ -113,10 +113,10 @@ void CorbelManager::SendEvents(std::string_view name, const AnalyticsParameters&
         all.insert(all.end(), parameters.begin(), parameters.end());
         if (*analyticsInitialized) {
             Service<BackendSdk>().LogEvent(name, all);
-            Log::Info("Analytic: {} Data: {}", name, ParametersAsJson(all));
+            Log::Debug("Analytic: {} Data: {}", name, ParametersAsJson(all));
         } else {
             FIFOEvents->emplace_back(name, std::move(all));
-            Log::Info("analyticsInitialized = false");
+            Log::Debug("analyticsInitialized = false");
         }
     });
 }

@@ -1,6 +1,7 @@
 #include "services/backend/GraphqlConfig.h"
 
 #include "device/Settings.h"
+#include "engine/object/AppState.h"
 
 void GraphqlOperation::Describe(Schema<GraphqlOperation>& s) {
     s.Field("name", &GraphqlOperation::name).Required();

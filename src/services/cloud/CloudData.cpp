@@ -1,6 +1,7 @@
 #include "services/cloud/CloudData.h"
 
 #include <charconv>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -82,7 +83,7 @@ CloudData::Comparison CloudData::CompareSaves() const {
     });
     const std::string cloudDate = date.empty() ? "0" : date;
     const std::optional<std::int64_t> parsed = ParseTicks(cloudDate);
-    if (!parsed) Log::Info("Error parsing date: ({})", date);
+    if (!parsed) Log::Warning("Error parsing date: ({})", date);
     const std::int64_t cloudTicks = parsed.value_or(0);
     const std::int64_t localTicks =
         SaveManager::GetPersistentVariable<DateTime>("System", "SaveDate", DateTime::FromTicks(cloudTicks)).Ticks();

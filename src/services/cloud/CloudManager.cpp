@@ -159,6 +159,7 @@ bool CloudManager::SetDownloadedDataToLocal(std::string_view text) {
     }
     // A part that cannot read its block must not leave the others holding half of a copy.
     std::vector<std::string> before;
+    before.reserve(parts.size());
     for (IDataCloud* part : parts) before.push_back(part->Serialize().second);
     for (const auto& [part, block] : blocks) {
         if (part->Deserialize(*block)) continue;
@@ -194,6 +195,7 @@ void CloudManager::CompareDownloaded() {
 void CloudManager::KeepCloudData() {
     std::vector<VariableBase>& variables = SaveManager::SaveScritableFile().Variables;
     std::vector<std::string> before;
+    before.reserve(variables.size());
     for (const VariableBase& variable : variables) before.push_back(variable.Value());
     if (!SaveManager::RestoreBackup(cloudData->saveManagerData)) {
         Log::Error("CloudManager: the cloud copy could not replace the local save");

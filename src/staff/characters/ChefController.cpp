@@ -39,7 +39,7 @@ void ChefController::Describe(Schema<ChefController>& s) {
 
 void ChefController::OnCreate() {
     KNNInteractionController::OnCreate();
-    Log::Info("{} - ChefController created", Owner().Name());
+    Log::Debug("{} - ChefController created", Owner().Name());
     // Until the first run is over, its blocks tell him when to cook and rest.
     if (KNTutorialManager::isTutorialFinished()) return ListenToTheGame();
     ListenWhileAlive(*FirstWaveTutorialBlock::OnBlockStarted, &ChefController::ResetChefTimer);

@@ -25,8 +25,8 @@ Routine LockBackKeyWhileRunning(Ref<MarrowFlowchart> flowchart) {
 
 void KNNInteractionController::OnPointerClick(const PointerEvent& event) {
     if (FindObjectOfType<MarrowSayDialog>()) return;
-    Log::Info("Tapped {}", Owner().Name());
-    Log::Info("Its flowchart: {}", flowchart ? flowchart->Owner().Name() : std::string("none"));
+    Log::Debug("Tapped {}", Owner().Name());
+    Log::Debug("Its flowchart: {}", flowchart ? flowchart->Owner().Name() : std::string("none"));
     const double elapsed = (Time::DeviceNow() - *Block::lastBlockExcecution).TotalSeconds();
     if (flowchart && event.pressed == &Owner() && (elapsed > kTapGuardSeconds || elapsed < 0)) {
         StartDialogue();

@@ -41,6 +41,7 @@ public:
     void RunAnimation(bool value);
     void AddToTotalDecorationsChanged() { ++totalDecorationsChanged; }
     void SendDecoAnalytic() const;
+    // Layouts may bind it, but the menu has no selection icon to move.
     void SetSelectionIcon(int /*position*/) {}
 
     Ref<Button> DecorationButton() const { return decorationButton; }

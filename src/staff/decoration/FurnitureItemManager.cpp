@@ -184,7 +184,7 @@ void FurnitureItemManager::OnClickPurchaseProduct(bool skinFurniture) {
         if (skinFurniture) {
             SelectItem();
         } else {
-            Log::Info("{}: {} is owned already", Owner().Name(), GetProductName());
+            Log::Debug("{}: {} is owned already", Owner().Name(), GetProductName());
         }
         return;
     }
@@ -192,7 +192,7 @@ void FurnitureItemManager::OnClickPurchaseProduct(bool skinFurniture) {
         PurchaseLastSelectedItem(false);
         return;
     }
-    Log::Info("{}: not enough money for {}", Owner().Name(), GetProductName());
+    Log::Debug("{}: not enough money for {}", Owner().Name(), GetProductName());
     OfferTheMissingMoney(SeasonalPrice(product) != nullptr);
 }
 

@@ -124,7 +124,7 @@ void PopupDecorationManager::OnClickItem(Ref<DecorationItemManager> itemManager)
         return;
     }
     if (!itemManager->enabled) {
-        Log::Info("{} is not on sale", itemManager->Owner().Name());
+        Log::Debug("{} is not on sale", itemManager->Owner().Name());
         return;
     }
     if (KNTutorialManager::IsGuiding()) KNTutorialManager::CallHideHandEvent();
@@ -170,7 +170,7 @@ void PopupDecorationManager::OnClickPurchaseProduct() {
             return;
         }
     }
-    Log::Info("{}: not enough money for {}", Owner().Name(), product.name());
+    Log::Debug("{}: not enough money for {}", Owner().Name(), product.name());
     Sounds::Play(Sounds::kPromoteBad);
 }
 

@@ -92,7 +92,7 @@ void EmployeeController::RebaseCooldown() {
     const DateTime now = NTimeManager::CurrentTime();
     if (CooldownResetDate() <= now) return;
     const double secondsLeft = (CooldownResetDate() - now).TotalSeconds();
-    Log::Info("{} - rest left: {:.0f} s", Owner().Name(), secondsLeft);
+    Log::Debug("{} - rest left: {:.0f} s", Owner().Name(), secondsLeft);
     if (RebasedCooldownEnd(CooldownResetDate(), now, cooldownTime) != CooldownResetDate()) SetCooldownResetTime();
 }
 
@@ -205,7 +205,7 @@ Routine EmployeeController::MoveFromRoom(Vec2 target, Callback<> onArrival) {
 }
 
 void EmployeeController::SetCooldownVisual() {
-    Log::Info("{} - cooldown visual", Owner().Name());
+    Log::Debug("{} - cooldown visual", Owner().Name());
     Alert()->SetActive(true);
     cooldownTimer->Owner().SetActive(true);
     AlertDots()->SetActive(false);
@@ -227,7 +227,7 @@ Routine EmployeeController::SetCooldownTimer() {
 }
 
 void EmployeeController::SetAtTableBehaviour() {
-    Log::Info("{} - Pending story", Owner().Name());
+    Log::Debug("{} - Pending story", Owner().Name());
     SetStoryVariable(HasPendingStory());
     SetInteractionState(true);
     SetTrigger(kSit);
@@ -236,7 +236,7 @@ void EmployeeController::SetAtTableBehaviour() {
 }
 
 void EmployeeController::SetCharacterStory() {
-    Log::Info("{} - story given, friendship {}", Owner().Name(), FriendshipLevel());
+    Log::Debug("{} - story given, friendship {}", Owner().Name(), FriendshipLevel());
     if (FriendshipLevel() != 0) {
         SetHasPendingStory(true);
         return;
@@ -318,9 +318,9 @@ void EmployeeController::OnPointerClick(const PointerEvent& event) {
 
 void EmployeeController::CheckQuest() const {
     const Ref<KNQuestManager> tasks = KNGameManager::Quest();
-    Log::Info("{} - CheckQuest, tutorial finished: {}, tasks active: {}, talk done: {}", Owner().Name(),
-              KNTutorialManager::isTutorialFinished(), tasks && tasks->IsThereTasksActive(),
-              tasks && tasks->IsActiveQuestComplete(Quest::TalkWithEmployee));
+    Log::Debug("{} - CheckQuest, tutorial finished: {}, tasks active: {}, talk done: {}", Owner().Name(),
+               KNTutorialManager::isTutorialFinished(), tasks && tasks->IsThereTasksActive(),
+               tasks && tasks->IsActiveQuestComplete(Quest::TalkWithEmployee));
     KNQuestManager::Report(Quest::TalkWithEmployee);
 }
 

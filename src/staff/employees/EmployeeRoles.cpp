@@ -242,19 +242,19 @@ void TasterEmployeeController::CleanScrapsSpot() {
 }
 
 void TasterEmployeeController::SendEmployeeToSideRoom() {
-    Log::Info("{} - Send employee, star tutorial shown: {}, pending: {}", Owner().Name(), isShowingStarTutorial,
-              HasTutoStar());
+    Log::Debug("{} - Send employee, star tutorial shown: {}, pending: {}", Owner().Name(), isShowingStarTutorial,
+               HasTutoStar());
     if (isShowingStarTutorial || HasTutoStar()) return;
     ClearEffect();
     SetInteractionState(true);
     ResetUses();
     SetCooldownResetTime();
     if (HasPendingStory() && IsEmployeesTableUnlocked() && HasStoryAvailable()) {
-        Log::Info("{} - Pending story", Owner().Name());
+        Log::Debug("{} - Pending story", Owner().Name());
         MoveEmployeeFromRoom(SitPos(), {this, &TasterEmployeeController::SetAtTableBehaviour});
         return;
     }
-    Log::Info("{} - Cannot send to table", Owner().Name());
+    Log::Debug("{} - Cannot send to table", Owner().Name());
     SetInCooldown(true);
     if (EmployeeRoomUnlocked()) {
         MoveEmployeeFromRoom(RestPos(), {this, &TasterEmployeeController::ArriveAtRest});
@@ -264,7 +264,7 @@ void TasterEmployeeController::SendEmployeeToSideRoom() {
 }
 
 void TasterEmployeeController::SetTutorialAlert(bool value) {
-    Log::Info("{} - SetTutorialAlert {}", Owner().Name(), value);
+    Log::Debug("{} - SetTutorialAlert {}", Owner().Name(), value);
     Alert()->SetActive(value);
     AlertDots()->SetActive(value);
     isShowingStarTutorial = value;
@@ -282,7 +282,7 @@ void TasterEmployeeController::SetTutorialAlert(bool value) {
 
 void TasterEmployeeController::OnPointerClick(const PointerEvent& event) {
     if (!HasTutoStar() || !AlertDots()->ActiveSelf()) return EmployeeController::OnPointerClick(event);
-    Log::Info("{} - OnPointerClick Taster Tutorial", Owner().Name());
+    Log::Debug("{} - OnPointerClick Taster Tutorial", Owner().Name());
     SetTutorialAlert(false);
     KNGameManager::FirstStarTut()->StartFlowchart();
     *PopupNavigationController::AllowBackButton = false;

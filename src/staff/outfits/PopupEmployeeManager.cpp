@@ -127,7 +127,7 @@ void PopupEmployeeManager::LoadItems() {
                 if (i < static_cast<int>(itemManagerAnimator.size()) && itemManagerAnimator[i])
                     itemManagerAnimator[i]->Play(kAppear);
             } else {
-                Log::Info("THIS item is not available {}, descriptionKey: {}", name, product->descriptionKey);
+                Log::Debug("THIS item is not available {}, descriptionKey: {}", name, product->descriptionKey);
             }
         }
     }
@@ -135,7 +135,7 @@ void PopupEmployeeManager::LoadItems() {
 
 void PopupEmployeeManager::OnClickItem(Ref<DecorationItemManager> cell) {
     if (!cell->enabled) {
-        Log::Info(" - This item is not enabled, it will not show its popup");
+        Log::Debug(" - This item is not enabled, it will not show its popup");
         return;
     }
     if (KNTutorialManager::IsGuiding()) KNTutorialManager::CallHideHandEvent();

@@ -74,7 +74,7 @@ void PopupRepairManager::OnShown() {
     const UnlockSideRoomSettings* room =
         hud && rooms ? rooms->SettingsFor(NSceneManager::LastLoadedSceneId(), hud->CameraPosition()) : nullptr;
     if (hud) hud->SetIsRepairPopupOpen(true);
-    Log::Info("{} - OnShown", Owner().Name());
+    Log::Debug("{} - OnShown", Owner().Name());
     ModalWithClosePopup::OnShown();
     if (!room) return Log::Fault("{}: the camera is in no side room of this restaurant", Owner().Name());
     sideRoomSettings = *room;
@@ -130,7 +130,7 @@ bool PopupRepairManager::Pay(CurrencyType currency, int amount) {
 }
 
 void PopupRepairManager::OnClickRepair() {
-    Log::Info("{} - OnClickRepair", Owner().Name());
+    Log::Debug("{} - OnClickRepair", Owner().Name());
     MainHudController* hud = Hud();
     if (RestaurantStars() < sideRoomSettings.requiredRating) {
         if (hud) hud->InfoPopup()->ShowFor(kStarsNote, PopupInfoController::kLongSeconds);
@@ -148,7 +148,7 @@ void PopupRepairManager::OnClickRepair() {
 }
 
 void PopupRepairManager::onClickPremiumRepair() {
-    Log::Info("{} - onClickPremiumRepair", Owner().Name());
+    Log::Debug("{} - onClickPremiumRepair", Owner().Name());
     if (!Pay(sideRoomSettings.premiumCurrency, sideRoomSettings.premiumCost)) {
         Sounds::Play(Sounds::kPromoteBad);
         return;

@@ -12,5 +12,5 @@ void GoodByeTutorialBlock::StartBlock() {
 }
 
 void GoodByeTutorialBlock::FinishBlock() {
-    Log::Info("{} - FinishGoodByeBlock", Owner().Name());
+    Log::Debug("{} - FinishGoodByeBlock", Owner().Name());
 }

@@ -100,7 +100,7 @@ Routine IdleTutorialBlock::DelayToSearchCustomers() {
 Routine IdleTutorialBlock::DelayHand() {
     co_await Seconds{kHandDelaySeconds};
     // The wave may still be walking in; the hand goes to a guest who can be served.
-    co_await Until{[this] { return SeatedCustomer() != nullptr; }};
+    co_await Until{[] { return SeatedCustomer() != nullptr; }};
     if (!firstCustomer || firstCustomer->State() != CustomerState::Sitting) firstCustomer = SeatedCustomer();
     if (!tapHand || !blockActive) co_return;
     tapHand->SetPosition(PointOf(*firstCustomer) + kHandOffset);

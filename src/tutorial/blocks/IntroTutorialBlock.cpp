@@ -16,7 +16,7 @@ void IntroTutorialBlock::StartBlock() {
 }
 
 void IntroTutorialBlock::FinishBlock() {
-    Log::Info("{} - FinishIntroBlock", Owner().Name());
+    Log::Debug("{} - FinishIntroBlock", Owner().Name());
 }
 
 Routine IntroTutorialBlock::StartConversation() {

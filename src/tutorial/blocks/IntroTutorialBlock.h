@@ -17,6 +17,7 @@ public:
     void FinishBlock();
     /// A burst of icons from the block to the currency bar, which adds nothing to the balance.
     void ThrowCurrencyParticles(CurrencyType type);
+    // The intro's flowchart calls it, and the first run leaves the HUD as it is.
     void HideAllUI() {}
 
 private:

@@ -34,5 +34,6 @@ public:
 /// Marks where an activity's tutorial hand stands; the hand itself is drawn by its children.
 class ActivityTutorialHand : public Component {
 public:
+    // It has no field that data sets.
     static void Describe(Schema<ActivityTutorialHand>&) {}
 };

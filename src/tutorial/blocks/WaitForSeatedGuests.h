@@ -6,6 +6,7 @@
 /// the player can see waiting.
 class WaitForSeatedGuests final : public Command {
 public:
+    // The command has no field that a flowchart sets.
     static void Describe(Schema<WaitForSeatedGuests>&) {}
 
     void OnEnter() override { StartRoutine(Hold()); }

@@ -99,6 +99,7 @@ void SetBeginningAnimation::CheckContent(ContentCheck& check) {
         animator->ExpectParameters(check, {triggerName});
 }
 
+// It has no field that data sets.
 void DisableObjectInTutorial::Describe(Schema<DisableObjectInTutorial>&) {}
 
 void DisableObjectInTutorial::OnShown() {

@@ -35,7 +35,7 @@ AudioId AudioManager::PlayMusicWithLoop(const AudioItemConfig& request, bool for
 }
 
 bool AudioManager::FadeOutMusicFor(Ref<AudioClip> clip, float decrement, float delay, const VoiceCallback& onReplaced) {
-    // By index, since the callback may add a voice.
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since the callback may add a voice
     for (std::size_t i = 0; i < _musicSources.size(); ++i) {
         AudioPoolItem& voice = _musicSources[i];
         if (!voice.Playing || !voice.source) continue;

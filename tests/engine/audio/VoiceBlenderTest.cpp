@@ -17,7 +17,7 @@ Voice Steady(std::uint64_t id) {
 }
 
 std::vector<float> Render(VoiceBlender& blender, const std::vector<Voice>& voices, int frames) {
-    std::vector<float> stereo(2 * frames);
+    std::vector<float> stereo(2 * static_cast<std::size_t>(frames));
     blender.SetVoices(voices);
     blender.Render(stereo);
     return stereo;
@@ -29,7 +29,7 @@ TEST(VoiceBlender, PitchAndTheDeviceRateSetHowLongASoundLasts) {
     voice.pitch = 2;
 
     const auto heard = std::ranges::count_if(Render(blender, {voice}, kRate), [](float s) { return s > 0.25f; });
-    EXPECT_NEAR(heard / 2, 2 * kRate / 10, 2);
+    EXPECT_NEAR(heard / 2, 2 * kRate / 10, 2);  // NOLINT(bugprone-integer-division): whole frames, on both sides
     EXPECT_EQ(std::ranges::max(Render(blender, {voice}, 100)), 0) << "a voice that is still listed does not restart";
 }
 

@@ -110,6 +110,7 @@ TEST_F(FlowchartTest, ACallerWaitsGoesOnOrEnds) {
 
 TEST_F(FlowchartTest, AStoppedBlockIsNotMovedOnByWhatItWaitedFor) {
     Start(R"("Init": ["Hold", {"Note": "a"}, {"Wait": 1}, {"Note": "b"}])");
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, as stopping the block drops the one it holds
     const Callback<> stale = *heldContinuation;
     chart->StopAllBlocks();
     chart->ExecuteBlock("Init");

@@ -188,6 +188,7 @@ TEST_F(PainterTest, AScreenOfWideBackdropsLeavesTheAtlasPageAtItsFirstSize) {
     const std::vector<PixelSize> sizes{{1600, 450}, {1600, 420}, {1600, 220}, {1900, 240},
                                        {1900, 200}, {600, 600},  {560, 260},  {320, 350}};
     std::vector<std::unique_ptr<Sprite>> pieces;
+    pieces.reserve(sizes.size());
     for (const PixelSize size : sizes) pieces.push_back(Sprite::FromBitmap(Bitmap(size, kBlue)));
     const Bitmap picture = Paint([&](Painter& painter) {
         for (std::size_t i = 0; i < sizes.size(); ++i) painter.DrawSprite(*pieces[i], {{0, 0}, sizes[i].ToVec2()});
@@ -207,6 +208,7 @@ TEST_F(PainterTest, SmallPiecesStackBesideTallOnesAndThePageStaysAtItsFirstSize)
         return Pixel{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8), 200, 255};
     };
     std::vector<std::unique_ptr<Sprite>> pieces;
+    pieces.reserve(sizes.size());
     for (std::size_t i = 0; i < sizes.size(); ++i) pieces.push_back(Sprite::FromBitmap(Bitmap(sizes[i], colorOf(i))));
     // Each piece in turn is drawn last, so that it is the one seen in the corner.
     for (const bool isReversed : {false, true}) {

@@ -268,7 +268,7 @@ TEST_F(CloudSavePlay, ASavedGameStaysInItsPlayersFolderWhateverTheNames) {
     StartDevice(0);
     for (const auto& [player, name] : std::vector<std::pair<std::string, std::string>>{
              {"../../x", "save"}, {"reef", "../../../etc/x"}, {"a/b", "c\\d"}, {"..", "."}, {"%2e%2e", "%2F"}}) {
-        SCOPED_TRACE(player + " " + name);
+        SCOPED_TRACE(fmt::format("{} {}", player, name));
         const std::filesystem::path file = LocalSavedGames::FileOf(player, name);
         EXPECT_EQ(file.parent_path().parent_path(), cloud.Path());
         for (const auto& part : file.lexically_relative(cloud.Path())) {

@@ -186,7 +186,7 @@ Json DefaultCheatCodes() {
          folder = folder.parent_path()) {
         const std::filesystem::path file = folder / "tools/server/cheats.json";
         if (const std::optional<std::string> text = ReadFile(file)) {
-            const Json codes = Json::ParseOrNull(*text);
+            Json codes = Json::ParseOrNull(*text);
             if (codes.IsObject()) return codes;
             std::cerr << "kelpnook-server: " << file << " is no JSON object\n";
             return nullptr;

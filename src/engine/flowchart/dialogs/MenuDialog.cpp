@@ -30,8 +30,8 @@ void ShowPrice(GameObject& area, const std::string& price) {
 /// The label is the button's first text.
 void ShowText(Button& button, const std::string& text) {
     const OptionText option = OptionText::Parse(text);
-    Log::Info("Check If Price: {}", text);
-    Log::Info("Has Price; {}", option.price.empty() ? 0 : 1);
+    Log::Debug("Check If Price: {}", text);
+    Log::Debug("Has Price; {}", option.price.empty() ? 0 : 1);
     if (const Ref<Text> label = button.GetComponentInChildren<Text>()) label->SetText(option.label);
     if (const Ref<GameObject> area = button.Owner().Find(kPriceArea)) ShowPrice(*area, option.price);
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/App.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 

@@ -75,6 +75,7 @@ std::vector<std::string> IndexObject::LanguageCodes(const std::vector<int>& indi
 std::vector<std::string> IndexObject::Column(std::string LanguageDefinition::*field,
                                              const std::vector<int>& indices) const {
     std::vector<std::string> column;
+    column.reserve(indices.empty() ? Language.size() : indices.size());
     for (const int index : indices) column.push_back(Language.at(index).*field);
     if (!indices.empty()) return column;
     for (const LanguageDefinition& definition : Language) column.push_back(definition.*field);

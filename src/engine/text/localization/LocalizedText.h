@@ -30,6 +30,7 @@ protected:
     virtual std::optional<TextHandle> FindText() const;
     /// `fallbackText` tells that the value is in the fallback language.
     virtual void SetText(const TextHandle& component, std::string value, bool fallbackText);
+    // Empty for a localizer that keeps the alignment of its text whatever the direction.
     virtual void UpdateAlignment(const TextHandle& /*component*/, TextDirection /*direction*/) {}
 
     template <class Kind>

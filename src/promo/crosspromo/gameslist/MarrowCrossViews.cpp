@@ -36,7 +36,7 @@ Ref<Image> MarrowCrossPictureView::image() {
 }
 
 void MarrowCrossPictureView::image(Ref<Image> value) {
-    _image = std::move(value);
+    _image = value;
     Refresh();
 }
 
@@ -98,7 +98,7 @@ Ref<Text> MarrowCrossGameName::text() {
 }
 
 void MarrowCrossGameName::text(Ref<Text> value) {
-    _text = std::move(value);
+    _text = value;
     Refresh();
 }
 
@@ -128,7 +128,7 @@ Ref<Button> MarrowCrossInstallButton::button() {
 }
 
 void MarrowCrossInstallButton::button(Ref<Button> value) {
-    _button = std::move(value);
+    _button = value;
     Refresh();
 }
 
@@ -158,4 +158,5 @@ void MarrowCrossGameObject::game(std::optional<MarrowGame> value) {
     if (installButton) installButton->game(_game);
 }
 
+// It has no field that data sets.
 void MarrowCrossGameTMName::Describe(Schema<MarrowCrossGameTMName>&) {}
