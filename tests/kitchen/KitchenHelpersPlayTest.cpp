@@ -12,7 +12,6 @@
 #include "kitchen/serving/OrdersCombo.h"
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "play/RestaurantPlay.h"
-#include "restaurant/waves/SessionManager.h"
 #include "save/SaveManager.h"
 
 namespace {
@@ -156,25 +155,12 @@ struct TasterCase {
 };
 
 /// Once befriended, the taster stands where the bin would be, in either kitchen.
-class TasterPlay : public RestaurantPlay, public testing::WithParamInterface<TasterCase> {
-protected:
-    void EnterRamenHouse() {
-        game.SetVar("Ratings:R1_Rating", "5");
-        game.SetVar(kOwnsRamenHouse, "1");
-        game.SetVar("BrokenItems:R2_MainBar_0", R"({"state":0,"waitTime":""})");
-        game.SetVar("User:MainBarRepaired_R2", "true");
-        // Its lesson would take only the ingredients that it points at.
-        game.SetVar("TutorialsExtras:R2_KitchenTutorialComplete", "True");
-        TravelToRamenHouse();
-        KNGameManager::SessionManager()->CancelWaves();
-        Customers().ResetSittingCustomers();
-    }
-};
+class TasterPlay : public RestaurantPlay, public testing::WithParamInterface<TasterCase> {};
 
 TEST_P(TasterPlay, StandsInForTheBinOnceBefriendedAndEatsWhatIsThrownAway) {
     const TasterCase& taster = GetParam();
     OpenEmpty();
-    if (taster.restaurant == 2) EnterRamenHouse();
+    if (taster.restaurant == 2) EnterMendedRamenHouse();
     game.SetVar(fmt::format("Staff:R{}_Taster_FriendshipLevel", taster.restaurant), std::to_string(taster.friendship));
     Seat();
     game.Tap("Chef(Clone)");

@@ -5,7 +5,6 @@
 #include "meta/catalogue/PopupCookbook.h"
 #include "meta/hud/MainHudController.h"
 #include "play/RestaurantPlay.h"
-#include "restaurant/waves/SessionManager.h"
 #include "staff/decoration/DecorationItemManager.h"
 #include "support/ShippedAssets.h"
 #include "ui/popups/PopupNavigationController.h"
@@ -182,15 +181,8 @@ TEST_F(CookbookPlay, ARecipeAddedToItsRestaurantsBundleIsInTheBook) {
     AddAsset("strings/en/new_recipe.json", R"({ "miso_egg": "Miso egg ramen", "miso_egg_description": "Soft." })");
 
     OpenEmpty();
-    game.SetVar("Ratings:R1_Rating", "5");
-    game.SetVar(kOwnsRamenHouse, "1");
-    game.SetVar("BrokenItems:R2_MainBar_0", R"({"state":0,"waitTime":""})");
-    game.SetVar("User:MainBarRepaired_R2", "true");
-    game.SetVar("TutorialsExtras:R2_KitchenTutorialComplete", "True");
     game.SetVar("RecipesR2:RecipesR2_9_miso_egg", "1");
-    TravelToRamenHouse();
-    KNGameManager::SessionManager()->CancelWaves();
-    Customers().ResetSittingCustomers();
+    EnterMendedRamenHouse();
     Seat("miso_normal");
     game.Tap("Chef(Clone)");
     game.Wait(0.6);

@@ -155,3 +155,15 @@ void RestaurantPlay::TravelToRestaurant(int scene) {
                10s);
     game.Until([&] { return !game.Sees("Curtain/Left"); }, 2s);
 }
+
+void RestaurantPlay::EnterMendedRamenHouse() {
+    game.SetVar("Ratings:R1_Rating", "5");
+    game.SetVar(kOwnsRamenHouse, "1");
+    game.SetVar("BrokenItems:R2_MainBar_0", R"({"state":0,"waitTime":""})");
+    game.SetVar("User:MainBarRepaired_R2", "true");
+    // Its lesson would take only the ingredients that it points at.
+    game.SetVar("TutorialsExtras:R2_KitchenTutorialComplete", "True");
+    TravelToRamenHouse();
+    KNGameManager::SessionManager()->CancelWaves();
+    Customers().ResetSittingCustomers();
+}

@@ -55,6 +55,9 @@ protected:
     /// opened.
     void TravelToRestaurant(int scene);
     void TravelToRamenHouse() { TravelToRestaurant(2); }
+    /// With restaurant 1's five stars, buys the ramen house with its main bar mended and its kitchen's lesson done,
+    /// travels there and calls its waves off, so that the test can bring whom it likes.
+    void EnterMendedRamenHouse();
     /// Waits for the overlay that introduces a customer at its first visit, and welcomes it.
     void MeetNewcomer();
 

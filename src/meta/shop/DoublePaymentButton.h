@@ -11,6 +11,7 @@ public:
 
     DoublePaymentButton();
 
+    void OnCreate() override;
     void OnShown() override;
 
     /// With the speed-cooking button. A running bonus goes on.
