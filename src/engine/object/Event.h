@@ -16,6 +16,8 @@ class EventAnchor {
 public:
     EventAnchor() = default;
     EventAnchor(const EventAnchor& /*other*/) {}
+    // An assigned event keeps the anchor that its handlers' holders watch.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing, from itself or from another
     EventAnchor& operator=(const EventAnchor& /*other*/) { return *this; }
 
     std::weak_ptr<const void> Watch() {
