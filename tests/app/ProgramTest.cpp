@@ -207,4 +207,38 @@ TEST_F(ProgramTest, TheContentCheckFindsEachNameThatTheGameLooksUpElsewhere) {
     }
 }
 
+TEST_F(ProgramTest, TheContentCheckFindsTheLevelsBlocksActivitiesAndRestaurantNamesThatCodeLooksUp) {
+    // Each case changes one shipped file, and names the file and text of the line where the check reports the gap.
+    struct Case {
+        std::string_view file;
+        std::string_view from;
+        std::string_view to;
+        std::string_view reportedIn;
+        std::string_view reportedAt;
+        std::string_view problem;
+    };
+    const Case cases[] = {
+        {"tables/Balance/Rating_Info.json", R"("scoreLvlUp_2": 40 })",
+         R"("scoreLvlUp_2": 40 }, { "rating": 6, "scoreLvlUp": 30, "scoreLvlUp_2": 48 })",
+         "tables/Balance/Rating_Info.json", "{",
+         "needs the Recipes_rewards column \"level6\"; there is none in assets/tables/Balance/Recipes_rewards.json"},
+    };
+    const std::filesystem::path source = FindAssetsFolder().parent_path();
+    const TemporaryFolder overlay;
+    for (const Case& each : cases) {
+        const std::string shipped = ReadFile(FindAssetsFolder() / each.file).value();
+        ASSERT_THAT(shipped, HasSubstr(each.from));
+        overlay.Write(each.file, Strings::Replace(shipped, each.from, each.to));
+    }
+    ChildProcess check = CheckContent({"--assets", overlay.Path()});
+    EXPECT_EQ(check.Wait(), 1);
+    const std::vector<std::string> lines = Strings::Split(check.Output(), '\n');
+    for (const Case& each : cases) {
+        const bool inCode = each.reportedIn.starts_with("src/");
+        const std::filesystem::path file = (inCode ? source : overlay.Path()) / each.reportedIn;
+        const std::string place = fmt::format("{}:{}: ", each.reportedIn, LineOf(file, each.reportedAt));
+        EXPECT_THAT(lines, Contains(AllOf(HasSubstr(place), HasSubstr(each.problem))));
+    }
+}
+
 }  // namespace
