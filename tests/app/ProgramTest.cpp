@@ -222,6 +222,11 @@ TEST_F(ProgramTest, TheContentCheckFindsTheLevelsBlocksActivitiesAndRestaurantNa
          R"("scoreLvlUp_2": 40 }, { "rating": 6, "scoreLvlUp": 30, "scoreLvlUp_2": 48 })",
          "tables/Balance/Rating_Info.json", "{",
          "needs the Recipes_rewards column \"level6\"; there is none in assets/tables/Balance/Recipes_rewards.json"},
+        {"flowcharts/FlowtaleFlowcharts/1006_Tutorial.json", R"("InitIntro": [)", R"("Introduction": [)",
+         "src/tutorial/blocks/IntroTutorialBlock.cpp", R"("InitIntro")",
+         "there is no flowchart block \"1006_Tutorial:InitIntro\""},
+        {"tables/Activities/Scene2/Tutorial.json", R"("id": 2002,)", R"("id": 2003,)",
+         "src/tutorial/later/MainBarTutorialController.h", "2002", "there is no activity \"2002\""},
     };
     const std::filesystem::path source = FindAssetsFolder().parent_path();
     const TemporaryFolder overlay;
