@@ -227,6 +227,10 @@ TEST_F(ProgramTest, TheContentCheckFindsTheLevelsBlocksActivitiesAndRestaurantNa
          "there is no flowchart block \"1006_Tutorial:InitIntro\""},
         {"tables/Activities/Scene2/Tutorial.json", R"("id": 2002,)", R"("id": 2003,)",
          "src/tutorial/later/MainBarTutorialController.h", "2002", "there is no activity \"2002\""},
+        {"tables/Items/Restaurants.json", R"("guid": "13264faf-b17f-485b-9ae7-60e7c38fff53" })",
+         R"("guid": "13264faf-b17f-485b-9ae7-60e7c38fff53" }, { "id": 2, "name": "R3", "cost": 20000 })",
+         "tables/Items/Restaurants.json", R"("R3")",
+         "the restaurant \"R3\" needs the variable \"Restaurants:R3_SecondRoomEnabled\""},
     };
     const std::filesystem::path source = FindAssetsFolder().parent_path();
     const TemporaryFolder overlay;
