@@ -7,6 +7,7 @@
 #include "dialogue/menu/MenuDialogButton.h"
 #include "dialogue/menu/TryBuy.h"
 #include "dialogue/registries/AssetRecords.h"
+#include "dialogue/registries/FlowchartBlock.h"
 #include "dialogue/registries/MarrowFlowchart.h"
 #include "dialogue/registries/NarrativeAssets.h"
 #include "dialogue/say/MarrowTypanim.h"
@@ -19,6 +20,15 @@ bool FlowchartExists(std::string_view key) {
     return record && record->GetAssetByKey(key);
 }
 
+/// "1006_Tutorial:InitIntro": the flowchart's key, then the block's name.
+bool FlowchartBlockExists(std::string_view name) {
+    const std::size_t separator = name.rfind(FlowchartBlock::kSeparator);
+    const Ref<FlowchartAssetRecord> record = NarrativeAssets::Flowcharts();
+    const Ref<Flowchart> flowchart =
+        record && separator != name.npos ? record->GetAssetByKey(name.substr(0, separator)) : nullptr;
+    return flowchart && flowchart->HasBlock(name.substr(separator + 1));
+}
+
 }  // namespace
 
 void RegisterDialogue(Registry& registry) {
@@ -28,4 +38,5 @@ void RegisterDialogue(Registry& registry) {
     registry.Add<MarrowMenuDialog, MenuDialogButton, KNMarrowMenuButton>();
     registry.Add<MarrowMenu, KNMarrowMenu, MarrowStoreMenu, TryBuy>();
     registry.AddNameKind("flowchart", {FlowchartExists});
+    registry.AddNameKind(std::string(FlowchartBlock::kNameKind), {FlowchartBlockExists});
 }

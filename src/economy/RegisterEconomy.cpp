@@ -15,6 +15,7 @@
 #include "economy/records/SkinData.h"
 #include "economy/tables/DerivedEconomy.h"
 #include "economy/tables/EconomyCheck.h"
+#include "economy/tables/RestaurantNames.h"
 #include "economy/unlocks/AdUnlocks.h"
 #include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/MiscUnlocks.h"
@@ -43,6 +44,11 @@ void RegisterEconomy(Registry& registry) {
     registry.Add<PageDragger, PantryLog, PantryLogPage, PantryLogSlot>();
     registry.Add<NStoreController, NItemStoreController, MarketStall, MarketStallItem>();
     registry.Add<RatingManager, RatingUI, RestaurantRating>();
+    AddRestaurantNames(registry, "variable", [](int restaurant) {
+        const std::string collection = std::string(RatingManager::kCollection) + ':';
+        return std::vector{collection + RatingManager::GetRatingVariable(restaurant),
+                           collection + RatingManager::GetPointsVariable(restaurant)};
+    });
     registry.Add<UnlocksManager, MiscUnlocks, CharactersToUnlock, RestaurantUnlockables>();
     registry.Add<AdUnlocks, StoryUnlocks>();
 }

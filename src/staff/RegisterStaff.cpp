@@ -1,5 +1,6 @@
 #include "staff/RegisterStaff.h"
 
+#include "economy/tables/RestaurantNames.h"
 #include "engine/assets/Registry.h"
 #include "staff/characters/ChefController.h"
 #include "staff/characters/EmployeeTimer.h"
@@ -27,6 +28,7 @@ void RegisterStaff(Registry& registry) {
                  PopupDecorationManager, PopupPurchase>();
     registry.Add<BrokenActivityController, AdRepair, BeltAnimationController>();
     registry.Add<SideRoomController, PopupRepairManager>();
+    AddRestaurantNames(registry, "variable", &BrokenActivityController::CounterVariables);
     RegisterOutfits(registry);
     registry.Add<EmployeeEffects, EmployeeController, AssistantEmployeeController, WaitressEmployeeController,
                  HandymanEmployeeController, ManagerEmployeeController, TasterEmployeeController>();

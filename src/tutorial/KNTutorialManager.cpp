@@ -5,6 +5,7 @@
 #include "device/Preferences.h"
 #include "device/notifications/SystemNotifications.h"
 #include "economy/catalogue/NStoreObject.h"
+#include "engine/assets/ContentId.h"
 #include "engine/widgets/Button.h"
 #include "meta/daily/DailyRewardsManager.h"
 #include "meta/hud/MainHudController.h"
@@ -37,9 +38,10 @@ constexpr double kAdWaveDelaySeconds = 0.5;
 constexpr std::size_t kFirstTables = 4;
 /// Zozizi leaves as the free play ends, and comes back as the taster.
 constexpr int kZoziziVisit = 1009;
-constexpr int kTaster = 1104;
-constexpr int kFirstEmployee = 1101;
-constexpr int kLastEmployee = 1106;
+const ContentId kTaster{"activity", 1104};
+/// The staff's activities, each brought in once the first run is over.
+const ContentId kEmployees[] = {{"activity", 1101}, {"activity", 1102}, {"activity", 1103},
+                                {"activity", 1104}, {"activity", 1105}, {"activity", 1106}};
 
 const PersistentVariable<bool> kFinished{"Tutorial:Finished_4070"};
 const PersistentVariable<bool> kLockPickMoney{"Tutorial:LockPickMoney"};
@@ -382,7 +384,7 @@ Routine KNTutorialManager::ChangeActivities() {
 }
 
 void KNTutorialManager::LoadAllEmployees() const {
-    for (int id = kFirstEmployee; id <= kLastEmployee; ++id) FirstRunSteps::LoadActivityIfAbsent(id);
+    for (const int id : kEmployees) FirstRunSteps::LoadActivityIfAbsent(id);
 }
 
 void KNTutorialManager::GiveFirstTables() const {

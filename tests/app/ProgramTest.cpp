@@ -207,4 +207,47 @@ TEST_F(ProgramTest, TheContentCheckFindsEachNameThatTheGameLooksUpElsewhere) {
     }
 }
 
+TEST_F(ProgramTest, TheContentCheckFindsTheLevelsBlocksActivitiesAndRestaurantNamesThatCodeLooksUp) {
+    // Each case changes one shipped file, and names the file and text of the line where the check reports the gap.
+    struct Case {
+        std::string_view file;
+        std::string_view from;
+        std::string_view to;
+        std::string_view reportedIn;
+        std::string_view reportedAt;
+        std::string_view problem;
+    };
+    const Case cases[] = {
+        {"tables/Balance/Rating_Info.json", R"("scoreLvlUp_2": 40 })",
+         R"("scoreLvlUp_2": 40 }, { "rating": 6, "scoreLvlUp": 30, "scoreLvlUp_2": 48 })",
+         "tables/Balance/Rating_Info.json", "{",
+         "needs the Recipes_rewards column \"level6\"; there is none in assets/tables/Balance/Recipes_rewards.json"},
+        {"flowcharts/FlowtaleFlowcharts/1006_Tutorial.json", R"("InitIntro": [)", R"("Introduction": [)",
+         "src/tutorial/blocks/IntroTutorialBlock.cpp", R"("InitIntro")",
+         "there is no flowchart block \"1006_Tutorial:InitIntro\""},
+        {"tables/Activities/Scene2/Tutorial.json", R"("id": 2002,)", R"("id": 2003,)",
+         "src/tutorial/later/MainBarTutorialController.h", "2002", "there is no activity \"2002\""},
+        {"tables/Items/Restaurants.json", R"("guid": "13264faf-b17f-485b-9ae7-60e7c38fff53" })",
+         R"("guid": "13264faf-b17f-485b-9ae7-60e7c38fff53" }, { "id": 2, "name": "R3", "cost": 20000 })",
+         "tables/Items/Restaurants.json", R"("R3")",
+         "the restaurant \"R3\" needs the variable \"Restaurants:R3_SecondRoomEnabled\""},
+    };
+    const std::filesystem::path source = FindAssetsFolder().parent_path();
+    const TemporaryFolder overlay;
+    for (const Case& each : cases) {
+        const std::string shipped = ReadFile(FindAssetsFolder() / each.file).value();
+        ASSERT_THAT(shipped, HasSubstr(each.from));
+        overlay.Write(each.file, Strings::Replace(shipped, each.from, each.to));
+    }
+    ChildProcess check = CheckContent({"--assets", overlay.Path()});
+    EXPECT_EQ(check.Wait(), 1);
+    const std::vector<std::string> lines = Strings::Split(check.Output(), '\n');
+    for (const Case& each : cases) {
+        const bool inCode = each.reportedIn.starts_with("src/");
+        const std::filesystem::path file = (inCode ? source : overlay.Path()) / each.reportedIn;
+        const std::string place = fmt::format("{}:{}: ", each.reportedIn, LineOf(file, each.reportedAt));
+        EXPECT_THAT(lines, Contains(AllOf(HasSubstr(place), HasSubstr(each.problem))));
+    }
+}
+
 }  // namespace

@@ -23,7 +23,7 @@ namespace {
 
 using AlertType = MainHudAlertsController::AlertType;
 
-constexpr std::string_view kRatings = "Ratings";
+constexpr std::string_view kRatings = RatingManager::kCollection;
 constexpr int kLocked = 0;
 constexpr int kUnlocked = 1;
 constexpr int kMet = 2;

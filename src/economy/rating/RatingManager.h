@@ -17,6 +17,8 @@ struct UnlockableIngredient;
 /// the `RestaurantRating` of the loaded scene, found again after each restaurant change.
 class RatingManager : public Component {
 public:
+    static constexpr std::string_view kCollection = "Ratings";
+
     static void Describe(Schema<RatingManager>& s);
 
     void OnCreate() override;

@@ -6,10 +6,14 @@
 #include "engine/assets/Registry.h"
 #include "engine/base/Log.h"
 
+std::string LevelColumn(int level) {
+    return fmt::format("level{}", level);
+}
+
 template <class T>
 std::optional<T> LevelTable<T>::AtLevel(const std::string& row, int level) const {
     try {
-        return At(row, fmt::format("level{}", level));
+        return At(row, LevelColumn(level));
     } catch (const std::out_of_range&) {
         Log::Fault("the table {} has nothing for {} at level {}", AssetName(), row, level);
         return std::nullopt;
@@ -21,11 +25,12 @@ void LevelTable<T>::CheckContent(ContentCheck& check) {
     if (table.InnerList().size() != table.Rows().size() * table.Columns().size()) {
         check.Problem(*this, "it needs one value for each row and column");
     }
-    const std::string kind = GetTypeInfo().name + " row";
+    const std::string& type = GetTypeInfo().name;
     for (const std::string& row : table.Rows()) {
         check.NoteName("string", row, DefinedAt());
-        check.Define(kind, row, DefinedAt());
+        check.Define(type + " row", row, DefinedAt());
     }
+    for (const std::string& column : table.Columns()) check.Define(type + " column", column, DefinedAt());
 }
 
 template class LevelTable<int>;
@@ -59,6 +64,13 @@ void Rating_InfoDefinition::Describe(Schema<Rating_InfoDefinition>& s) {
 
 void Rating_Info::Describe(Schema<Rating_Info>& s) {
     s.Field("rating_Info", &Rating_Info::records);
+}
+
+std::vector<std::string> Rating_Info::LevelColumns() const {
+    std::vector<std::string> columns;
+    columns.reserve(records.size());
+    for (int level = 0; level < std::ssize(records); ++level) columns.push_back(LevelColumn(level));
+    return columns;
 }
 
 void Ingredients_InfoDefinition::Describe(Schema<Ingredients_InfoDefinition>& s) {
@@ -98,4 +110,9 @@ void Ingredients_RatingRequired::Describe(Schema<Ingredients_RatingRequired>& s)
 void RegisterBalanceTables(Registry& registry) {
     registry.Add<Ingredients_Costs, Ingredients_RefreshRate, Ingredients_Uses, Recipes_Costs, Recipes_rewards>();
     registry.Add<Rating_Info, Ingredients_Info, Ingredients_RatingRequired>();
+    registry.AddReference<Rating_Info>(ColumnKind<Ingredients_Costs>(), &Rating_Info::LevelColumns);
+    registry.AddReference<Rating_Info>(ColumnKind<Ingredients_RefreshRate>(), &Rating_Info::LevelColumns);
+    registry.AddReference<Rating_Info>(ColumnKind<Ingredients_Uses>(), &Rating_Info::LevelColumns);
+    registry.AddReference<Rating_Info>(ColumnKind<Recipes_Costs>(), &Rating_Info::LevelColumns);
+    registry.AddReference<Rating_Info>(ColumnKind<Recipes_rewards>(), &Rating_Info::LevelColumns);
 }

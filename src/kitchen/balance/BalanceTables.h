@@ -18,7 +18,8 @@ public:
     /// A cell that the table lacks is a fault, and gives none.
     std::optional<T> AtLevel(const std::string& row, int level) const;
 
-    /// Its rows are the content check's names of the kind `RowKind<Table>()`, which the items that it serves need.
+    /// Its rows and columns are the content check's names of the kinds `RowKind<Table>()` and `ColumnKind<Table>()`,
+    /// which the items that it serves and the levels of `Rating_Info` need.
     void CheckContent(ContentCheck& check) override;
 
 protected:
@@ -30,6 +31,15 @@ template <class Table>
 std::string RowKind() {
     return TypeName(typeid(Table)) + " row";
 }
+
+/// The content check's kind of a table's columns: "Recipes_rewards column".
+template <class Table>
+std::string ColumnKind() {
+    return TypeName(typeid(Table)) + " column";
+}
+
+/// The column of a level table that holds a level: "level2".
+std::string LevelColumn(int level);
 
 /// Coins to raise an ingredient from a level to the next.
 class Ingredients_Costs : public LevelTable<float> {
@@ -81,10 +91,13 @@ struct Rating_InfoDefinition {
     int scoreLvlUp_2 = 0;
 };
 
-/// It has as many records as an ingredient or a recipe has levels.
+/// It has as many records as an ingredient or a recipe has levels, so the level tables need a column for each.
 class Rating_Info : public RecordTable<Rating_InfoDefinition> {
 public:
     static void Describe(Schema<Rating_Info>& s);
+
+    /// "level0" up to the highest level that an upgrade reaches.
+    std::vector<std::string> LevelColumns() const;
 };
 
 struct Ingredients_InfoDefinition {

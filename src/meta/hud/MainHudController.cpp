@@ -107,6 +107,10 @@ void MainHudController::CheckContent(ContentCheck& check) {
     if (decorTransition) decorTransition->ExpectParameters(check, {kEnter, kExit});
 }
 
+std::string MainHudController::SecondRoomVariable(int restaurant) {
+    return fmt::format("Restaurants:R{}_SecondRoomEnabled", restaurant);
+}
+
 void MainHudController::OnCreate() {
     ShowShopAlert(false);
     cameraPosition = CameraPoints::Center;
@@ -115,8 +119,7 @@ void MainHudController::OnCreate() {
     rightArrow->SetParent(safeArea, false);
     // The arrows are drawn showing: a launch where they may not show hides them.
     if (!ArrowsMayShow()) HideArrows(CameraPoints::All);
-    const std::string secondRoom = fmt::format("R{}_SecondRoomEnabled", NSceneManager::LastLoadedSceneId());
-    if (SaveManager::GetPersistentVariable("Restaurants", secondRoom, false))
+    if (SaveManager::GetPersistentVariable(SecondRoomVariable(NSceneManager::LastLoadedSceneId()), false))
         StartShowArrow(CameraPoints::Left, cameraMovementTime);
 
     CameraMovementController& camera = *KNGameManager::CameraMovement();

@@ -143,6 +143,8 @@ public:
     bool canShowAdButton = false;
 
     void CheckContent(ContentCheck& check) override;
+    /// The switch that shows a restaurant's arrow to its second room at launch, "Restaurants:R1_SecondRoomEnabled".
+    static std::string SecondRoomVariable(int restaurant);
 
 private:
     static bool MenuGateIsOpen();

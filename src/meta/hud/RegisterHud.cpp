@@ -2,6 +2,7 @@
 
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/SeasonCurrency.h"
+#include "economy/tables/RestaurantNames.h"
 #include "engine/assets/Registry.h"
 #include "meta/account/CloudViews.h"
 #include "meta/hud/MainHudAlertsController.h"
@@ -21,4 +22,6 @@ void RegisterHud(Registry& registry) {
                  ChangeTextIfMinor, CurrencySprites>();
     registry.Add<CurrencyController, SeasonCurrency>();
     registry.Add<CloudDataView, CloudDifferenceManager, ItemDifferenceView>();
+    AddRestaurantNames(registry, "variable",
+                       [](int restaurant) { return std::vector{MainHudController::SecondRoomVariable(restaurant)}; });
 }

@@ -37,23 +37,27 @@ void QuestConditionManager::Describe(Schema<QuestConditionManager>& s) {
 
 bool QuestConditionManager::AvailableTasks(const Quest& quest) const {
     if (quest == Quest::RepairDecoration) return AvailableRepairedDecorations();
-    if (quest == Quest::IngredientUpgrade)
-        return AnyItemUpgrade("Ingredients", "IngredientsLevelR1", "IngredientsR", "IngredientsLevelR");
-    if (quest == Quest::RecipeUpgrade) return AnyItemUpgrade("Recipes", "RecipesLevelR1", "RecipesR", "RecipesLevelR");
+    if (quest == Quest::IngredientUpgrade) return AnyItemUpgrade("Ingredients");
+    if (quest == Quest::RecipeUpgrade) return AnyItemUpgrade("Recipes");
     if (quest == Quest::PurchaseOutfit) return AvailableOutfits();
     return AvailableDecorations();
 }
 
-bool QuestConditionManager::AnyItemUpgrade(std::string_view firstItems, std::string_view firstLevels,
-                                           std::string_view items, std::string_view levels) const {
-    if (AvailableItemUpgrade(0, firstItems, firstLevels)) return true;
+QuestConditionManager::UpgradeLists QuestConditionManager::UpgradeCollections(std::string_view items, int restaurant) {
+    if (restaurant == 1) return {std::string(items), fmt::format("{}LevelR1", items)};
+    return {fmt::format("{}R{}", items, restaurant), fmt::format("{}LevelR{}", items, restaurant)};
+}
+
+bool QuestConditionManager::AnyItemUpgrade(std::string_view items) const {
+    const UpgradeLists first = UpgradeCollections(items, 1);
+    if (AvailableItemUpgrade(0, first.owned, first.levels)) return true;
     const std::vector<VariableBase*> restaurants = Restaurants();
     for (std::size_t index = 1; index < restaurants.size(); ++index) {
         const int number = static_cast<int>(index) + 1;
         Log::Debug("Restaurant at {} is restaurant {}", index, number);
         if (IntOf(*restaurants[index]) != 1) continue;
-        if (AvailableItemUpgrade(number - 1, fmt::format("{}{}", items, number), fmt::format("{}{}", levels, number)))
-            return true;
+        const UpgradeLists lists = UpgradeCollections(items, number);
+        if (AvailableItemUpgrade(number - 1, lists.owned, lists.levels)) return true;
     }
     return false;
 }

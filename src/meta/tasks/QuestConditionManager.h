@@ -33,11 +33,18 @@ public:
     static std::vector<VariableBase*> Restaurants();
     static std::vector<VariableBase*> EmployeesGameplayList() { return CollectionList("EmployeesGameplay"); }
     static std::vector<VariableBase*> BrokenDecorationsList() { return CollectionList("BrokenDecorations"); }
+    /// The save collections of a restaurant's owned items and of their levels.
+    struct UpgradeLists {
+        std::string owned;
+        std::string levels;
+    };
+    /// For `items` "Ingredients" or "Recipes": "IngredientsR2" and "IngredientsLevelR2", where restaurant 1 owns plain
+    /// "Ingredients".
+    static UpgradeLists UpgradeCollections(std::string_view items, int restaurant);
 
 private:
     /// Tries restaurant 1's lists, then those of each unlocked restaurant after it.
-    bool AnyItemUpgrade(std::string_view firstItems, std::string_view firstLevels, std::string_view items,
-                        std::string_view levels) const;
+    bool AnyItemUpgrade(std::string_view items) const;
 
     std::vector<std::string> ratings;
     std::vector<Ref<SkinData>> characterSkinData;

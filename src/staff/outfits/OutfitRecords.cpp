@@ -8,8 +8,23 @@
 
 namespace OutfitRecords {
 
+namespace {
+
+using enum EmployeesType;
+
+constexpr EmployeesType kStaff[] = {Chef, Waitress, Manager, Taster, Handyman, Assistant};
+
+}  // namespace
+
 std::string VariableName(int scene, EmployeesType kind) {
     return fmt::format("R{}_{}", scene, EnumName(kind));
+}
+
+std::vector<std::string> Variables(int scene) {
+    std::vector<std::string> names;
+    for (const EmployeesType kind : kStaff)
+        names.push_back(fmt::format("{}:{}", kCollection, VariableName(scene, kind)));
+    return names;
 }
 
 ReadResult Read(std::string_view collection, std::string_view name, EmployeeData& record) {

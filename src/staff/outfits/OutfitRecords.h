@@ -15,6 +15,8 @@ enum class ReadResult { Empty, Read, Unreadable };
 
 /// "R" + scene id + "_" + the kind's name.
 std::string VariableName(int scene, EmployeesType kind);
+/// The records of every kind of staff in a restaurant, "EmployeesGameplay:R1_Chef" and so on.
+std::vector<std::string> Variables(int scene);
 
 /// An unreadable text is a fault, and is left as it is, so that nothing saved is lost by writing over it.
 ReadResult Read(std::string_view collection, std::string_view name, EmployeeData& record);

@@ -149,12 +149,16 @@ BrokenItem BrokenActivityController::FreshRecord() {
     return {BrokenActivityState::Display, DateTime::Min().ToString()};
 }
 
-std::string BrokenActivityController::RunningName() {
-    return fmt::format("{}{}", kRunningPrefix, SceneId());
+std::string BrokenActivityController::RunningName(int restaurant) {
+    return fmt::format("{}{}", kRunningPrefix, restaurant);
 }
 
-std::string BrokenActivityController::StartedName() {
-    return fmt::format("{}{}", kStartedPrefix, SceneId());
+std::string BrokenActivityController::StartedName(int restaurant) {
+    return fmt::format("{}{}", kStartedPrefix, restaurant);
+}
+
+std::vector<std::string> BrokenActivityController::CounterVariables(int restaurant) {
+    return {fmt::format("{}:{}", kUser, RunningName(restaurant)), fmt::format("{}:{}", kUser, StartedName(restaurant))};
 }
 
 void BrokenActivityController::OnCreate() {
@@ -299,7 +303,7 @@ void BrokenActivityController::OnPointerClick(const PointerEvent&) {
         if (!descriptionKey.empty()) ShowNote(descriptionKey, kDescriptionSeconds);
         return;
     }
-    const int running = SaveManager::GetPersistentVariable(kUser, RunningName(), 0);
+    const int running = SaveManager::GetPersistentVariable(kUser, RunningName(SceneId()), 0);
     if (running >= topRepairLimit) {
         ShowNote(kLimitNote, kLimitNoteSeconds);
         return;
@@ -326,11 +330,12 @@ void BrokenActivityController::Purchase(int counter) {
     displayText->SetText("");
     SetShown(&displayText->Owner(), false);
 
-    const int started = SaveManager::GetPersistentVariable(kUser, StartedName(), 0);
+    const int started = SaveManager::GetPersistentVariable(kUser, StartedName(SceneId()), 0);
     waitTime = Time::DeviceNow().AddSeconds(RepairSeconds(started, IsCheatActive()));
-    SaveManager::SetPersistentVariable(kUser, RunningName(), counter + 1);
+    SaveManager::SetPersistentVariable(kUser, RunningName(SceneId()), counter + 1);
     kLastRepairEnd.SetValue(waitTime);
-    if (started < std::ssize(timers) - 1) SaveManager::SetPersistentVariable(kUser, StartedName(), started + 1);
+    if (started < std::ssize(timers) - 1)
+        SaveManager::SetPersistentVariable(kUser, StartedName(SceneId()), started + 1);
     SetActivityDataInSaveManager(BrokenActivityState::Fixing, waitTime);
     VerifyBrokenData();
     if (furnitureType == FurnitureType::MainBar && startRepairEvent->HasHandlers()) startRepairEvent->Raise();
@@ -374,8 +379,8 @@ Routine BrokenActivityController::Countdown() {
 
     FinishRepair();
     UnlockCharacter();
-    const int running = SaveManager::GetPersistentVariable(kUser, RunningName(), 0);
-    SaveManager::SetPersistentVariable(kUser, RunningName(), std::max(running - 1, 0));
+    const int running = SaveManager::GetPersistentVariable(kUser, RunningName(SceneId()), 0);
+    SaveManager::SetPersistentVariable(kUser, RunningName(SceneId()), std::max(running - 1, 0));
     countingDown = false;
 
     co_await RealSeconds{kAlertDelaySeconds};

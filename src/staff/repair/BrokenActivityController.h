@@ -108,6 +108,8 @@ public:
     bool VerifyNonBrokenActivity();
     BrokenActivityState GetStateofBrokenActivity() const;
     static bool IsCheatActive();
+    /// The saved counters of a restaurant's repairs, "User:FixesInProcess1" and "User:BrokenUnlocksCounter1".
+    static std::vector<std::string> CounterVariables(int restaurant);
 
     BrokenActivityState State() const { return state; }
     DateTime WaitTime() const { return waitTime; }
@@ -116,9 +118,9 @@ public:
 private:
     Routine Countdown();
     Routine ShowAdRoutine();
-    /// The repairs running in the current restaurant, and how many have been started there.
-    static std::string RunningName();
-    static std::string StartedName();
+    /// The repairs running in a restaurant, and how many have been started there.
+    static std::string RunningName(int restaurant);
+    static std::string StartedName(int restaurant);
     std::optional<BrokenItem> ReadRecord() const;
     /// The activities that hold the working furniture, as far as the scene has made them.
     std::vector<Ref<GameObject>> RepairedObjects() const;

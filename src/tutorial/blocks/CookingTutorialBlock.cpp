@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::string_view kDialogueBlock = "InitCooking";
+const FlowchartBlock kDialogueBlock{FirstRunSteps::kTutorialFlowchart, "InitCooking"};
 const ContentName kFirstDishHint{"string", "Gramps_Tutorial_6"};
 const ContentName kBoardHint{"string", "Gramps_Tutorial_7"};
 const ContentName kServeHint{"string", "Gramps_Tutorial_8_ALT"};

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogue/registries/FlowchartBlock.h"
 #include "engine/assets/ContentName.h"
 #include "engine/object/Ref.h"
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::string_view kStartBlock = "InitFirstWave";
+const FlowchartBlock kStartBlock{FirstRunSteps::kTutorialFlowchart, "InitFirstWave"};
 constexpr int kEnterKitchenStep = 4;
 
 }  // namespace

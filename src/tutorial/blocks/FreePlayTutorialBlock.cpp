@@ -12,6 +12,7 @@
 
 namespace {
 
+// Activities that the content may leave out: the free play goes on without them.
 constexpr int kPromoteActivity = 1011;
 constexpr int kFreePlayActivity = 1016;
 constexpr std::string_view kTalkBlock = "Init";

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::string_view kStoryBlock = "InitStory";
+const FlowchartBlock kStoryBlock{FirstRunSteps::kTutorialFlowchart, "InitStory"};
 
 }  // namespace
 

@@ -6,6 +6,12 @@
 #include "restaurant/KNGameManager.h"
 #include "tutorial/blocks/FirstRunSteps.h"
 
+namespace {
+
+const FlowchartBlock kIntroBlock{FirstRunSteps::kTutorialFlowchart, "InitIntro"};
+
+}  // namespace
+
 void IntroTutorialBlock::Describe(Schema<IntroTutorialBlock>& s) {
     s.Extends<TutorialBlockBase>();
     s.Action("HideAllUI", &IntroTutorialBlock::HideAllUI);
@@ -21,7 +27,7 @@ void IntroTutorialBlock::FinishBlock() {
 
 Routine IntroTutorialBlock::StartConversation() {
     co_await RealSeconds{kConversationDelaySeconds};
-    FirstRunSteps::Execute(FirstRunSteps::DialogueNamed(FirstRunSteps::kTutorialFlowchart), "InitIntro");
+    FirstRunSteps::Execute(FirstRunSteps::DialogueNamed(FirstRunSteps::kTutorialFlowchart), kIntroBlock);
 }
 
 void IntroTutorialBlock::ThrowCurrencyParticles(CurrencyType type) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/assets/ContentId.h"
 #include "engine/base/Log.h"
 #include "engine/flowchart/Flowchart.h"
 #include "meta/hud/MainHudController.h"
@@ -13,11 +14,12 @@
 
 namespace {
 
+// Taken out when the scene has them.
 constexpr int kTutorialDialogueActivity = 1006;
 constexpr int kChefArrivalActivity = 1007;
-constexpr int kZoziziIntroActivity = 1009;
-constexpr int kChefActivity = 1101;
-constexpr std::string_view kIntroBlock = "Zozizi_Intro";
+const ContentId kZoziziIntroActivity{"activity", 1009};
+const ContentId kChefActivity{"activity", 1101};
+const FlowchartBlock kIntroBlock{FirstRunSteps::kTasterFlowchart, "Zozizi_Intro"};
 constexpr std::string_view kTasterRecord = "R1_Taster";
 
 const PersistentVariable<int> kCoinsBalance{"Currency:Currency_0_coins"};

@@ -3,6 +3,7 @@
 #include "dialogue/registries/MarrowFlowchart.h"
 #include "dialogue/registries/NarrativeAssets.h"
 #include "economy/rating/RatingManager.h"
+#include "engine/assets/ContentId.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "narrative/activities/NActivityController.h"
 #include "narrative/scenes/NSceneController.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-constexpr int kTasterActivity = 1104;
+const ContentId kTasterActivity{"activity", 1104};
+const FlowchartBlock kTasterEntry{FirstRunSteps::kTasterFlowchart, MarrowFlowchart::kEntryBlock};
 const PersistentVariable<int> kSecondRestaurantBought{"13264faf-b17f-485b-9ae7-60e7c38fff53"};
 /// Buying the second restaurant first leaves nothing to tell about it.
 const PersistentVariable<bool> kSecondRestaurantPending{"89c7548a-3a6a-40b8-935d-158592f15877", true};
@@ -132,5 +134,5 @@ Routine TasterTutorial::RunDialogue() {
         Log::Fault("{}: the taster has no dialogue", Owner().Path());
         co_return;
     }
-    flowchart->ExecuteBlock(MarrowFlowchart::kEntryBlock);
+    flowchart->ExecuteBlock(kTasterEntry);
 }

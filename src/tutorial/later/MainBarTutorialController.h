@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/ContentId.h"
 #include "engine/scene/Component.h"
 
 class BasicCurtain;
@@ -13,9 +14,9 @@ class Animator;
 class MainBarTutorialController : public Component {
 public:
     /// Activities of restaurant 2: its broken main bar, the new chef's dialogue and the chef behind the bar.
-    static constexpr int kBrokenMainBar = 2460;
-    static constexpr int kNewChefDialogue = 2002;
-    static constexpr int kChef = 2101;
+    static inline const ContentId kBrokenMainBar{"activity", 2460};
+    static inline const ContentId kNewChefDialogue{"activity", 2002};
+    static inline const ContentId kChef{"activity", 2101};
 
     static void Describe(Schema<MainBarTutorialController>& s);
 
