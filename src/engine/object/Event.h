@@ -15,10 +15,10 @@ class Subscription;
 class EventAnchor {
 public:
     EventAnchor() = default;
-    EventAnchor(const EventAnchor& /*other*/) {}
+    EventAnchor(const EventAnchor& /*other*/) noexcept {}
     // An assigned event keeps the anchor that its handlers' holders watch.
     // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing, from itself or from another
-    EventAnchor& operator=(const EventAnchor& /*other*/) { return *this; }
+    EventAnchor& operator=(const EventAnchor& /*other*/) noexcept { return *this; }
 
     std::weak_ptr<const void> Watch() {
         if (!alive) alive = std::make_shared<char>();

@@ -51,9 +51,9 @@ TEST(CloudUtils, ARandomStringHasTheLengthAskedAndOnlyCharactersOfTheSet) {
     for (const char c : drawn) EXPECT_NE(kSet.find(c), std::string_view::npos) << c;
     EXPECT_EQ(CloudUtils::GenerateRandomString(1).size(), 1u);
     // Long draws reach well beyond the first handful of characters, and never the missing W.
-    const std::string long_ = CloudUtils::GenerateRandomString(4000);
-    EXPECT_GT(std::set<char>(long_.begin(), long_.end()).size(), 50u);
-    EXPECT_EQ(long_.find('W'), std::string::npos);
+    const std::string longDraw = CloudUtils::GenerateRandomString(4000);
+    EXPECT_GT(std::set<char>(longDraw.begin(), longDraw.end()).size(), 50u);
+    EXPECT_EQ(longDraw.find('W'), std::string::npos);
     EXPECT_NE(CloudUtils::GenerateRandomString(32), drawn);
 }
 
