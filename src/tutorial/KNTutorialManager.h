@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/tutorial/TutorialKeys.h"
 #include "engine/scene/Component.h"
 #include "save/PersistentVariable.h"
-#include "tutorial/framework/TutorialKeys.h"
 
 class IntroTutorialBlock;
 class FirstWaveTutorialBlock;

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
 #include "kitchen/KitchenManager.h"
+#include "kitchen/lessons/ExtraRecipesTutorial.h"
 #include "kitchen/recipes/Recipe.h"
 #include "kitchen/serving/DragOrder.h"
 #include "kitchen/serving/Order.h"
@@ -12,7 +13,6 @@
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerController.h"
 #include "tutorial/KNTutorialManager.h"
-#include "tutorial/later/ExtraRecipesTutorial.h"
 
 namespace {
 

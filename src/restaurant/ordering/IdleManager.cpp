@@ -5,7 +5,6 @@
 #include "engine/App.h"
 #include "engine/base/Random.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
@@ -13,6 +12,7 @@
 #include "restaurant/waves/SessionManager.h"
 #include "staff/employees/EmployeeEffects.h"
 #include "tutorial/KNTutorialManager.h"
+#include "ui/popups/PopupInfoController.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "staff/characters/KNNInteractionController.h"
 
-#include "dialogue/registries/MarrowFlowchart.h"
-#include "dialogue/say/MarrowSayDialog.h"
 #include "engine/flowchart/Block.h"
+#include "narrative/flowcharts/MarrowFlowchart.h"
+#include "narrative/flowcharts/MarrowSayDialog.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/popups/PopupNavigationController.h"
 

@@ -1,7 +1,6 @@
 #include "staff/employees/EmployeeController.h"
 
 #include "core/time/NTimeManager.h"
-#include "dialogue/registries/MarrowFlowchart.h"
 #include "economy/catalogue/GenericObject.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/unlocks/MiscUnlocks.h"
@@ -11,6 +10,7 @@
 #include "engine/base/Strings.h"
 #include "meta/quests/Quest.h"
 #include "meta/tasks/KNQuestManager.h"
+#include "narrative/flowcharts/MarrowFlowchart.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/RestaurantManager.h"
 #include "restaurant/movement/CharacterAnimations.h"

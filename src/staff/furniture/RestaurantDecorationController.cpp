@@ -10,7 +10,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/seats/TableAvailability.h"
 #include "staff/decoration/DecorationMenu.h"
@@ -18,6 +17,7 @@
 #include "staff/decoration/TradingManagerUI.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/particles/KelpParticles.h"
+#include "ui/popups/PopupInfoController.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "core/hub/Marrow.h"
 #include "economy/catalogue/GenericObject.h"
 #include "economy/catalogue/NStoreObject.h"
+#include "economy/currency/CurrencySprites.h"
 #include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/Time.h"
@@ -14,8 +15,6 @@
 #include "engine/text/localization/Localization.h"
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
-#include "meta/hud/widgets/CurrencySprites.h"
 #include "meta/tasks/KNQuestManager.h"
 #include "narrative/activities/NActivityController.h"
 #include "narrative/scenes/NSceneController.h"
@@ -26,10 +25,11 @@
 #include "services/ads/ToolAdsManager.h"
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/decoration/TradingManagerUI.h"
+#include "staff/repair/TutorialR2MainBar.h"
 #include "tutorial/KNTutorialManager.h"
-#include "tutorial/later/TutorialR2MainBar.h"
 #include "ui/audio/Sounds.h"
 #include "ui/particles/KelpParticles.h"
+#include "ui/popups/PopupInfoController.h"
 
 namespace {
 
