@@ -1,5 +1,6 @@
 #include "kitchen/serving/VerifyOrder.h"
 
+#include "core/hub/SceneManagers.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "kitchen/KitchenManager.h"
@@ -16,7 +17,6 @@
 #include "kitchen/serving/OrdersCombo.h"
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "meta/tasks/KNQuestManager.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerController.h"
 #include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
@@ -108,7 +108,7 @@ void VerifyOrder::Verify(bool fits) {
     kitchenManager->ResetPreparation();
     if (!fits) return WrongOrder();
     completedNormally = true;
-    const Ref<KNQuestManager> quests = KNGameManager::Quest();
+    const Ref<KNQuestManager> quests = SceneManagers::Get<KNQuestManager>();
     const OrderRef& served = orderBalloon->BalloonRecipe();
     if (quests && served && served->Recipe()) quests->RegisterRecipe(served->Recipe()->AssetName());
     SetAsCompletedOrder();
@@ -144,7 +144,7 @@ void VerifyOrder::WrongOrder() {
 }
 
 void VerifyOrder::CloseOrder() {
-    std::erase(KNGameManager::OrdersManager()->CustomerOrders(), orderBalloon->BalloonRecipe());
+    std::erase(SceneManagers::Get<OrdersManager>()->CustomerOrders(), orderBalloon->BalloonRecipe());
     StartRoutine(WaitToExit(kVerdictSeconds));
     kitchenManager->OrdersInKitchen()->StopCheckRoutine();
 }
@@ -173,7 +173,7 @@ void VerifyOrder::FinishExtraRecipe() {
 
 Routine VerifyOrder::WaitAndShowBalloon(Ref<OrderBalloon> balloonToShow) {
     co_await Seconds{kShowBalloonSeconds};
-    if (!KNGameManager::OrdersManager()->AreThereAnyOrders()) co_return;
+    if (!SceneManagers::Get<OrdersManager>()->AreThereAnyOrders()) co_return;
     balloonToShow->SetShown(true);
     balloonToShow->StartBalloon();
 }
