@@ -116,7 +116,6 @@ set(allowed_upward
     "services/ads/MedlarAds.cpp|cheats/server/CheatsManager.h|CheatsManager::CheckTesterSubscription, when the ads start and when the test suite is asked for"
     "services/ads/OfferwallPopups.cpp|economy/currency/CurrencyController.h|CurrencyController::AddCurrency, when the offerwall's reward popup pays"
     "services/ads/OfferwallPopups.cpp|meta/hud/MainHudController.h|MainHudController::Currency, the currency bar that the offerwall's reward popup pays into"
-    "services/ads/OfferwallPopups.cpp|restaurant/KNGameManager.h|KNGameManager::MainHud, the HUD whose currency bar the offerwall's reward popup pays into"
     "services/ads/OfferwallPopups.cpp|tutorial/KNTutorialManager.h|KNTutorialManager::isTutorialFinished, before an offerwall credit is offered"
     "services/ads/QuillonOfferwall.cpp|narrative/scenes/NSceneManager.h|NSceneManager::LastLoadedSceneId, kept as the offerwall's oldLevel"
     "staff/characters/ChefController.cpp|meta/hud/MainHudController.h|MainHudController::AdButton, whose video ends the chef's rest, and InfoPopup for his toast"
