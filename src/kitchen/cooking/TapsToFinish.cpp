@@ -1,6 +1,7 @@
 #include "kitchen/cooking/TapsToFinish.h"
 
 #include "core/hub/Marrow.h"
+#include "core/tutorial/FirstRun.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Collider.h"
@@ -12,7 +13,6 @@
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
 #include "restaurant/KNGameManager.h"
-#include "tutorial/KNTutorialManager.h"
 #include "tutorial/later/ExtraRecipesTutorial.h"
 #include "tutorial/later/TutorialRecipeCheck.h"
 #include "ui/audio/Sounds.h"
@@ -108,7 +108,7 @@ void TapsToFinish::StartCooking() {
     finishBar->Show();
     cookingFX->ClearParticles();
     StartRoutine(SetSingleTapFX());
-    if (!KNTutorialManager::isTutorialFinished()) KNGameManager::MainHud()->InfoPopup()->ClearText();
+    if (!FirstRun::IsFinished()) KNGameManager::MainHud()->InfoPopup()->ClearText();
 }
 
 Routine TapsToFinish::SetSingleTapFX() {

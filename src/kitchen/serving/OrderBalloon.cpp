@@ -1,5 +1,6 @@
 #include "kitchen/serving/OrderBalloon.h"
 
+#include "core/tutorial/FirstRun.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/render/Sprite.h"
@@ -11,7 +12,6 @@
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerController.h"
-#include "tutorial/KNTutorialManager.h"
 #include "tutorial/later/ExtraRecipesTutorial.h"
 
 namespace {
@@ -95,7 +95,7 @@ void OrderBalloon::SetOnExit() {
     } else {
         setToFinish = true;
     }
-    if (KNTutorialManager::isTutorialFinished()) ordersInKitchen->DisableKitchenIfSetToFinish();
+    if (FirstRun::IsFinished()) ordersInKitchen->DisableKitchenIfSetToFinish();
 }
 
 Routine OrderBalloon::RefillAfterCooldown() {

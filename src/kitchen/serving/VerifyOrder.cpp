@@ -1,5 +1,6 @@
 #include "kitchen/serving/VerifyOrder.h"
 
+#include "core/tutorial/FirstRun.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "kitchen/KitchenManager.h"
@@ -16,7 +17,6 @@
 #include "meta/tasks/KNQuestManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerController.h"
-#include "tutorial/KNTutorialManager.h"
 #include "tutorial/later/ExtraRecipesTutorial.h"
 #include "tutorial/later/KitchenTutorial.h"
 #include "ui/audio/Sounds.h"
@@ -116,7 +116,7 @@ void VerifyOrder::Verify(bool fits) {
 
 void VerifyOrder::SetAsCompletedOrder() {
     using enum CookingParticles::BalloonEffect;
-    if (!KNTutorialManager::isTutorialFinished()) KNTutorialManager::CallHideHandEvent();
+    if (!FirstRun::IsFinished()) FirstRun::CallHideHandEvent();
     if (kitchenManager->ExtraRecipesTutorialActive()) FinishExtraRecipe();
     if (kitchenManager->IsTutorialActive()) {
         const Ref<KitchenTutorial> lesson = kitchenManager->Tutorial();

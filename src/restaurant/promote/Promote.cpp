@@ -2,6 +2,7 @@
 
 #include "core/hub/Marrow.h"
 #include "core/time/NTimeManager.h"
+#include "core/tutorial/FirstRun.h"
 #include "device/Preferences.h"
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Button.h"
@@ -19,7 +20,6 @@
 #include "restaurant/waves/RestaurantSessionData.h"
 #include "restaurant/waves/SessionManager.h"
 #include "services/analytics/KNAnalytics.h"
-#include "tutorial/KNTutorialManager.h"
 #include "tutorial/blocks/FreePlayTutorialBlock.h"
 #include "ui/audio/Sounds.h"
 
@@ -84,7 +84,7 @@ void Promote::OnShown() {
 }
 
 void Promote::SetPromote() {
-    if (!KNTutorialManager::isTutorialFinished()) return;
+    if (!FirstRun::IsFinished()) return;
     if (PromoteCooldownHasPassed()) {
         ResetPromoteCaps();
     } else {
@@ -121,7 +121,7 @@ bool Promote::LineIsFull() const {
 }
 
 void Promote::PromotePressed() {
-    const bool guiding = KNTutorialManager::IsGuiding();
+    const bool guiding = FirstRun::IsGuiding();
     if (currentTaps == 0 && guiding) ReportTutorialStep("26_TapPromoteFirst", 26);
     ++currentTaps;
     if (tvButton) tvButton->SetActive(false);
@@ -150,10 +150,10 @@ void Promote::PromotePressed() {
     KNQuestManager::Report(Quest::Promote);
     if (guiding) {
         ReportTutorialStep("27_TapPromoteLast", 27);
-        KNTutorialManager::CallHideHandEvent();
+        FirstRun::CallHideHandEvent();
         if (button) button->SetInteractable(false);
         // The taster's free-play talk goes on to the free wave.
-        if (KNTutorialManager::IsFreePlayBlockActive()) {
+        if (FirstRun::IsFreePlayBlockActive()) {
             if (const Ref<FreePlayTutorialBlock> freePlay = FindObjectOfType<FreePlayTutorialBlock>()) {
                 freePlay->ThrowLAdDialog();
             }
@@ -175,7 +175,7 @@ void Promote::StartCooldown() {
 
 void Promote::SpawnCustomerAtRandom() {
     if (LineIsFull() || CapReached()) return;
-    if (!KNTutorialManager::IsGuiding()) {
+    if (!FirstRun::IsGuiding()) {
         const int taps = std::min(TapsToPromote() + 1, tapLimit);
         tapsToPromote.SetValue(taps);
         fillPercentage = 1.0f / static_cast<float>(std::max(1, taps));

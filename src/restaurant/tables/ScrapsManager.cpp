@@ -1,5 +1,6 @@
 #include "restaurant/tables/ScrapsManager.h"
 
+#include "core/tutorial/FirstRun.h"
 #include "engine/App.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/base/Random.h"
@@ -10,7 +11,6 @@
 #include "restaurant/KNGameManager.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "staff/decoration/DecorationMenu.h"
-#include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
@@ -72,7 +72,7 @@ void ScrapsManager::SetSpots(const std::vector<Ref<GameObject>>& points) {
 }
 
 void ScrapsManager::SetScraps() {
-    if (!KNTutorialManager::isTutorialFinished()) return;
+    if (!FirstRun::IsFinished()) return;
     if (Chance().Range(0, 100) > probabilityToAppear || !IsScrapSpotAvailable()) return;
     for (int count = Chance().Range(minScrapsToAppear, maxSimultaneousScraps); count > 0; --count) {
         if (!IsScrapSpotAvailable()) return;

@@ -21,7 +21,7 @@ public:
     enum class Category { Tables, WallDecorations, Doors, FloorDecorations, Floors, Walls, MainBar, KelpBelt, All };
 
     static void Describe(Schema<DecorationMenu>& s);
-    /// Whether the game's HUD is in decoration mode; false where there is no HUD.
+    /// Whether the game's HUD is in decoration mode; false in a scene without a menu.
     static bool IsModeOn();
 
     void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "staff/employees/EmployeeController.h"
 
 #include "core/time/NTimeManager.h"
+#include "core/tutorial/FirstRun.h"
 #include "dialogue/registries/MarrowFlowchart.h"
 #include "economy/catalogue/GenericObject.h"
 #include "economy/catalogue/NStoreObject.h"
@@ -20,7 +21,6 @@
 #include "staff/characters/EmployeeTimer.h"
 #include "staff/employees/EmployeeEffects.h"
 #include "staff/outfits/EmployeeSkinController.h"
-#include "tutorial/KNTutorialManager.h"
 
 namespace {
 
@@ -319,7 +319,7 @@ void EmployeeController::OnPointerClick(const PointerEvent& event) {
 void EmployeeController::CheckQuest() const {
     const Ref<KNQuestManager> tasks = KNGameManager::Quest();
     Log::Debug("{} - CheckQuest, tutorial finished: {}, tasks active: {}, talk done: {}", Owner().Name(),
-               KNTutorialManager::isTutorialFinished(), tasks && tasks->IsThereTasksActive(),
+               FirstRun::IsFinished(), tasks && tasks->IsThereTasksActive(),
                tasks && tasks->IsActiveQuestComplete(Quest::TalkWithEmployee));
     KNQuestManager::Report(Quest::TalkWithEmployee);
 }

@@ -2,6 +2,7 @@
 
 #include "cheats/game/KNCheats.h"
 #include "core/hub/Marrow.h"
+#include "core/tutorial/FirstRun.h"
 #include "core/utils/TesterTools.h"
 #include "economy/catalogue/GenericObject.h"
 #include "engine/animation/Animator.h"
@@ -16,7 +17,6 @@
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/decoration/PopupFurnitureManager.h"
 #include "staff/decoration/TradingManagerUI.h"
-#include "tutorial/KNTutorialManager.h"
 #include "ui/particles/KelpParticles.h"
 #include "ui/popups/PopupNavigationController.h"
 
@@ -155,7 +155,7 @@ void RestaurantDecorationController::OnPointerClick(const PointerEvent&) {
     if (animator && animator->HasState("Pointer_Tap")) animator->Play("Pointer_Tap");
     if (!GetTutorialConditions() || !isCustomizationOn) return;
     ReadRecord();
-    KNTutorialManager::CallHideHandEvent();
+    FirstRun::CallHideHandEvent();
     PopupNavigationController& stack = *Marrow::PopUp();
     const auto store = stack.GetPopup<PopupFurnitureManager>(kStorePopup);
     if (!store) return;
@@ -171,7 +171,7 @@ void RestaurantDecorationController::EnableDecorationButton() {
 }
 
 bool RestaurantDecorationController::GetTutorialConditions() const {
-    return KNTutorialManager::isTutorialFinished() || tutorialStep > 0;
+    return FirstRun::IsFinished() || tutorialStep > 0;
 }
 
 int RestaurantDecorationController::GetInventoryID() const {

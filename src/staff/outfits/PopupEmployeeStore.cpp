@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/tutorial/FirstRun.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/currency/CurrencyConverterController.h"
 #include "economy/rating/RatingManager.h"
@@ -22,7 +23,6 @@
 #include "staff/decoration/DecorationItemManager.h"
 #include "staff/decoration/TradingManagerUI.h"
 #include "staff/outfits/OutfitRecords.h"
-#include "tutorial/KNTutorialManager.h"
 #include "tutorial/ui/HandMaskUI.h"
 #include "ui/audio/Sounds.h"
 
@@ -108,7 +108,7 @@ void PopupEmployeeStore::LoadItems() {
     itemManagersReference->Owner().SetActive(true);
     for (std::size_t i = 0; i < data->skin.size(); ++i) LoadItem(data->skin[i], i);
     itemManagersReference->Owner().SetActive(false);
-    if (KNTutorialManager::IsGuiding() && kTutorialOutfit < itemManagers.size())
+    if (FirstRun::IsGuiding() && kTutorialOutfit < itemManagers.size())
         HandMaskUI::AimAll(handMaskUI, itemManagers[kTutorialOutfit]->Owner().Rectangle());
 }
 
@@ -186,7 +186,7 @@ void PopupEmployeeStore::OnClickItem(Ref<DecorationItemManager> cell) {
 }
 
 void PopupEmployeeStore::HideTutorialHand() const {
-    if (KNTutorialManager::IsGuiding()) KNTutorialManager::CallHideHandEvent();
+    if (FirstRun::IsGuiding()) FirstRun::CallHideHandEvent();
 }
 
 void PopupEmployeeStore::OnClickPurchaseProduct(Ref<DecorationItemManager> cell) {

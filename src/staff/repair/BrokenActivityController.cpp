@@ -1,6 +1,7 @@
 #include "staff/repair/BrokenActivityController.h"
 
 #include "core/hub/Marrow.h"
+#include "core/tutorial/FirstRun.h"
 #include "economy/catalogue/GenericObject.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/unlocks/CharactersToUnlock.h"
@@ -26,7 +27,6 @@
 #include "services/ads/ToolAdsManager.h"
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/decoration/TradingManagerUI.h"
-#include "tutorial/KNTutorialManager.h"
 #include "tutorial/later/TutorialR2MainBar.h"
 #include "ui/audio/Sounds.h"
 #include "ui/particles/KelpParticles.h"
@@ -318,7 +318,7 @@ void BrokenActivityController::OnPointerClick(const PointerEvent&) {
 }
 
 void BrokenActivityController::Purchase(int counter) {
-    KNTutorialManager::CallHideHandEvent();
+    FirstRun::CallHideHandEvent();
     if (const Ref<TutorialR2MainBar> barLesson = BarLesson()) barLesson->SetHandActiveStatus(1, false);
     Sounds::Play(Sounds::kRepairHammer);
     collider->SetEnabled(false);
@@ -359,7 +359,7 @@ void BrokenActivityController::FinishTimer() {
 
 Routine BrokenActivityController::Countdown() {
     countingDown = true;
-    if (KNTutorialManager::isTutorialFinished()) StartRoutine(ShowAdRoutine());
+    if (FirstRun::IsFinished()) StartRoutine(ShowAdRoutine());
     SetShown(currencySprite, false);
     SetShown(&displayText->Owner(), true);
     TimeSpan remaining = waitTime - Time::DeviceNow();
@@ -467,7 +467,7 @@ void BrokenActivityController::ToogleActivities(FurnitureType furniture, Togglea
             break;
         case ToggleableObject::All:
             ShowMain(true);
-            if (KNTutorialManager::IsGuiding() && !enabledInTutorial) break;
+            if (FirstRun::IsGuiding() && !enabledInTutorial) break;
             if (offered) {
                 collider->SetEnabled(true);
                 SetShown(display, true);
