@@ -1,6 +1,7 @@
 #include "kitchen/serving/VerifyOrder.h"
 
 #include "core/tutorial/FirstRun.h"
+#include "economy/progress/QuestProgress.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "kitchen/KitchenManager.h"
@@ -14,7 +15,6 @@
 #include "kitchen/serving/OrderBalloon.h"
 #include "kitchen/serving/OrdersCombo.h"
 #include "kitchen/serving/OrdersInKitchen.h"
-#include "meta/tasks/KNQuestManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerController.h"
 #include "tutorial/later/ExtraRecipesTutorial.h"
@@ -108,9 +108,8 @@ void VerifyOrder::Verify(bool fits) {
     kitchenManager->ResetPreparation();
     if (!fits) return WrongOrder();
     completedNormally = true;
-    const Ref<KNQuestManager> quests = KNGameManager::Quest();
     const OrderRef& served = orderBalloon->BalloonRecipe();
-    if (quests && served && served->Recipe()) quests->RegisterRecipe(served->Recipe()->AssetName());
+    if (served && served->Recipe()) QuestProgress::ReportRecipe(served->Recipe()->AssetName());
     SetAsCompletedOrder();
 }
 

@@ -4,6 +4,7 @@
 #include "core/time/NTimeManager.h"
 #include "core/tutorial/FirstRun.h"
 #include "device/Preferences.h"
+#include "economy/progress/QuestProgress.h"
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -11,7 +12,6 @@
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
 #include "meta/hud/widgets/PromoteReminder.h"
-#include "meta/tasks/KNQuestManager.h"
 #include "promo/rating/RateMeManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
@@ -147,7 +147,7 @@ void Promote::PromotePressed() {
     currentTaps = 0;
     fill->fillAmount = 0;
     SpawnCustomerAtRandom();
-    KNQuestManager::Report(Quest::Promote);
+    QuestProgress::Report(Quest::Promote);
     if (guiding) {
         ReportTutorialStep("27_TapPromoteLast", 27);
         FirstRun::CallHideHandEvent();

@@ -5,6 +5,7 @@
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/SeasonCurrency.h"
 #include "economy/currency/Wallet.h"
+#include "economy/progress/QuestProgress.h"
 #include "economy/rating/RatingManager.h"
 #include "economy/rating/RatingUI.h"
 #include "engine/animation/Animator.h"
@@ -15,7 +16,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/tasks/KNQuestManager.h"
 #include "restaurant/KNGameManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/PopupFurnitureManager.h"
@@ -226,7 +226,7 @@ void FurnitureItemManager::PurchaseLastSelectedItem(bool comesFromAd) {
     Show(coin, false);
     priceText->text.clear();
     if (cost > 0) Sounds::Play(Sounds::kReward);
-    KNQuestManager::Report(Quest::PurchaseDecoration);
+    QuestProgress::Report(Quest::PurchaseDecoration);
 }
 
 void FurnitureItemManager::AddRatingPoints(int cost) {

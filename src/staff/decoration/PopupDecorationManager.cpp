@@ -3,6 +3,7 @@
 #include "core/hub/Marrow.h"
 #include "core/tutorial/FirstRun.h"
 #include "economy/catalogue/NStoreObject.h"
+#include "economy/progress/QuestProgress.h"
 #include "economy/rating/RatingManager.h"
 #include "economy/rating/RatingUI.h"
 #include "engine/animation/Animator.h"
@@ -207,7 +208,7 @@ void PopupDecorationManager::PurchaseLastSelectedItem(bool comesFromAd) {
     const int price = cell.cost;
     cell.ShowCost(0);
     Sounds::Play(Sounds::kReward);
-    OnDecorationPurchased->Raise();
+    QuestProgress::Report(Quest::PurchaseDecoration);
     const Ref<RatingManager> rating = KNGameManager::Rating();
     if (!rating || !cell.Product()) return;
     const Ref<RatingUI> counter = ratingUI ? ratingUI : rating->MainRatingUI();

@@ -5,6 +5,7 @@
 #include "core/tutorial/FirstRun.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/currency/CurrencyConverterController.h"
+#include "economy/progress/QuestProgress.h"
 #include "economy/rating/RatingManager.h"
 #include "economy/rating/RatingUI.h"
 #include "economy/unlocks/MiscUnlocks.h"
@@ -16,7 +17,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/tasks/KNQuestManager.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
 #include "services/analytics/KNAnalytics.h"
@@ -230,6 +230,6 @@ void PopupEmployeeStore::PurchaseLastSelectedItem() {
         if (counter && rating->Rating() <= kStarsThatStillGrow)
             counter->SpawnParticlesFromButton(from, RatingManager::GetPointsToAdd(price));
     }
-    KNQuestManager::Report(Quest::PurchaseOutfit);
+    QuestProgress::Report(Quest::PurchaseOutfit);
     lastSelectedItemManager = nullptr;
 }

@@ -4,6 +4,7 @@
 #include "core/tutorial/FirstRun.h"
 #include "economy/catalogue/GenericObject.h"
 #include "economy/catalogue/NStoreObject.h"
+#include "economy/progress/QuestProgress.h"
 #include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/Time.h"
@@ -17,7 +18,6 @@
 #include "meta/hud/MainHudController.h"
 #include "meta/hud/PopupInfoController.h"
 #include "meta/hud/widgets/CurrencySprites.h"
-#include "meta/tasks/KNQuestManager.h"
 #include "narrative/activities/NActivityController.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
@@ -339,7 +339,7 @@ void BrokenActivityController::Purchase(int counter) {
     SetActivityDataInSaveManager(BrokenActivityState::Fixing, waitTime);
     VerifyBrokenData();
     if (furnitureType == FurnitureType::MainBar && startRepairEvent->HasHandlers()) startRepairEvent->Raise();
-    KNQuestManager::Report(Quest::RepairDecoration);
+    QuestProgress::Report(Quest::RepairDecoration);
 }
 
 Ref<TutorialR2MainBar> BrokenActivityController::BarLesson() const {
