@@ -11,6 +11,7 @@
 #include "app/driver/Driver.h"
 #include "cheats/game/KNCheats.h"
 #include "core/pooling/GOPooler.h"
+#include "core/tutorial/TutorialManager.h"
 #include "device/Preferences.h"
 #include "device/ads/PlaceholderAd.h"
 #include "engine/Engine.h"
@@ -22,7 +23,6 @@
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/seats/TableAvailability.h"
 #include "save/SaveManager.h"
-#include "tutorial/framework/TutorialManager.h"
 
 namespace {
 

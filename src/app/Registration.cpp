@@ -2,6 +2,7 @@
 
 #include "cheats/RegisterCheats.h"
 #include "core/RegisterCore.h"
+#include "core/tutorial/RegisterTutorialFramework.h"
 #include "device/RegisterDevice.h"
 #include "dialogue/RegisterDialogue.h"
 #include "dialogue/RegisterStory.h"
@@ -28,7 +29,6 @@
 #include "services/auth/RegisterAuth.h"
 #include "staff/RegisterStaff.h"
 #include "tutorial/RegisterTutorial.h"
-#include "tutorial/framework/RegisterTutorialFramework.h"
 #include "tutorial/later/RegisterLaterTutorials.h"
 #include "ui/audio/RegisterGameAudio.h"
 #include "ui/camera/RegisterCamera.h"
@@ -47,6 +47,7 @@ Registry RegisterEveryFolder() {
     RegisterSave(registry);
     RegisterLocalization(registry);
     RegisterCore(registry);
+    RegisterTutorialFramework(registry);
     RegisterCamera(registry);
     RegisterFlyingIcons(registry);
     RegisterUiComponents(registry);
@@ -64,7 +65,6 @@ Registry RegisterEveryFolder() {
     RegisterTasks(registry);
     RegisterDaily(registry);
     RegisterPass(registry);
-    RegisterTutorialFramework(registry);
     RegisterServices(registry);
     RegisterAuth(registry);
     RegisterNarrative(registry);

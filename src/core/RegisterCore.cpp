@@ -11,6 +11,7 @@
 #include "core/keys/VarCheckerData.h"
 #include "core/pooling/BasicObjectMovement.h"
 #include "core/pooling/GOPooler.h"
+#include "core/privacy/GDPRPopUp.h"
 #include "core/startup/BasicSetupData.h"
 #include "core/startup/KNSplashScreenController.h"
 #include "core/startup/SplashSceneLoader.h"
@@ -27,6 +28,7 @@ void RegisterCore(Registry& registry) {
     registry.Add<GameEvent, GameEventListener, IntGameEventListener, CustomGameEvent<int>>();
     registry.Add<EventsList, StagekitEventSummoner, StagekitEventInvoker>();
     registry.Add<GOPooler, BasicObjectMovement>();
+    registry.Add<GDPRPopUp>();
     registry.Add<AnimationEnd, ButtonResizer, ChangeTransformDependingScreenOrientation>();
     registry.Add<VarCheckerData, GameNameData, iOSPostProcessBuildData, SplashImageData, SorrelKeysData>();
     registry.AtStartup(NTimeManager::ClearQueue);

@@ -1,6 +1,5 @@
 #include "dialogue/RegisterStory.h"
 
-#include "dialogue/MarrowCharacter.h"
 #include "dialogue/activities/AppearDateCommands.h"
 #include "dialogue/activities/SceneCommands.h"
 #include "dialogue/commands/AnalyticsCommands.h"
@@ -9,7 +8,6 @@
 #include "dialogue/commands/ScreenCommands.h"
 #include "dialogue/commands/StoryAlert.h"
 #include "dialogue/commands/VisitorCommands.h"
-#include "dialogue/stage/ActorDressData.h"
 #include "dialogue/stage/MarrowActorSay.h"
 #include "dialogue/stage/NRegionDatabase.h"
 #include "engine/assets/Registry.h"
@@ -21,8 +19,8 @@
 void RegisterStory(Registry& registry) {
     registry.Add<NActorActivityData, NActorActivityController>();
     registry.Add<ActorVisualConfiguration, CharacterVisualConfigurationData>();
-    registry.Add<MarrowCharacter, ActorDressData, ActorDressDataCollection, NRegionDatabase>();
-    registry.Add<NStageController, SetXPositionAspectRatioDependant, MarrowSay, MarrowActorSay>();
+    registry.Add<NRegionDatabase>();
+    registry.Add<MarrowSay, MarrowActorSay>();
     registry
         .Add<CallActivity, ChangeToScene, CheckIfExistActivity, OverwriteWaitActivity, ResetOverwrittenWaitActivity>();
     registry.Add<DateTimeVariable, GetActivityStartAppearDate, GetActivityEndAppearDate, SetActivityStartAppearDate,

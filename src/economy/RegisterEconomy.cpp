@@ -3,6 +3,7 @@
 #include "economy/catalogue/TradingManager.h"
 #include "economy/currency/CurrencyConverterController.h"
 #include "economy/currency/CurrencySpriteController.h"
+#include "economy/currency/CurrencySprites.h"
 #include "economy/currency/PopupExchangeBills.h"
 #include "economy/inventory/InventoriesRecord.h"
 #include "economy/itemlog/PageDragger.h"
@@ -40,7 +41,7 @@ void RegisterCatalogue(Registry& registry) {
 
 void RegisterEconomy(Registry& registry) {
     RegisterCatalogue(registry);
-    registry.Add<CurrencyConverterController, CurrencySpriteController, PopupExchangeBills>();
+    registry.Add<CurrencyConverterController, CurrencySpriteController, CurrencySprites, PopupExchangeBills>();
     registry.Add<PageDragger, PantryLog, PantryLogPage, PantryLogSlot>();
     registry.Add<NStoreController, NItemStoreController, MarketStall, MarketStallItem>();
     registry.Add<RatingManager, RatingUI, RestaurantRating>();

@@ -9,6 +9,8 @@
 #include "kitchen/cooking/TapsToFinish.h"
 #include "kitchen/helpers/Assistant.h"
 #include "kitchen/helpers/Waitress.h"
+#include "kitchen/lessons/ExtraRecipesTutorial.h"
+#include "kitchen/lessons/KitchenTutorial.h"
 #include "kitchen/serving/DragOrder.h"
 #include "kitchen/serving/FinishOrder.h"
 #include "kitchen/serving/Order.h"
@@ -25,6 +27,7 @@ void RegisterKitchen(Registry& registry) {
     registry.Add<FinishOrder, FinishedOrder, UIOrder, MoveOrderToBalloon, DragOrder, BalloonDropCollider, TrashCan>();
     registry.Add<OrdersInKitchen, OrderBalloon, OrdersCounter, VerifyOrder, OrdersCombo>();
     registry.Add<Waitress, Assistant>();
+    registry.Add<KitchenTutorial, ExtraRecipesTutorial>();
     registry.AddReference<CookingParticles>("asset", &CookingParticles::EffectPaths);
     RegisterUpgrades(registry);
 }

@@ -22,7 +22,6 @@
 #include "promo/links/OutOfGamePopup.h"
 #include "promo/privacy/AgeGate.h"
 #include "promo/privacy/AgeGateNumpad.h"
-#include "promo/privacy/GDPRPopUp.h"
 #include "promo/privacy/PrivacyButtons.h"
 #include "promo/privacy/PrivacyCenterController.h"
 #include "promo/privacy/PrivacyCenterPopup.h"
@@ -52,7 +51,7 @@ void OfferPolicyAddresses() {
 }  // namespace
 
 void RegisterPromo(Registry& registry) {
-    registry.Add<AgeGate, AgeGateNumpad, GDPRPopUp>();
+    registry.Add<AgeGate, AgeGateNumpad>();
     registry.Add<PrivacyCenterHandler, PrivacyCenterPopup, OptOutPopup, ShowCCPAOrConsentForm, ConsentSettings,
                  ShowOnlyUSDandQA, SetPrivacyPreferences>();
     registry.Add<GoToWebsite, GoToWebsiteWithCCPA, GoToWebWithCCPA, OutOfGamePopup, OutAppMessage, OutOfAppPopup,

@@ -19,7 +19,6 @@
 #include "kitchen/orders/OrdersManager.h"
 #include "meta/daily/DailyRewardsManager.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
 #include "meta/map/MapManager.h"
 #include "meta/overlays/BFDsManager.h"
 #include "meta/shop/ShopAdAlertsController.h"
@@ -45,6 +44,7 @@
 #include "ui/camera/CameraMovementController.h"
 #include "ui/particles/KelpParticles.h"
 #include "ui/particles/ParticleController.h"
+#include "ui/popups/PopupInfoController.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "restaurant/ordering/ForgetfulCustomerBehaviour.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "restaurant/promote/Promote.h"
+#include "restaurant/promote/PromoteReminder.h"
 #include "restaurant/seats/CustomersPathManager.h"
 #include "restaurant/seats/PathToTable.h"
 #include "restaurant/seats/TableAvailability.h"
@@ -34,7 +35,8 @@ void RegisterRestaurant(Registry& registry) {
     registry.Add<TableBehaviourAfterLeaving, MainBarBehaviourAfterLeaving, CollectCurrency, CustomerTableCurrency>();
     registry.Add<DirtyTable, ParticlesPerTable, ParticlesPerFood, ScrapsManager, Scraps>();
     registry.Add<SpecialTableBehaviour, SpecialTableCustomerBehaviour, BeltFood>();
-    registry.Add<IdleManager, IdleCustomerBehaviour, ForgetfulCustomerBehaviour, Promote, SpeedCookingButton>();
+    registry.Add<IdleManager, IdleCustomerBehaviour, ForgetfulCustomerBehaviour, Promote, PromoteReminder,
+                 SpeedCookingButton>();
     registry.Add<CustomersPathManager, PathToTable, TableAvailability, MainBarAvailability, BeltAvailability,
                  SelfServiceTableAvailability>();
     registry.AddReference<ParticlesPerTable>("asset", &ParticlesPerTable::EffectPaths);

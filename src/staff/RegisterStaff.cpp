@@ -19,6 +19,7 @@
 #include "staff/repair/BrokenActivityController.h"
 #include "staff/repair/PopupRepairManager.h"
 #include "staff/repair/SideRoomController.h"
+#include "staff/repair/TutorialR2MainBar.h"
 
 void RegisterStaff(Registry& registry) {
     registry.Add<KNNInteractionController, SpecialCharacterController, EmptyCharacterController, ChefController,
@@ -26,7 +27,7 @@ void RegisterStaff(Registry& registry) {
     registry.Add<RestaurantDecorationController, WallExtrasController>();
     registry.Add<TradingManagerUI, DecorationMenu, FurnitureItemManager, PopupFurnitureManager, DecorationItemManager,
                  PopupDecorationManager, PopupPurchase>();
-    registry.Add<BrokenActivityController, AdRepair, BeltAnimationController>();
+    registry.Add<BrokenActivityController, AdRepair, BeltAnimationController, TutorialR2MainBar>();
     registry.Add<SideRoomController, PopupRepairManager>();
     AddRestaurantNames(registry, "variable", &BrokenActivityController::CounterVariables);
     RegisterOutfits(registry);

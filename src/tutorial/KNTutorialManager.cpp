@@ -1,6 +1,7 @@
 #include "tutorial/KNTutorialManager.h"
 
 #include "core/hub/Singleton.h"
+#include "core/tutorial/TutorialManager.h"
 #include "device/AttributionSdk.h"
 #include "device/Preferences.h"
 #include "device/notifications/SystemNotifications.h"
@@ -24,7 +25,6 @@
 #include "tutorial/blocks/IdleTutorialBlock.h"
 #include "tutorial/blocks/IntroTutorialBlock.h"
 #include "tutorial/blocks/StoryTutorialBlock.h"
-#include "tutorial/framework/TutorialManager.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/tutorial/FirstRun.h"
+#include "core/tutorial/TutorialKeys.h"
 #include "engine/scene/Component.h"
 #include "save/PersistentVariable.h"
-#include "tutorial/framework/TutorialKeys.h"
 
 class IntroTutorialBlock;
 class FirstWaveTutorialBlock;

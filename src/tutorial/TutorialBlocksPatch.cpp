@@ -1,8 +1,8 @@
 #include "tutorial/TutorialBlocksPatch.h"
 
+#include "core/tutorial/TutorialManager.h"
 #include "engine/base/Log.h"
 #include "save/PersistentVariable.h"
-#include "tutorial/framework/TutorialManager.h"
 
 namespace {
 

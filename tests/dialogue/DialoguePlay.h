@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogue/registries/MarrowFlowchart.h"
-#include "dialogue/registries/NarrativeAssets.h"
+#include "narrative/flowcharts/MarrowFlowchart.h"
+#include "narrative/flowcharts/NarrativeAssets.h"
 #include "support/PlayTest.h"
 
 /// An empty scene with the shipped dialogs, and a flowchart of menus.

@@ -1,7 +1,7 @@
 #include "dialogue/DialoguePlay.h"
-#include "dialogue/say/MarrowSayDialog.h"
 #include "dialogue/say/SubstituteText.h"
 #include "engine/widgets/Text.h"
+#include "narrative/flowcharts/MarrowSayDialog.h"
 #include "save/SaveManager.h"
 
 namespace {

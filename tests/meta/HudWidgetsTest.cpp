@@ -1,18 +1,18 @@
 #include "device/Preferences.h"
+#include "economy/currency/CurrencySprites.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
-#include "meta/hud/widgets/CurrencySprites.h"
-#include "meta/hud/widgets/PromoteReminder.h"
 #include "meta/hud/widgets/WaveTimerUI.h"
 #include "play/RestaurantPlay.h"
 #include "restaurant/TransitionObject.h"
+#include "restaurant/promote/PromoteReminder.h"
 #include "ui/particles/KelpParticles.h"
 #include "ui/popups/CallAnyPopup.h"
+#include "ui/popups/PopupInfoController.h"
 
 namespace {
 

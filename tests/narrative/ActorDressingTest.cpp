@@ -1,9 +1,9 @@
-#include "dialogue/MarrowCharacter.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/render/SpriteRenderer.h"
 #include "narrative/actors/ActorVisualConfiguration.h"
 #include "narrative/actors/CharacterVisualConfigurationData.h"
+#include "narrative/actors/MarrowCharacter.h"
 #include "narrative/actors/NActorActivityController.h"
 #include "support/PlayTest.h"
 

@@ -1,13 +1,13 @@
 #include <set>
 
 #include "core/time/NTimeManager.h"
+#include "core/tutorial/TutorialManager.h"
 #include "narrative/NarrativePlay.h"
 #include "narrative/activities/NActivityController.h"
 #include "narrative/scenes/NGameManager.h"
 #include "narrative/scenes/SceneControllerRuntimeData.h"
 #include "save/SaveManager.h"
 #include "save/random/MarrowRandom.h"
-#include "tutorial/framework/TutorialManager.h"
 
 using testing::ElementsAre;
 using testing::SizeIs;

@@ -1,6 +1,6 @@
-#include "dialogue/registries/MarrowFlowchart.h"
-#include "dialogue/registries/NarrativeAssets.h"
 #include "engine/text/localization/Localization.h"
+#include "narrative/flowcharts/MarrowFlowchart.h"
+#include "narrative/flowcharts/NarrativeAssets.h"
 #include "play/StoryPlay.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"

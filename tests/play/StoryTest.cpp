@@ -1,5 +1,5 @@
-#include "dialogue/registries/MarrowFlowchart.h"
 #include "engine/flowchart/Block.h"
+#include "narrative/flowcharts/MarrowFlowchart.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "play/StoryPlay.h"
 #include "staff/characters/KNNInteractionController.h"

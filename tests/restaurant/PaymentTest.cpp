@@ -6,7 +6,6 @@
 #include "engine/widgets/Text.h"
 #include "kitchen/recipes/Recipe.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "play/RestaurantPlay.h"
 #include "restaurant/ordering/IdleManager.h"
@@ -15,6 +14,7 @@
 #include "restaurant/tables/DirtyTable.h"
 #include "restaurant/tables/ScrapsManager.h"
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
+#include "ui/popups/PopupInfoController.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "engine/widgets/Image.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/widgets/PromoteReminder.h"
 #include "play/RestaurantPlay.h"
 #include "restaurant/customers/CustomerQueueManager.h"
 #include "restaurant/promote/Promote.h"
+#include "restaurant/promote/PromoteReminder.h"
 #include "restaurant/waves/SessionManager.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "core/hub/Marrow.h"
+#include "core/tutorial/TutorialManager.h"
 #include "device/DeviceFacts.h"
 #include "device/backend/LocalBackendSdk.h"
 #include "save/SaveManager.h"
@@ -9,7 +10,6 @@
 #include "services/attribution/SorrelManager.h"
 #include "services/backend/CorbelManager.h"
 #include "support/Videos.h"
-#include "tutorial/framework/TutorialManager.h"
 
 using testing::AllOf;
 using testing::Contains;

@@ -1,5 +1,6 @@
 #include "support/PlayTest.h"
 
+#include "core/tutorial/TutorialManager.h"
 #include "device/Preferences.h"
 #include "engine/input/Key.h"
 #include "engine/text/localization/Localization.h"
@@ -9,7 +10,6 @@
 #include "tutorial/blocks/CookingTutorialBlock.h"
 #include "tutorial/blocks/GrabCoinsTutorialBlock.h"
 #include "tutorial/blocks/IdleTutorialBlock.h"
-#include "tutorial/framework/TutorialManager.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {

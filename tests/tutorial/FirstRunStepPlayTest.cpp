@@ -1,13 +1,13 @@
-#include "dialogue/registries/MarrowFlowchart.h"
-#include "dialogue/registries/NarrativeAssets.h"
+#include "core/tutorial/TutorialManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/text/localization/Localization.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/shop/AdButton.h"
+#include "narrative/flowcharts/MarrowFlowchart.h"
+#include "narrative/flowcharts/NarrativeAssets.h"
 #include "restaurant/KNGameManager.h"
 #include "support/PlayTest.h"
 #include "tutorial/KNTutorialManager.h"
-#include "tutorial/framework/TutorialManager.h"
 #include "tutorial/ui/HandMaskUI.h"
 
 namespace {

@@ -1,7 +1,8 @@
+#include "core/tutorial/TutorialManager.h"
 #include "device/Preferences.h"
-#include "dialogue/registries/MarrowFlowchart.h"
-#include "dialogue/registries/NarrativeAssets.h"
 #include "engine/flowchart/Flowchart.h"
+#include "narrative/flowcharts/MarrowFlowchart.h"
+#include "narrative/flowcharts/NarrativeAssets.h"
 #include "support/PlayTest.h"
 #include "tutorial/KNTutorialManager.h"
 #include "tutorial/blocks/DecorationTutorialBlock.h"
@@ -11,7 +12,6 @@
 #include "tutorial/blocks/GrabCoinsTutorialBlock.h"
 #include "tutorial/blocks/IntroTutorialBlock.h"
 #include "tutorial/blocks/StoryTutorialBlock.h"
-#include "tutorial/framework/TutorialManager.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "app/driver/Driver.h"
+#include "core/tutorial/TutorialManager.h"
 #include "device/Preferences.h"
 #include "engine/base/Files.h"
 #include "save/SaveManager.h"
-#include "tutorial/framework/TutorialManager.h"
 
 namespace {
 

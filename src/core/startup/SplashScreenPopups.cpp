@@ -1,13 +1,13 @@
 // The splash controller's chain of start-up popups.
 
 #include "core/privacy/CCPA.h"
+#include "core/privacy/GDPRPopUp.h"
 #include "core/startup/BasicSetupData.h"
 #include "core/startup/SplashScreenController.h"
 #include "core/startup/StartupRules.h"
 #include "device/AttributionSdk.h"
 #include "device/ConsentSdk.h"
 #include "promo/crosspromo/CrossPromoManager.h"
-#include "promo/privacy/GDPRPopUp.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/tutorial/FirstRun.h"
 
 #include "save/PersistentVariable.h"
-#include "tutorial/framework/TutorialManager.h"
+#include "core/tutorial/TutorialManager.h"
 
 namespace FirstRun {
 

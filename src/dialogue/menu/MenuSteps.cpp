@@ -1,11 +1,11 @@
 #include "dialogue/menu/MenuSteps.h"
 
-#include "dialogue/menu/MarrowMenuDialog.h"
-#include "dialogue/registries/NarrativeAssets.h"
 #include "dialogue/say/SubstituteText.h"
 #include "engine/flowchart/Block.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Canvas.h"
+#include "narrative/flowcharts/MarrowMenuDialog.h"
+#include "narrative/flowcharts/NarrativeAssets.h"
 
 void MenuSteps::ChooseDialog(Ref<MenuDialog> explicitDialog, std::string_view key) {
     if (explicitDialog) {

@@ -1,6 +1,5 @@
 #include "dialogue/say/MarrowSay.h"
 
-#include "dialogue/registries/NarrativeAssets.h"
 #include "dialogue/say/DialogPacingConfigurator.h"
 #include "dialogue/say/SubstituteText.h"
 #include "engine/App.h"
@@ -8,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/flowchart/dialogs/Character.h"
 #include "engine/flowchart/dialogs/CustomTag.h"
+#include "narrative/flowcharts/NarrativeAssets.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 // The variant of the say dialog in which the text's own typewriter, rather than the writer, sets the pace.
 
-#include "dialogue/say/MarrowSayDialog.h"
 #include "engine/flowchart/dialogs/Typewriter.h"
 #include "engine/flowchart/dialogs/Writer.h"
+#include "narrative/flowcharts/MarrowSayDialog.h"
 
 class MarrowFlowtaleTypanimPlayer final : public Typewriter {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dialogue/say/MarrowSay.h"
-#include "dialogue/stage/NStageController.h"
 #include "narrative/activities/ActivityRef.h"
+#include "narrative/actors/NStageController.h"
 
 class Animator;
 class MarrowSayDialog;

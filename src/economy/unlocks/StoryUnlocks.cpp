@@ -10,10 +10,10 @@
 #include "engine/base/Random.h"
 #include "engine/object/Codec.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/visitors/AdCustomerController.h"
 #include "staff/employees/EmployeeController.h"
+#include "ui/popups/PopupInfoController.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include "kitchen/Gauge.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/cooking/CookingParticles.h"
+#include "kitchen/lessons/ExtraRecipesTutorial.h"
 #include "kitchen/recipes/RecipeValidation.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
 #include "restaurant/KNGameManager.h"
-#include "tutorial/later/ExtraRecipesTutorial.h"
 #include "tutorial/later/TutorialRecipeCheck.h"
 #include "ui/audio/Sounds.h"
 #include "ui/audio/ToolAudioManager.h"
+#include "ui/popups/PopupInfoController.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "kitchen/balance/BalanceTables.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/recipes/IngredientsManager.h"
+#include "kitchen/recipes/PopupCookbook.h"
 #include "kitchen/recipes/RecipeManager.h"
 #include "kitchen/recipes/RecipeValidation.h"
 
@@ -33,7 +34,7 @@ std::vector<std::string> BalanceRows(const RestaurantIngredients& restaurant) {
 
 void RegisterRecipes(Registry& registry) {
     registry.Add<Recipe, RestaurantIngredients, RestaurantRecipes, RecipeManager, RecipeValidation, OrdersManager>();
-    registry.Add<IngredientsManager>();
+    registry.Add<IngredientsManager, PopupCookbook>();
     RegisterBalanceTables(registry);
 
     registry.AddReference<Recipe>(RowKind<Recipes_rewards>(), BalanceRow);

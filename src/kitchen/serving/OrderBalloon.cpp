@@ -6,13 +6,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
 #include "kitchen/KitchenManager.h"
+#include "kitchen/lessons/ExtraRecipesTutorial.h"
 #include "kitchen/recipes/Recipe.h"
 #include "kitchen/serving/DragOrder.h"
 #include "kitchen/serving/Order.h"
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerController.h"
-#include "tutorial/later/ExtraRecipesTutorial.h"
 
 namespace {
 

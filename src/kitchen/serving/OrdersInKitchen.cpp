@@ -4,6 +4,7 @@
 #include "engine/widgets/Text.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/cooking/TapsToFinish.h"
+#include "kitchen/lessons/ExtraRecipesTutorial.h"
 #include "kitchen/recipes/RecipeManager.h"
 #include "kitchen/serving/DragOrder.h"
 #include "kitchen/serving/OrderBalloon.h"
@@ -11,7 +12,6 @@
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "services/analytics/KNAnalytics.h"
-#include "tutorial/later/ExtraRecipesTutorial.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "kitchen/cooking/CookingParticles.h"
 #include "kitchen/cooking/StackIngredients.h"
 #include "kitchen/cooking/TapsToFinish.h"
+#include "kitchen/lessons/ExtraRecipesTutorial.h"
+#include "kitchen/lessons/KitchenTutorial.h"
 #include "kitchen/recipes/Recipe.h"
 #include "kitchen/serving/DragOrder.h"
 #include "kitchen/serving/FinishOrder.h"
@@ -17,8 +19,6 @@
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerController.h"
-#include "tutorial/later/ExtraRecipesTutorial.h"
-#include "tutorial/later/KitchenTutorial.h"
 #include "ui/audio/Sounds.h"
 
 namespace {

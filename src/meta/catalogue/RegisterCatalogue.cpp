@@ -2,9 +2,8 @@
 
 #include "engine/assets/Registry.h"
 #include "meta/catalogue/PopupClientsManager.h"
-#include "meta/catalogue/PopupCookbook.h"
 #include "staff/decoration/DecorationItemManager.h"
 
 void RegisterCatalogue(Registry& registry) {
-    registry.Add<PopupClientsManager, PopupCookbook>();
+    registry.Add<PopupClientsManager>();
 }

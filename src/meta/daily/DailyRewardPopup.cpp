@@ -10,10 +10,10 @@
 #include "engine/widgets/Text.h"
 #include "meta/daily/DailyRewardsManager.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
 #include "promo/rating/RateMeManager.h"
 #include "restaurant/KNGameManager.h"
 #include "services/ads/ToolAdsManager.h"
+#include "ui/popups/PopupInfoController.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {

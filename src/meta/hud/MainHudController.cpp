@@ -14,7 +14,6 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "meta/hud/MainHudAlertsController.h"
-#include "meta/hud/PopupInfoController.h"
 #include "meta/map/MapManager.h"
 #include "meta/shop/AdButton.h"
 #include "meta/shop/DoublePaymentButton.h"
@@ -33,6 +32,7 @@
 #include "ui/audio/Sounds.h"
 #include "ui/audio/ToolAudioManager.h"
 #include "ui/popups/ModalPopup.h"
+#include "ui/popups/PopupInfoController.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {

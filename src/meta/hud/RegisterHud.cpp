@@ -7,19 +7,15 @@
 #include "meta/account/CloudViews.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
 #include "meta/hud/PopupSettingsManager.h"
 #include "meta/hud/SafeArea.h"
-#include "meta/hud/widgets/CurrencySprites.h"
 #include "meta/hud/widgets/HudSwitches.h"
-#include "meta/hud/widgets/PromoteReminder.h"
 #include "meta/hud/widgets/ToggleInDecor.h"
 #include "meta/hud/widgets/WaveTimerUI.h"
 
 void RegisterHud(Registry& registry) {
-    registry.Add<MainHudController, MainHudAlertsController, PopupInfoController, PopupSettingsManager, SafeArea>();
-    registry.Add<PromoteReminder, WaveTimerUI, ToggleInDecor, RateMEButtonSelector, KN_Option_Blocker,
-                 ChangeTextIfMinor, CurrencySprites>();
+    registry.Add<MainHudController, MainHudAlertsController, PopupSettingsManager, SafeArea>();
+    registry.Add<WaveTimerUI, ToggleInDecor, RateMEButtonSelector, KN_Option_Blocker, ChangeTextIfMinor>();
     registry.Add<CurrencyController, SeasonCurrency>();
     registry.Add<CloudDataView, CloudDifferenceManager, ItemDifferenceView>();
     AddRestaurantNames(registry, "variable",

@@ -10,7 +10,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
 #include "meta/map/MapItem.h"
 #include "meta/map/MapManager.h"
 #include "meta/overlays/BasicCurtain.h"
@@ -18,6 +17,7 @@
 #include "restaurant/KNGameManager.h"
 #include "save/PersistentVariable.h"
 #include "tutorial/KNTutorialManager.h"
+#include "ui/popups/PopupInfoController.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "meta/shop/AdButton.h"
 
+#include "core/tutorial/TutorialManager.h"
 #include "engine/assets/ContentName.h"
 #include "engine/text/localization/LocalizedText.h"
 #include "engine/widgets/Button.h"
@@ -10,7 +11,6 @@
 #include "restaurant/waves/SessionManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "tutorial/KNTutorialManager.h"
-#include "tutorial/framework/TutorialManager.h"
 
 namespace {
 

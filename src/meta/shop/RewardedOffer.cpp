@@ -2,8 +2,8 @@
 
 #include "core/hub/Marrow.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
 #include "restaurant/KNGameManager.h"
+#include "ui/popups/PopupInfoController.h"
 
 namespace RewardedOffer {
 

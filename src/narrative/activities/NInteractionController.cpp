@@ -1,12 +1,12 @@
 #include "narrative/activities/NInteractionController.h"
 
-#include "dialogue/registries/MarrowFlowchart.h"
-#include "dialogue/registries/NarrativeAssets.h"
 #include "engine/base/Strings.h"
 #include "engine/flowchart/Block.h"
 #include "engine/input/Collider.h"
 #include "narrative/activities/NActivityController.h"
 #include "narrative/activities/NCharacterActivityData.h"
+#include "narrative/flowcharts/MarrowFlowchart.h"
+#include "narrative/flowcharts/NarrativeAssets.h"
 #include "services/analytics/KNAnalytics.h"
 
 void NInteractionControllerBase::Describe(Schema<NInteractionControllerBase>& s) {

@@ -1,10 +1,10 @@
 #include "narrative/actors/ActorVisualConfiguration.h"
 
-#include "dialogue/MarrowCharacter.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Strings.h"
 #include "narrative/actors/CharacterVisualConfigurationData.h"
+#include "narrative/actors/MarrowCharacter.h"
 
 namespace {
 

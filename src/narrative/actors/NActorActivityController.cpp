@@ -1,9 +1,9 @@
 #include "narrative/actors/NActorActivityController.h"
 
-#include "dialogue/MarrowCharacter.h"
 #include "engine/animation/Animator.h"
 #include "narrative/actors/ActorVisualConfiguration.h"
 #include "narrative/actors/CharacterVisualConfigurationData.h"
+#include "narrative/actors/MarrowCharacter.h"
 
 void NActorActivityController::Describe(Schema<NActorActivityController>& s) {
     s.Extends<NActivityController>();

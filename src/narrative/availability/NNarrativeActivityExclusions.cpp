@@ -1,9 +1,9 @@
 #include "narrative/availability/NNarrativeActivityExclusions.h"
 
+#include "core/tutorial/TutorialManager.h"
 #include "narrative/Lists.h"
 #include "narrative/activities/NActivityData.h"
 #include "narrative/availability/NActivitiesAppearDates.h"
-#include "tutorial/framework/TutorialManager.h"
 
 void NTutorialActivityMember::Describe(Schema<NTutorialActivityMember>& s) {
     s.Field("activities", &NTutorialActivityMember::activities);

@@ -1,8 +1,8 @@
 #include "narrative/scenes/NGameManager.h"
 
 #include "core/hub/Singleton.h"
-#include "dialogue/stage/NStageController.h"
 #include "engine/render/Screen.h"
+#include "narrative/actors/NStageController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "narrative/scenes/SceneControllerRuntimeData.h"
 

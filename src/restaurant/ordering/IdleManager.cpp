@@ -6,13 +6,13 @@
 #include "engine/App.h"
 #include "engine/base/Random.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
 #include "restaurant/tables/ScrapsManager.h"
 #include "restaurant/waves/SessionManager.h"
 #include "staff/employees/EmployeeEffects.h"
+#include "ui/popups/PopupInfoController.h"
 
 namespace {
 

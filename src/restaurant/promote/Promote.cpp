@@ -10,18 +10,18 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
-#include "meta/hud/widgets/PromoteReminder.h"
 #include "promo/rating/RateMeManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/customers/CustomerQueueManager.h"
+#include "restaurant/promote/PromoteReminder.h"
 #include "restaurant/seats/CustomersPathManager.h"
 #include "restaurant/waves/RestaurantSessionData.h"
 #include "restaurant/waves/SessionManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "tutorial/blocks/FreePlayTutorialBlock.h"
 #include "ui/audio/Sounds.h"
+#include "ui/popups/PopupInfoController.h"
 
 namespace {
 

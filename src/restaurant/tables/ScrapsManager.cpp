@@ -7,11 +7,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "staff/decoration/DecorationMenu.h"
 #include "ui/audio/Sounds.h"
+#include "ui/popups/PopupInfoController.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "services/backend/CorbelManager.h"
 
 #include "core/privacy/CCPA.h"
+#include "core/tutorial/TutorialManager.h"
 #include "device/DeviceFacts.h"
 #include "device/Preferences.h"
 #include "save/PersistentVariable.h"
 #include "services/auth/AuthProvidersManager.h"
-#include "tutorial/framework/TutorialManager.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "core/tutorial/FirstRun.h"
 #include "engine/animation/Animator.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
 #include "meta/shop/AdButton.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
@@ -12,6 +11,7 @@
 #include "staff/characters/EmployeeTimer.h"
 #include "tutorial/blocks/FirstWaveTutorialBlock.h"
 #include "tutorial/blocks/IdleTutorialBlock.h"
+#include "ui/popups/PopupInfoController.h"
 
 namespace {
 

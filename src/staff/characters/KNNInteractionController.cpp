@@ -1,9 +1,9 @@
 #include "staff/characters/KNNInteractionController.h"
 
 #include "core/tutorial/FirstRun.h"
-#include "dialogue/registries/MarrowFlowchart.h"
-#include "dialogue/say/MarrowSayDialog.h"
 #include "engine/flowchart/Block.h"
+#include "narrative/flowcharts/MarrowFlowchart.h"
+#include "narrative/flowcharts/MarrowSayDialog.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "core/privacy/CCPA.h"
 #include "core/time/NTimeManager.h"
 #include "core/tutorial/FirstRun.h"
+#include "core/tutorial/TutorialManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -12,11 +13,10 @@
 #include "restaurant/KNGameManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/FurnitureItemManager.h"
+#include "staff/repair/TutorialR2MainBar.h"
 #include "tutorial/KNTutorialManager.h"
-#include "tutorial/framework/TutorialManager.h"
 #include "tutorial/later/FirstStarTutorial.h"
 #include "tutorial/later/MainBarTutorialController.h"
-#include "tutorial/later/TutorialR2MainBar.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "core/time/NTimeManager.h"
 #include "core/tutorial/FirstRun.h"
-#include "dialogue/registries/MarrowFlowchart.h"
 #include "economy/catalogue/GenericObject.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/progress/Quest.h"
@@ -12,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Strings.h"
 #include "meta/tasks/KNQuestManager.h"
+#include "narrative/flowcharts/MarrowFlowchart.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/RestaurantManager.h"
 #include "restaurant/movement/CharacterAnimations.h"

@@ -11,13 +11,13 @@
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/seats/TableAvailability.h"
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/decoration/PopupFurnitureManager.h"
 #include "staff/decoration/TradingManagerUI.h"
 #include "ui/particles/KelpParticles.h"
+#include "ui/popups/PopupInfoController.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {

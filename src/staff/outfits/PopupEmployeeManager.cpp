@@ -15,7 +15,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
 #include "meta/shop/AdCounterInPopups.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "promo/crosspromo/gifts/CrossPromoManager.h"
@@ -24,6 +23,7 @@
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/DecorationItemManager.h"
 #include "staff/outfits/PopupEmployeeStore.h"
+#include "ui/popups/PopupInfoController.h"
 
 namespace {
 

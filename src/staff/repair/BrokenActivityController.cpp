@@ -4,6 +4,7 @@
 #include "core/tutorial/FirstRun.h"
 #include "economy/catalogue/GenericObject.h"
 #include "economy/catalogue/NStoreObject.h"
+#include "economy/currency/CurrencySprites.h"
 #include "economy/progress/QuestProgress.h"
 #include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/UnlocksManager.h"
@@ -16,8 +17,6 @@
 #include "engine/text/localization/Localization.h"
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
-#include "meta/hud/widgets/CurrencySprites.h"
 #include "narrative/activities/NActivityController.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
@@ -27,9 +26,10 @@
 #include "services/ads/ToolAdsManager.h"
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/decoration/TradingManagerUI.h"
-#include "tutorial/later/TutorialR2MainBar.h"
+#include "staff/repair/TutorialR2MainBar.h"
 #include "ui/audio/Sounds.h"
 #include "ui/particles/KelpParticles.h"
+#include "ui/popups/PopupInfoController.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "engine/base/Log.h"
 #include "engine/flowchart/Flowchart.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/hud/PopupInfoController.h"
 #include "restaurant/KNGameManager.h"
 #include "tutorial/KNTutorialManager.h"
 #include "tutorial/blocks/FirstRunSteps.h"
+#include "ui/popups/PopupInfoController.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "core/tutorial/TutorialManager.h"
 #include "save/PersistentVariable.h"
 #include "save/SaveManager.h"
 #include "save/VariableBase.h"
 #include "tutorial/KNTutorialManager.h"
 #include "tutorial/blocks/FirstRunSteps.h"
-#include "tutorial/framework/TutorialManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/tutorial/TutorialBlockBase.h"
 #include "engine/scene/Routine.h"
-#include "tutorial/framework/TutorialBlockBase.h"
 
 /// The first run's Decoration step: in decoration mode the player taps the first table, picks a new one in the popup,
 /// buys it, closes the popup and leaves the mode. A step resumed after a relaunch starts at the hammer instead.

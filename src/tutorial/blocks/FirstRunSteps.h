@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/registries/FlowchartBlock.h"
 #include "engine/assets/ContentName.h"
 #include "engine/object/Ref.h"
+#include "narrative/flowcharts/FlowchartBlock.h"
 
 class Flowchart;
 class GameObject;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/tutorial/TutorialBlockBase.h"
 #include "engine/scene/Routine.h"
-#include "tutorial/framework/TutorialBlockBase.h"
 
 /// The first run's Fix step: the player opens decoration mode with the hammer and repairs the broken table. Each hand
 /// goes when the tap that it points at is reported, and the next follows after its delay.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tutorial/framework/TutorialBlockBase.h"
+#include "core/tutorial/TutorialBlockBase.h"
 
 class Button;
 class LocalizedText;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tutorial/framework/TutorialBlockBase.h"
+#include "core/tutorial/TutorialBlockBase.h"
 
 /// Gramps says goodbye and leaves the sushi bar to the player. His dialogue ends the step.
 class GoodByeTutorialBlock : public TutorialBlockBase {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tutorial/framework/TutorialBlockBase.h"
+#include "core/tutorial/TutorialBlockBase.h"
 
 /// The first run's GrabCoins step: the first customers have paid, and the player watches the money come in while Gramps
 /// talks. His dialogue shows the hand and ends the step; the first coin picked brings in all the others.

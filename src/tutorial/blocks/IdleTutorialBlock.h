@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/tutorial/TutorialBlockBase.h"
 #include "engine/scene/Routine.h"
-#include "tutorial/framework/TutorialBlockBase.h"
 
 class CustomerController;
 class Flowchart;

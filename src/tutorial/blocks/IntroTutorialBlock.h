@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/tutorial/TutorialBlockBase.h"
 #include "economy/currency/CurrencyType.h"
 #include "engine/scene/Routine.h"
-#include "tutorial/framework/TutorialBlockBase.h"
 
 /// The first run's opening: Gramps welcomes the player. His dialogue throws coins and cash at the currency bar and ends
 /// the step.

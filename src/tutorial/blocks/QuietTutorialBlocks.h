@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tutorial/framework/TutorialBlockBase.h"
+#include "core/tutorial/TutorialBlockBase.h"
 
 // Steps that a scene may name by key but that need nothing of their own: the tutorial's end, its tasks and rewards,
 // and a second visit to decoration mode. Like every step, each destroys its object once its step is finished.

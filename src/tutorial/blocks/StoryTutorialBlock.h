@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/tutorial/TutorialBlockBase.h"
 #include "engine/scene/Routine.h"
-#include "tutorial/framework/TutorialBlockBase.h"
 
 /// The first run's Story step: Zozizi, the taster, walks in and joins the staff, and the player is led through the main
 /// menu to the staff popup to buy her an outfit. Her dialogue shows the menu and ends the step.

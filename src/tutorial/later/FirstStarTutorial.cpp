@@ -1,11 +1,11 @@
 #include "tutorial/later/FirstStarTutorial.h"
 
-#include "dialogue/registries/MarrowFlowchart.h"
-#include "dialogue/registries/NarrativeAssets.h"
 #include "economy/rating/RatingManager.h"
 #include "engine/assets/ContentId.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "narrative/activities/NActivityController.h"
+#include "narrative/flowcharts/MarrowFlowchart.h"
+#include "narrative/flowcharts/NarrativeAssets.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"

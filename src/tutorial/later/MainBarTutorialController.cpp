@@ -1,6 +1,5 @@
 #include "tutorial/later/MainBarTutorialController.h"
 
-#include "dialogue/registries/MarrowFlowchart.h"
 #include "economy/currency/CurrencyController.h"
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Button.h"
@@ -8,6 +7,7 @@
 #include "meta/overlays/BasicCurtain.h"
 #include "narrative/activities/NActivityController.h"
 #include "narrative/activities/NInteractionController.h"
+#include "narrative/flowcharts/MarrowFlowchart.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneData.h"
 #include "narrative/scenes/NSceneManager.h"
@@ -19,7 +19,7 @@
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/decoration/TradingManagerUI.h"
 #include "staff/repair/BrokenActivityController.h"
-#include "tutorial/later/TutorialR2MainBar.h"
+#include "staff/repair/TutorialR2MainBar.h"
 
 namespace {
 

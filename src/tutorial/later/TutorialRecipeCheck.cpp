@@ -2,10 +2,10 @@
 
 #include "kitchen/KitchenManager.h"
 #include "kitchen/cooking/StackIngredients.h"
+#include "kitchen/lessons/KitchenTutorial.h"
 #include "kitchen/recipes/IngredientsManager.h"
 #include "kitchen/recipes/Recipe.h"
 #include "tutorial/KNTutorialManager.h"
-#include "tutorial/later/KitchenTutorial.h"
 #include "ui/audio/Sounds.h"
 
 void TutorialRecipeCheck::Describe(Schema<TutorialRecipeCheck>& s) {

@@ -1,11 +1,11 @@
 #include "ui/popups/PopupNavigationController.h"
 
 #include "device/Preferences.h"
-#include "dialogue/menu/MarrowMenuDialog.h"
 #include "engine/App.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentName.h"
 #include "engine/input/Input.h"
+#include "narrative/flowcharts/MarrowMenuDialog.h"
 #include "services/analytics/MWAnalyticsAdapter.h"
 #include "ui/popups/AlertPopup.h"
 

@@ -6,6 +6,7 @@
 #include "ui/popups/CurtainObject.h"
 #include "ui/popups/ModalPopup.h"
 #include "ui/popups/NotificationPopup.h"
+#include "ui/popups/PopupInfoController.h"
 #include "ui/popups/PopupNavigationController.h"
 #include "ui/transitions/CameraFade.h"
 #include "ui/transitions/TransitionController.h"
@@ -22,6 +23,7 @@ bool IsPopupTemplate(std::string_view name) {
 void RegisterPopups(Registry& registry) {
     registry.Add<PopupNavigationController, AlertPopup, ConfirmationPopup, NotificationPopup, CurtainObject, ModalPopup,
                  ModalWithClosePopup, CallAnyPopup, CallBasicPopup>();
+    registry.Add<PopupInfoController>();
     registry.Add<TransitionController, TransitionMaterial, CameraFade>();
     registry.AddNameKind("popup", {IsPopupTemplate, {}});
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/tutorial/TutorialBlock.h"
 #include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
-#include "tutorial/framework/TutorialBlock.h"
 
 class DerivedVariables;
 

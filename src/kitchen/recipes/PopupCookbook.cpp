@@ -1,4 +1,4 @@
-#include "meta/catalogue/PopupCookbook.h"
+#include "kitchen/recipes/PopupCookbook.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
-#include "tutorial/framework/TutorialCommands.h"
+#include "core/tutorial/TutorialCommands.h"
 
+#include "core/tutorial/TutorialManager.h"
 #include "engine/flowchart/commands/InvokeCommand.h"
-#include "tutorial/framework/TutorialManager.h"
 
 void DelayedTutorialCommand::OnEnter() {
     Continue();

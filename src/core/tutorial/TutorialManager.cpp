@@ -1,4 +1,4 @@
-#include "tutorial/framework/TutorialManager.h"
+#include "core/tutorial/TutorialManager.h"
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentCheck.h"

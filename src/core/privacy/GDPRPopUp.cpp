@@ -1,4 +1,4 @@
-#include "promo/privacy/GDPRPopUp.h"
+#include "core/privacy/GDPRPopUp.h"
 
 #include "device/Preferences.h"
 #include "engine/render/Screen.h"

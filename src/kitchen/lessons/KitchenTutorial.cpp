@@ -1,4 +1,4 @@
-#include "tutorial/later/KitchenTutorial.h"
+#include "kitchen/lessons/KitchenTutorial.h"
 
 #include "engine/render/Camera.h"
 #include "engine/widgets/Canvas.h"

@@ -1,4 +1,4 @@
-#include "tutorial/later/TutorialR2MainBar.h"
+#include "staff/repair/TutorialR2MainBar.h"
 
 void TutorialR2MainBar::Describe(Schema<TutorialR2MainBar>& s) {
     s.Field("hands", &TutorialR2MainBar::hands).Required();

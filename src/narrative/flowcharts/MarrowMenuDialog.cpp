@@ -1,4 +1,4 @@
-#include "dialogue/menu/MarrowMenuDialog.h"
+#include "narrative/flowcharts/MarrowMenuDialog.h"
 
 #include "engine/widgets/Canvas.h"
 

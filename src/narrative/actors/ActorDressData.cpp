@@ -1,4 +1,4 @@
-#include "dialogue/stage/ActorDressData.h"
+#include "narrative/actors/ActorDressData.h"
 
 void ActorDressData::Describe(Schema<ActorDressData>& s) {
     s.Field("visualConfigNames", &ActorDressData::visualConfigNames);

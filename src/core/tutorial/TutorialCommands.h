@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/tutorial/TutorialKeys.h"
 #include "engine/flowchart/Command.h"
-#include "tutorial/framework/TutorialKeys.h"
 
 /// A command that lets its block go on at once, and acts after a delay in game time.
 class DelayedTutorialCommand : public Command {

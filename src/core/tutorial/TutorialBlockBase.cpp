@@ -1,7 +1,7 @@
-#include "tutorial/framework/TutorialBlockBase.h"
+#include "core/tutorial/TutorialBlockBase.h"
 
+#include "core/tutorial/TutorialManager.h"
 #include "engine/widgets/Button.h"
-#include "tutorial/framework/TutorialManager.h"
 
 void TutorialBlockBase::Describe(Schema<TutorialBlockBase>& s) {
     s.Field("key", &TutorialBlockBase::key).Required();

@@ -1,10 +1,10 @@
-#include "tutorial/framework/RegisterTutorialFramework.h"
+#include "core/tutorial/RegisterTutorialFramework.h"
 
+#include "core/tutorial/TutorialBlockBase.h"
+#include "core/tutorial/TutorialCommands.h"
+#include "core/tutorial/TutorialManager.h"
 #include "engine/assets/Registry.h"
 #include "save/definitions/DerivedVariables.h"
-#include "tutorial/framework/TutorialBlockBase.h"
-#include "tutorial/framework/TutorialCommands.h"
-#include "tutorial/framework/TutorialManager.h"
 
 void RegisterTutorialFramework(Registry& registry) {
     registry.Add<TutorialManager, TutorialManagerController, BasicTutorialBlock>();

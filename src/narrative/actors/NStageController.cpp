@@ -1,4 +1,4 @@
-#include "dialogue/stage/NStageController.h"
+#include "narrative/actors/NStageController.h"
 
 #include "core/utils/SceneObjectUtils.h"
 #include "engine/assets/ContentCheck.h"

@@ -1,11 +1,11 @@
-#include "dialogue/registries/AssetRecords.h"
+#include "narrative/flowcharts/AssetRecords.h"
 
-#include "dialogue/MarrowCharacter.h"
-#include "dialogue/menu/MarrowMenuDialog.h"
-#include "dialogue/registries/MarrowFlowchart.h"
-#include "dialogue/say/MarrowSayDialog.h"
 #include "engine/assets/ContentName.h"
 #include "engine/base/Strings.h"
+#include "narrative/actors/MarrowCharacter.h"
+#include "narrative/flowcharts/MarrowFlowchart.h"
+#include "narrative/flowcharts/MarrowMenuDialog.h"
+#include "narrative/flowcharts/MarrowSayDialog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "dialogue/registries/MarrowFlowchart.h"
+#include "narrative/flowcharts/MarrowFlowchart.h"
 
 void MarrowFlowchart::Describe(Schema<MarrowFlowchart>& s) {
     s.Extends<Flowchart>();

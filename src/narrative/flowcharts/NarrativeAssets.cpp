@@ -1,11 +1,11 @@
-#include "dialogue/registries/NarrativeAssets.h"
+#include "narrative/flowcharts/NarrativeAssets.h"
 
-#include "dialogue/MarrowCharacter.h"
-#include "dialogue/registries/AssetRecords.h"
-#include "dialogue/registries/MarrowFlowchart.h"
 #include "engine/assets/ContentName.h"
 #include "engine/flowchart/dialogs/MenuDialog.h"
 #include "engine/flowchart/dialogs/SayDialog.h"
+#include "narrative/actors/MarrowCharacter.h"
+#include "narrative/flowcharts/AssetRecords.h"
+#include "narrative/flowcharts/MarrowFlowchart.h"
 
 namespace {
 

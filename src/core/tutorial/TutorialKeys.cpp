@@ -1,4 +1,4 @@
-#include "tutorial/framework/TutorialKeys.h"
+#include "core/tutorial/TutorialKeys.h"
 
 namespace {
 

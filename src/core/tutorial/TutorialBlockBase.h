@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/tutorial/TutorialKeys.h"
 #include "engine/scene/Component.h"
-#include "tutorial/framework/TutorialKeys.h"
 
 class Button;
 class TutorialBlock;

@@ -1,4 +1,4 @@
-#include "meta/hud/PopupInfoController.h"
+#include "ui/popups/PopupInfoController.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/text/localization/Localization.h"

@@ -1,8 +1,8 @@
 #include "dialogue/DialoguePlay.h"
-#include "dialogue/MarrowCharacter.h"
-#include "dialogue/registries/AssetRecords.h"
 #include "engine/flowchart/dialogs/MenuDialog.h"
 #include "engine/flowchart/dialogs/SayDialog.h"
+#include "narrative/actors/MarrowCharacter.h"
+#include "narrative/flowcharts/AssetRecords.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "meta/hud/widgets/CurrencySprites.h"
+#include "economy/currency/CurrencySprites.h"
 
 #include "engine/widgets/Image.h"
 

@@ -1,7 +1,6 @@
-#include "dialogue/say/MarrowSayDialog.h"
+#include "narrative/flowcharts/MarrowSayDialog.h"
 
 #include "core/hub/Marrow.h"
-#include "dialogue/MarrowCharacter.h"
 #include "engine/animation/Animator.h"
 #include "engine/flowchart/dialogs/Writer.h"
 #include "engine/text/localization/Localization.h"
@@ -9,6 +8,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "narrative/actors/MarrowCharacter.h"
 #include "narrative/actors/NActorActivityController.h"
 #include "ui/audio/ToolAudioManager.h"
 

@@ -1,6 +1,6 @@
-#include "dialogue/MarrowCharacter.h"
+#include "narrative/actors/MarrowCharacter.h"
 
-#include "dialogue/stage/ActorDressData.h"
+#include "narrative/actors/ActorDressData.h"
 
 void MarrowCharacter::Describe(Schema<MarrowCharacter>& s) {
     s.Extends<Character>();

@@ -1,8 +1,8 @@
-#include "tutorial/framework/TutorialBlock.h"
+#include "core/tutorial/TutorialBlock.h"
 
+#include "core/tutorial/TutorialManager.h"
 #include "save/SaveManager.h"
 #include "save/definitions/Declarations.h"
-#include "tutorial/framework/TutorialManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tutorial/later/ExtraRecipesTutorial.h"
+#include "kitchen/lessons/ExtraRecipesTutorial.h"
 
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/recipes/IngredientsManager.h"

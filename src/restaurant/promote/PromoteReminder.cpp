@@ -1,4 +1,4 @@
-#include "meta/hud/widgets/PromoteReminder.h"
+#include "restaurant/promote/PromoteReminder.h"
 
 #include "engine/Time.h"
 #include "restaurant/KNGameManager.h"

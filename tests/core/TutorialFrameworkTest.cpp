@@ -1,6 +1,6 @@
+#include "core/tutorial/TutorialManager.h"
 #include "engine/flowchart/Flowchart.h"
 #include "support/PlayTest.h"
-#include "tutorial/framework/TutorialManager.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/tutorial/TutorialKeys.h"
 #include "engine/base/Guid.h"
 #include "engine/object/Event.h"
 #include "engine/object/Schema.h"
-#include "tutorial/framework/TutorialKeys.h"
 
 struct VariableRev;
 
