@@ -11,7 +11,6 @@
 #include "kitchen/cooking/CookingParticles.h"
 #include "kitchen/lessons/ExtraRecipesTutorial.h"
 #include "kitchen/recipes/RecipeValidation.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "tutorial/later/TutorialRecipeCheck.h"
 #include "ui/audio/Sounds.h"
@@ -108,7 +107,7 @@ void TapsToFinish::StartCooking() {
     finishBar->Show();
     cookingFX->ClearParticles();
     StartRoutine(SetSingleTapFX());
-    if (!FirstRun::IsFinished()) KNGameManager::MainHud()->InfoPopup()->ClearText();
+    if (!FirstRun::IsFinished()) PopupInfoController::Toast()->ClearText();
 }
 
 Routine TapsToFinish::SetSingleTapFX() {

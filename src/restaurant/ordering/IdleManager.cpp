@@ -5,7 +5,6 @@
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/App.h"
 #include "engine/base/Random.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
@@ -85,5 +84,5 @@ void IdleManager::ResetAfterFocusing() {
 }
 
 void IdleManager::SetInfoNote() {
-    KNGameManager::MainHud()->InfoPopup()->ShowFor(key);
+    PopupInfoController::Toast()->ShowFor(key);
 }

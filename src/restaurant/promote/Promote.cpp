@@ -9,7 +9,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "meta/hud/MainHudController.h"
 #include "promo/rating/RateMeManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
@@ -134,7 +133,7 @@ void Promote::PromotePressed() {
         if (LineIsFull()) return SetPromoteFX("Fail");
         if (CapReached()) {
             SetPromoteFX("Fail");
-            KNGameManager::MainHud()->InfoPopup()->ShowFor(maxClientsKey, kMaxClientsNoteSeconds);
+            PopupInfoController::Toast()->ShowFor(maxClientsKey, kMaxClientsNoteSeconds);
             if (!PromoteTimerSet()) StartCooldown();
             return;
         }

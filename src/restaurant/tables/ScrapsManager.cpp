@@ -6,7 +6,6 @@
 #include "engine/base/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "staff/decoration/DecorationMenu.h"
@@ -80,7 +79,7 @@ void ScrapsManager::SetScraps() {
         spot.scrap = GOPooler::Instance()->SpawnFromPool(Scraps::kPool, spot.pos)->GetComponent<Scraps>();
     }
     if (ActiveScraps().size() > kMostScrapsWithoutNotice) {
-        KNGameManager::MainHud()->InfoPopup()->ShowFor(kMessNotice, PopupInfoController::kLongSeconds);
+        PopupInfoController::Toast()->ShowFor(kMessNotice, PopupInfoController::kLongSeconds);
     }
 }
 

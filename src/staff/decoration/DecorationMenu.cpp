@@ -58,9 +58,12 @@ void DecorationMenu::Describe(Schema<DecorationMenu>& s) {
 }
 
 bool DecorationMenu::IsModeOn() {
-    // The HUD's menu, which stays in the world while its button is hidden.
-    const Ref<DecorationMenu> menu = FindCached<DecorationMenu, Include::Inactive>();
+    const Ref<DecorationMenu> menu = Current();
     return menu && menu->isDecorationModeOn;
+}
+
+Ref<DecorationMenu> DecorationMenu::Current() {
+    return FindCached<DecorationMenu, Include::Inactive>();
 }
 
 void DecorationMenu::OnCreate() {

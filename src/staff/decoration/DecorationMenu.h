@@ -23,6 +23,8 @@ public:
     static void Describe(Schema<DecorationMenu>& s);
     /// Whether the game's HUD is in decoration mode; false in a scene without a menu.
     static bool IsModeOn();
+    /// The HUD's menu, which stays in the world while its button is hidden. Empty in a scene without one.
+    static Ref<DecorationMenu> Current();
 
     void OnCreate() override;
     void OnShown() override;

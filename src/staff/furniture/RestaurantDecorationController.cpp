@@ -10,7 +10,6 @@
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/seats/TableAvailability.h"
 #include "staff/decoration/DecorationMenu.h"
@@ -166,8 +165,8 @@ void RestaurantDecorationController::OnPointerClick(const PointerEvent&) {
 }
 
 void RestaurantDecorationController::EnableDecorationButton() {
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
-    if (CanAffordAVariant() && hud && hud->Decoration()) hud->Decoration()->RunAnimation(true);
+    const Ref<DecorationMenu> menu = DecorationMenu::Current();
+    if (CanAffordAVariant() && menu) menu->RunAnimation(true);
 }
 
 bool RestaurantDecorationController::GetTutorialConditions() const {
@@ -311,8 +310,8 @@ void RestaurantDecorationController::CheckSelfService() {
     const bool found = std::ranges::any_of(FindObjectsOfType<RestaurantDecorationController>(), [&](const auto& piece) {
         return piece->furnitureType == partner && piece->IsPlaced() && isSelfService(*piece);
     });
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
-    if (!found && hud) hud->InfoPopup()->ShowFor("InfoNote_LeftRoom_A", PopupInfoController::kShortSeconds);
+    const Ref<PopupInfoController> toast = PopupInfoController::Toast();
+    if (!found && toast) toast->ShowFor("InfoNote_LeftRoom_A", PopupInfoController::kShortSeconds);
 }
 
 void RestaurantDecorationController::ResetBrokenActivity() {
