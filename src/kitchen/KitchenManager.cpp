@@ -1,6 +1,7 @@
 #include "kitchen/KitchenManager.h"
 
 #include "core/hub/Marrow.h"
+#include "core/tutorial/FirstRun.h"
 #include "engine/assets/ContentName.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Canvas.h"
@@ -13,7 +14,6 @@
 #include "kitchen/recipes/RecipeManager.h"
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "restaurant/KNGameManager.h"
-#include "tutorial/KNTutorialManager.h"
 #include "tutorial/later/TutorialRecipeCheck.h"
 #include "ui/popups/PopupNavigationController.h"
 
@@ -69,12 +69,12 @@ void KitchenManager::SetCookingTablePosition() {
 }
 
 bool KitchenManager::DictatesRecipes() const {
-    return !KNTutorialManager::isTutorialFinished() || IsTutorialActive();
+    return !FirstRun::IsFinished() || IsTutorialActive();
 }
 
 const RecipeList& KitchenManager::DictatedRecipes() const {
     static const RecipeList none;
-    if (!KNTutorialManager::isTutorialFinished()) return KNGameManager::OrdersManager()->Recipes()->TutorialRecipes();
+    if (!FirstRun::IsFinished()) return KNGameManager::OrdersManager()->Recipes()->TutorialRecipes();
     return IsTutorialActive() ? tutorial->Recipes() : none;
 }
 

@@ -1,9 +1,9 @@
 #include "restaurant/TransitionObject.h"
 
+#include "core/tutorial/FirstRun.h"
 #include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "staff/decoration/TradingManagerUI.h"
-#include "tutorial/KNTutorialManager.h"
 
 void TransitionObject::Describe(Schema<TransitionObject>& s) {
     s.Field("objectsToToggle", &TransitionObject::objectsToToggle);
@@ -14,7 +14,7 @@ void TransitionObject::Describe(Schema<TransitionObject>& s) {
 void TransitionObject::OnEnterEnd() {
     TradingManagerUI::CallChangeToEditorViewEvent();
     if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->CallParameter("Exit");
-    if (!KNTutorialManager::isTutorialFinished()) return;
+    if (!FirstRun::IsFinished()) return;
     for (const Ref<GameObject>& object : objectsToToggle) object->SetActive(!object->ActiveSelf());
     OnDecorToggled->Raise();
 }

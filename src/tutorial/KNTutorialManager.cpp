@@ -43,10 +43,7 @@ const ContentId kTaster{"activity", 1104};
 const ContentId kEmployees[] = {{"activity", 1101}, {"activity", 1102}, {"activity", 1103},
                                 {"activity", 1104}, {"activity", 1105}, {"activity", 1106}};
 
-const PersistentVariable<bool> kFinished{"Tutorial:Finished_4070"};
-const PersistentVariable<bool> kLockPickMoney{"Tutorial:LockPickMoney"};
 const PersistentVariable<bool> kCanTakeCoins{"Tutorial:canTakeCoins"};
-const PersistentVariable<int> kTutorialSteps{"Tutorial:tutorial_steps"};
 
 template <class Block>
 void StartIfAlive(const Ref<Block>& block) {
@@ -88,37 +85,12 @@ Ref<KNTutorialManager> KNTutorialManager::Instance() {
     return FindCached<KNTutorialManager>();
 }
 
-bool KNTutorialManager::isTutorialFinished() {
-    return kFinished.Value();
-}
-
-bool KNTutorialManager::IsIdleBlockActive() {
-    return TutorialManager::CanFinish(TutorialKeys::Idle);
-}
-
-bool KNTutorialManager::IsFreePlayBlockActive() {
-    return TutorialManager::CanFinish(TutorialKeys::FreePlay);
-}
-
 bool KNTutorialManager::AwaitsR2KitchenTutorial() {
     return AwaitsR2KitchenTutorial(NSceneManager::LastLoadedSceneId());
 }
 
 bool KNTutorialManager::AwaitsR2KitchenTutorial(int restaurant) {
     return restaurant == kRamenHouseId && Instance() && !Instance()->R2KitchenTutorial();
-}
-
-void KNTutorialManager::CallHideHandEvent() {
-    if (IsGuiding()) HideTutorialHand->Raise();
-}
-
-void KNTutorialManager::CountTutorialPurchase() {
-    if (!isTutorialFinished()) kTutorialSteps.SetValue(kTutorialSteps.Value() + 1);
-}
-
-void KNTutorialManager::CallTutorialCoins() {
-    kLockPickMoney.SetValue(false);
-    if (!isTutorialFinished()) TutorialCoins->Raise();
 }
 
 void KNTutorialManager::OnStart() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tutorial/FirstRun.h"
 #include "core/tutorial/TutorialKeys.h"
 #include "engine/scene/Component.h"
 #include "save/PersistentVariable.h"
@@ -19,7 +20,8 @@ class NStoreObject;
 /// Leads a new player through the first run, a chain of steps of the tutorial framework: Intro, FirstWave, Cooking,
 /// GrabCoins, Fix, Decoration, GoodBye, Story, FreePlay, Idle and FinishTutorial. At the scene's start it picks up the
 /// chain where the last run left it; while it runs it locks parts of the HUD and the back key. What the rest of the
-/// game asks of the first run goes through here, above all `isTutorialFinished`.
+/// game asks of the first run goes through `FirstRun`, above all its `IsFinished`; the static queries here forward
+/// there.
 ///
 /// Each step's block component does the step itself; its end calls the step's `Finish…`, which hands the chain on.
 class KNTutorialManager : public Component {
@@ -31,27 +33,21 @@ public:
     /// Empty when the scene has none.
     static Ref<KNTutorialManager> Instance();
 
-    static inline PerApp<HideHandEvent> HideTutorialHand;
-    /// Has the money on the tables collect itself.
-    static inline PerApp<TutorialCoinsEvent> TutorialCoins;
+    static inline PerApp<HideHandEvent>& HideTutorialHand = FirstRun::HideTutorialHand;
+    static inline PerApp<TutorialCoinsEvent>& TutorialCoins = FirstRun::TutorialCoins;
 
-    static bool isTutorialFinished();
-    /// The last block is running, in which the player takes an order in the dining room.
-    static bool IsIdleBlockActive();
-    /// The block is running in which the player fills the promote bar and then taps the free ad.
-    static bool IsFreePlayBlockActive();
-    /// The tutorial is unfinished and not yet in its last block, so the game still plays by the tutorial's rules.
-    static bool IsGuiding() { return !isTutorialFinished() && !IsIdleBlockActive(); }
+    static bool isTutorialFinished() { return FirstRun::IsFinished(); }
+    static bool IsIdleBlockActive() { return FirstRun::IsIdleBlockActive(); }
+    static bool IsFreePlayBlockActive() { return FirstRun::IsFreePlayBlockActive(); }
+    static bool IsGuiding() { return FirstRun::IsGuiding(); }
     /// Restaurant 2 is loaded and its kitchen has not been taught, so its customers cannot be served by a tap.
     static bool AwaitsR2KitchenTutorial();
     /// The same for a restaurant that may not be loaded yet, such as one chosen on the map.
     static bool AwaitsR2KitchenTutorial(int restaurant);
 
-    /// Features call this after every tap that a hand may have pointed at. Silent once the player is past the hands.
-    static void CallHideHandEvent();
-    static void CallTutorialCoins();
-    /// A furniture or decoration purchase made during the first run counts one more "Tutorial:tutorial_steps".
-    static void CountTutorialPurchase();
+    static void CallHideHandEvent() { FirstRun::CallHideHandEvent(); }
+    static void CallTutorialCoins() { FirstRun::CallTutorialCoins(); }
+    static void CountTutorialPurchase() { FirstRun::CountTutorialPurchase(); }
 
     void OnStart() override;
 

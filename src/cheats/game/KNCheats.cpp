@@ -4,10 +4,10 @@
 
 #include "device/Preferences.h"
 #include "economy/currency/CurrencyController.h"
+#include "economy/progress/Quest.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/quests/Quest.h"
 #include "meta/tasks/KNQuestManager.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"

@@ -2,11 +2,12 @@
 
 #include "engine/scene/Component.h"
 
-/// The first active `T` of the world, remembered until it is destroyed. While there is none, each call looks again.
-template <class T>
+/// The first active `T` of the world, or with `Include::Inactive` the first of all, remembered until it is destroyed.
+/// While there is none, each call looks again.
+template <class T, Include include = Include::ActiveOnly>
 Ref<T> FindCached() {
     static const PerApp<Ref<T>> cached;
-    if (!*cached) *cached = FindObjectOfType<T>();
+    if (!*cached) *cached = FindObjectOfType<T>(include);
     return *cached;
 }
 

@@ -7,7 +7,6 @@
 #include "engine/base/NumberText.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "staff/decoration/DecorationMenu.h"
 #include "ui/audio/Sounds.h"
@@ -39,7 +38,7 @@ void CurrencyController::Describe(Schema<CurrencyController>& s) {
 }
 
 void CurrencyController::ClickOnCurrencyButton() {
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->OnClickCurrencyButton();
+    OnTapped.Raise();
 }
 
 void CurrencyController::OnShown() {

@@ -34,8 +34,10 @@ public:
     void UpdateCurrencyUI();
     /// Writes the counters at once.
     void SetCurrencyText();
-    /// A tap on the bar opens the shop.
+    /// A tap on the bar: raises `OnTapped`, on which the HUD opens the shop.
     void ClickOnCurrencyButton();
+
+    Event<> OnTapped;
 
 private:
     struct Counter {

@@ -1,16 +1,15 @@
 #include "economy/currency/CurrencyConverterController.h"
 
 #include "economy/currency/CurrencyController.h"
-#include "meta/hud/MainHudController.h"
-#include "restaurant/KNGameManager.h"
+#include "economy/currency/Wallet.h"
 
 namespace {
 
 /// Null, with a fault, when the scene has no HUD to hold the balances.
 const CurrencyController* Balances() {
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
-    if (!hud || !hud->Currency()) Log::Fault("the balances are read before the HUD stands");
-    return hud ? hud->Currency().Get() : nullptr;
+    const Ref<CurrencyController> wallet = Wallet::Current();
+    if (!wallet) Log::Fault("the balances are read before the HUD stands");
+    return wallet.Get();
 }
 
 }  // namespace

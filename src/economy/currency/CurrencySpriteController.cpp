@@ -2,16 +2,15 @@
 
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/SeasonCurrency.h"
+#include "economy/currency/Wallet.h"
 #include "engine/widgets/Image.h"
-#include "meta/hud/MainHudController.h"
-#include "restaurant/KNGameManager.h"
 
 void CurrencySpriteController::Describe(Schema<CurrencySpriteController>& s) {
     s.Field("currencyIcon", &CurrencySpriteController::currencyIcon).Required();
 }
 
 void CurrencySpriteController::OnStart() {
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
-    if (!hud || !hud->Currency()) return Log::Fault("{} has no HUD to take the season from", Owner().Path());
-    currencyIcon->sprite = hud->Currency()->Season()->currentSeasonSprite();
+    const Ref<CurrencyController> wallet = Wallet::Current();
+    if (!wallet) return Log::Fault("{} has no HUD to take the season from", Owner().Path());
+    currencyIcon->sprite = wallet->Season()->currentSeasonSprite();
 }

@@ -2,6 +2,7 @@
 
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/CurrencyConverterController.h"
+#include "economy/currency/Wallet.h"
 #include "engine/assets/ContentName.h"
 #include "engine/base/NumberText.h"
 #include "engine/text/localization/LocalizedText.h"
@@ -18,7 +19,7 @@ const ContentName kOffer{"string", "Exchange_Offer"};
 constexpr double kCloseWhenSpentSeconds = 0.25;
 
 CurrencyController& Balances() {
-    return *KNGameManager::MainHud()->Currency();
+    return *Wallet::Current();
 }
 
 std::string RateText(float value) {

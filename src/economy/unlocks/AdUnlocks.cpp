@@ -1,10 +1,10 @@
 #include "economy/unlocks/AdUnlocks.h"
 
 #include "core/time/NTimeManager.h"
+#include "core/tutorial/FirstRun.h"
 #include "engine/App.h"
 #include "engine/base/Random.h"
 #include "restaurant/visitors/AdCustomerController.h"
-#include "tutorial/KNTutorialManager.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void AdUnlocks::SetPossibleCustomerAppearance() {
     for (const Ref<EventCustomerController>& visitor : FindObjectsOfType<EventCustomerController>()) {
         if (visitor->Appeared()) return;
     }
-    if (adCustomers.empty() || !KNTutorialManager::isTutorialFinished()) return;
+    if (adCustomers.empty() || !FirstRun::IsFinished()) return;
     Log::Info("{} - SetPossibleCustomerAppearance, THEre ARE CUSTOMERS, CanUnlockIngredient: {}", Owner().Name(),
               TrueOrFalse(CanUnlockIngredient()));
     if (!CanUnlockIngredient()) return ShowCharacterIfPossible();

@@ -6,6 +6,7 @@
 #include "core/time/NTimeManager.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/currency/CurrencyController.h"
+#include "economy/currency/Wallet.h"
 #include "engine/App.h"
 #include "engine/base/Random.h"
 #include "kitchen/orders/OrdersManager.h"
@@ -151,8 +152,8 @@ std::vector<UnlockableItem>* MiscUnlocks::ListOf(BfdType type) {
 }
 
 void MiscUnlocks::GiveCoins(Vec2 at, int amount) {
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud(); hud && hud->Currency()) {
-        hud->Currency()->AddCurrency(CurrencyType::Coins, amount, kCoinIcons, at, kCoinsLayer);
+    if (const Ref<CurrencyController> wallet = Wallet::Current()) {
+        wallet->AddCurrency(CurrencyType::Coins, amount, kCoinIcons, at, kCoinsLayer);
     } else {
         Log::Fault("{}: there is no purse for {} coins", Owner().Name(), amount);
     }

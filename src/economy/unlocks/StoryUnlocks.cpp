@@ -9,7 +9,6 @@
 #include "engine/base/Json.h"
 #include "engine/base/Random.h"
 #include "engine/object/Codec.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/visitors/AdCustomerController.h"
 #include "staff/employees/EmployeeController.h"
@@ -78,8 +77,7 @@ Routine StoryUnlocks::CheckEmployees(EmployeesType employeeType) {
 }
 
 void StoryUnlocks::ShowNewEmployeeNote() const {
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
-    const Ref<PopupInfoController> note = hud ? hud->InfoPopup() : nullptr;
+    const Ref<PopupInfoController> note = PopupInfoController::Toast();
     if (!note) return;
     note->ClearText();
     note->ShowFor(kNewEmployeeKey, kNoteSeconds);

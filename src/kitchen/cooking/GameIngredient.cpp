@@ -1,6 +1,7 @@
 #include "kitchen/cooking/GameIngredient.h"
 
 #include "core/hub/SceneManagers.h"
+#include "core/tutorial/FirstRun.h"
 #include "engine/Time.h"
 #include "engine/input/Collider.h"
 #include "engine/render/SpriteMask.h"
@@ -54,13 +55,13 @@ void GameIngredient::OnCreate() {
 
 void GameIngredient::DisableStacking() {
     canStack = false;
-    if (KNTutorialManager::isTutorialFinished()) return;
+    if (FirstRun::IsFinished()) return;
     if (const Ref<KNTutorialManager> tutorial = KNTutorialManager::Instance(); tutorial && tutorial->Cooking())
         tutorial->Cooking()->DisableSpriteHand();
 }
 
 void GameIngredient::OnStart() {
-    if (KNTutorialManager::isTutorialFinished()) {
+    if (FirstRun::IsFinished()) {
         if (const auto button = Pantry().GetIngredientData(inventoryVar, levelVar)) {
             maxIngredientUses = button->uses;
             cooldownTime = button->refreshRate;

@@ -1,6 +1,7 @@
 #include "kitchen/cooking/TapsToFinish.h"
 
 #include "core/hub/Marrow.h"
+#include "core/tutorial/FirstRun.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Collider.h"
@@ -10,9 +11,7 @@
 #include "kitchen/cooking/CookingParticles.h"
 #include "kitchen/lessons/ExtraRecipesTutorial.h"
 #include "kitchen/recipes/RecipeValidation.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
-#include "tutorial/KNTutorialManager.h"
 #include "tutorial/later/TutorialRecipeCheck.h"
 #include "ui/audio/Sounds.h"
 #include "ui/audio/ToolAudioManager.h"
@@ -108,7 +107,7 @@ void TapsToFinish::StartCooking() {
     finishBar->Show();
     cookingFX->ClearParticles();
     StartRoutine(SetSingleTapFX());
-    if (!KNTutorialManager::isTutorialFinished()) KNGameManager::MainHud()->InfoPopup()->ClearText();
+    if (!FirstRun::IsFinished()) PopupInfoController::Toast()->ClearText();
 }
 
 Routine TapsToFinish::SetSingleTapFX() {

@@ -1,12 +1,12 @@
 #include "kitchen/serving/FinishOrder.h"
 
+#include "core/tutorial/FirstRun.h"
 #include "engine/App.h"
 #include "engine/Time.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/base/Random.h"
 #include "kitchen/cooking/TapsToFinish.h"
 #include "kitchen/recipes/RecipeValidation.h"
-#include "tutorial/KNTutorialManager.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void FinishOrder::SetFinishedOrder() {
     const Ref<GameObject> dish = Instantiate(original, spawn);
     OnSetFinishedOrder.Raise(dish);
     dish->SetPosition({0, spawn->Position().y - spawnOffset});
-    if (!KNTutorialManager::isTutorialFinished()) KNTutorialManager::CallHideHandEvent();
+    if (!FirstRun::IsFinished()) FirstRun::CallHideHandEvent();
 }
 
 void MoveOrderToBalloon::Describe(Schema<MoveOrderToBalloon>& s) {

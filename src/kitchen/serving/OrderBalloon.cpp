@@ -1,6 +1,7 @@
 #include "kitchen/serving/OrderBalloon.h"
 
 #include "core/hub/SceneManagers.h"
+#include "core/tutorial/FirstRun.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/render/Sprite.h"
@@ -12,7 +13,6 @@
 #include "kitchen/serving/Order.h"
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "restaurant/customers/CustomerController.h"
-#include "tutorial/KNTutorialManager.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ void OrderBalloon::SetOnExit() {
     } else {
         setToFinish = true;
     }
-    if (KNTutorialManager::isTutorialFinished()) ordersInKitchen->DisableKitchenIfSetToFinish();
+    if (FirstRun::IsFinished()) ordersInKitchen->DisableKitchenIfSetToFinish();
 }
 
 Routine OrderBalloon::RefillAfterCooldown() {

@@ -1,6 +1,8 @@
 #include "kitchen/serving/VerifyOrder.h"
 
 #include "core/hub/SceneManagers.h"
+#include "core/tutorial/FirstRun.h"
+#include "economy/progress/QuestProgress.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "kitchen/KitchenManager.h"
@@ -16,9 +18,7 @@
 #include "kitchen/serving/OrderBalloon.h"
 #include "kitchen/serving/OrdersCombo.h"
 #include "kitchen/serving/OrdersInKitchen.h"
-#include "meta/tasks/KNQuestManager.h"
 #include "restaurant/customers/CustomerController.h"
-#include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
@@ -108,15 +108,14 @@ void VerifyOrder::Verify(bool fits) {
     kitchenManager->ResetPreparation();
     if (!fits) return WrongOrder();
     completedNormally = true;
-    const Ref<KNQuestManager> quests = SceneManagers::Get<KNQuestManager>();
     const OrderRef& served = orderBalloon->BalloonRecipe();
-    if (quests && served && served->Recipe()) quests->RegisterRecipe(served->Recipe()->AssetName());
+    if (served && served->Recipe()) QuestProgress::ReportRecipe(served->Recipe()->AssetName());
     SetAsCompletedOrder();
 }
 
 void VerifyOrder::SetAsCompletedOrder() {
     using enum CookingParticles::BalloonEffect;
-    if (!KNTutorialManager::isTutorialFinished()) KNTutorialManager::CallHideHandEvent();
+    if (!FirstRun::IsFinished()) FirstRun::CallHideHandEvent();
     if (kitchenManager->ExtraRecipesTutorialActive()) FinishExtraRecipe();
     if (kitchenManager->IsTutorialActive()) {
         const Ref<KitchenTutorial> lesson = kitchenManager->Tutorial();

@@ -4,12 +4,12 @@
 
 #include "core/hub/SceneManagers.h"
 #include "economy/catalogue/GenericObject.h"
+#include "economy/progress/QuestProgress.h"
 #include "economy/rating/RatingManager.h"
 #include "engine/base/NumberText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "kitchen/balance/BalanceTables.h"
-#include "meta/tasks/KNQuestManager.h"
 #include "save/SaveManager.h"
 #include "save/VariableBase.h"
 #include "services/analytics/KNAnalytics.h"
@@ -107,6 +107,6 @@ void IngredientItemManager::OnClickPurchaseProduct() {
                       {{"Ingredient_Name", counted ? counted->NameVariable() : item.itemInventoryVariable.Name()},
                        {"Ingredient_Cost", paid},
                        {"Currency_Type", "Currency_0_coins"}});
-    KNQuestManager::Report(Quest::IngredientUpgrade);
+    QuestProgress::Report(Quest::IngredientUpgrade);
     SetData();
 }

@@ -1,12 +1,12 @@
 #include "kitchen/upgrades/RecipeItemManager.h"
 
 #include "economy/catalogue/NStoreObject.h"
+#include "economy/progress/QuestProgress.h"
 #include "engine/base/NumberText.h"
 #include "engine/text/localization/LocalizedText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "kitchen/balance/BalanceTables.h"
-#include "meta/tasks/KNQuestManager.h"
 #include "save/SaveManager.h"
 
 void RecipeItemManager::Describe(Schema<RecipeItemManager>& s) {
@@ -100,7 +100,7 @@ void RecipeItemManager::SetData() {
 
 void RecipeItemManager::OnClickUpgradeProduct() {
     if (!enabledItem || !PayForLevelUp(upgradeButton)) return;
-    KNQuestManager::Report(Quest::RecipeUpgrade);
+    QuestProgress::Report(Quest::RecipeUpgrade);
     SetData();
 }
 

@@ -3,6 +3,7 @@
 #include "core/hub/Marrow.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/currency/CurrencyController.h"
+#include "economy/currency/Wallet.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/text/localization/LocalizedText.h"
 #include "engine/widgets/Image.h"
@@ -110,8 +111,7 @@ bool UpgradeRow::PayForLevelUp(Ref<GameObject> from) {
 }
 
 void UpgradeRow::ShowBalance() {
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
-    if (hud && hud->Currency()) hud->Currency()->UpdateCurrencyUI();
+    if (const Ref<CurrencyController> wallet = Wallet::Current()) wallet->UpdateCurrencyUI();
 }
 
 void UpgradeRow::Celebrate(Ref<GameObject> from) const {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/progress/Quest.h"
 #include "engine/scene/Component.h"
-#include "meta/quests/Quest.h"
 
 /// The badges on the HUD that say that something new waits behind a control: the main button, the menu's entries and
 /// the side-room arrows. A badge is on exactly while its object is active. None is saved: the features that raise

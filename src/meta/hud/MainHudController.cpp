@@ -125,6 +125,7 @@ void MainHudController::OnCreate() {
     CameraMovementController& camera = *KNGameManager::CameraMovement();
     camera.OnMoveStarted.Add(this, [this] { HideArrows(CameraPoints::All); });
     camera.OnRoomReached.Add(this, &MainHudController::ShowArrowsOf);
+    currencyController->OnTapped.Add(this, &MainHudController::OnClickCurrencyButton);
 }
 
 void MainHudController::Tick() {

@@ -2,8 +2,8 @@
 
 #include <span>
 
+#include "economy/progress/Quest.h"
 #include "engine/assets/Asset.h"
-#include "meta/quests/Quest.h"
 
 enum class QuestReward { SoftCurrency, HardCurrency, Other };
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/progress/Quest.h"
 #include "engine/object/Schema.h"
-#include "meta/quests/Quest.h"
 
 /// A quest being measured. It counts nothing itself: it is complete once its kind's score has grown by its goal.
 struct ActiveQuest {

@@ -1,11 +1,11 @@
 #include "meta/tasks/KNQuestManager.h"
 
+#include "economy/progress/QuestProgress.h"
 #include "engine/App.h"
 #include "engine/Time.h"
 #include "engine/base/Random.h"
 #include "meta/tasks/QuestConditionManager.h"
 #include "restaurant/KNGameManager.h"
-#include "staff/decoration/PopupDecorationManager.h"
 #include "staff/repair/BrokenActivityController.h"
 #include "tutorial/KNTutorialManager.h"
 
@@ -83,7 +83,8 @@ bool KNQuestManager::CanCount(const Quest& kind) const {
 void KNQuestManager::OnCreate() {
     // Each broken piece counts itself in again as it loads.
     BrokenActivityController::SetBrokenDecorations(0);
-    PopupDecorationManager::OnDecorationPurchased->Add(this, [] { Report(Quest::PurchaseDecoration); });
+    QuestProgress::OnDeed->Add(this, [](const Quest& kind) { Report(kind); });
+    QuestProgress::OnRecipeServed->Add(this, [this](const std::string& recipe) { RegisterRecipe(recipe); });
 }
 
 void KNQuestManager::OnStart() {

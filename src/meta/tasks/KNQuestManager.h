@@ -8,7 +8,8 @@ class QuestConditionManager;
 class Random;
 
 /// The game's tasks: a set of five different kinds at a time, the kinds that the player can act on now first. The
-/// features report their deeds here; the checklist shows the set and pays for it. Reach it as `KNGameManager::Quest()`.
+/// features report their deeds through `QuestProgress`, which it hears; the checklist shows the set and pays for it.
+/// Reach it as `KNGameManager::Quest()`.
 ///
 /// Nothing is counted before the first-run tutorial ends, nor while no set runs. A set is due an hour after the last
 /// one was built, or half an hour after it was claimed, by the device's clock.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/progress/Quest.h"
 #include "engine/scene/Component.h"
-#include "meta/quests/Quest.h"
 
 class SkinData;
 class VariableBase;

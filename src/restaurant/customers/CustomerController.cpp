@@ -2,6 +2,7 @@
 
 #include "core/hub/SceneManagers.h"
 #include "core/pooling/BasicObjectMovement.h"
+#include "core/tutorial/FirstRun.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Sprite.h"
 #include "kitchen/orders/OrdersManager.h"
@@ -202,7 +203,7 @@ void CustomerController::WaitForTakenOrder() {
     customerManager->RemoveWaitingCustomer();
     idleBehaviour->SetWaitForOrder();
     if (const Ref<KNTutorialManager> tutorial = KNTutorialManager::Instance();
-        tutorial && tutorial->Idle() && !KNTutorialManager::isTutorialFinished()) {
+        tutorial && tutorial->Idle() && !FirstRun::IsFinished()) {
         tutorial->Idle()->AddToCustomerCount();
     }
 }

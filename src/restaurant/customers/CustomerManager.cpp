@@ -1,5 +1,6 @@
 #include "restaurant/customers/CustomerManager.h"
 
+#include "core/tutorial/FirstRun.h"
 #include "core/utils/TesterTools.h"
 #include "economy/unlocks/AdUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
@@ -18,7 +19,6 @@
 #include "restaurant/seats/CustomersPathManager.h"
 #include "restaurant/speed/SpeedCookingButton.h"
 #include "restaurant/waves/SessionManager.h"
-#include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
@@ -46,7 +46,7 @@ void CustomerManager::OnCreate() {
 }
 
 void CustomerManager::OnStart() {
-    firstIngredientAppeared = KNTutorialManager::isTutorialFinished();
+    firstIngredientAppeared = FirstRun::IsFinished();
     isFirstWaveAfterTut = !firstIngredientAppeared;
 }
 
@@ -92,9 +92,9 @@ bool CustomerManager::SpawnCustomer() {
     if (!BringCustomerTo(mostRecentSpawnPos)) return false;
     KNGameManager::CountCustomersPresent(1);
     if (const Ref<MainHudController> hud = KNGameManager::MainHud();
-        hud && hud->SpeedCooking() && KNTutorialManager::isTutorialFinished())
+        hud && hud->SpeedCooking() && FirstRun::IsFinished())
         hud->SpeedCooking()->ShowIfPossible();
-    if (KNTutorialManager::isTutorialFinished()) {
+    if (FirstRun::IsFinished()) {
         ++customersAppeared;
         if (!firstIngredientAppeared) SetIngredientFirstAppearance();
     }
@@ -146,7 +146,7 @@ void CustomerManager::Eating() {
         if (customer->State() != CustomerState::Sitting) continue;
         --customersWaiting;
         KNGameManager::OrdersManager()->RemoveOrdersOf(customer);
-        if (customer->ReceivedFood() || !KNTutorialManager::isTutorialFinished()) {
+        if (customer->ReceivedFood() || !FirstRun::IsFinished()) {
             customer->SetMainState(CustomerState::Eating);
             ++fed;
         } else {
@@ -166,9 +166,9 @@ void CustomerManager::Eating() {
 
 Routine CustomerManager::LeaveRestaurant(float waitSeconds, int customersToClear) {
     // In the tutorial they all leave together.
-    if (KNTutorialManager::IsGuiding()) co_await Seconds{waitSeconds};
+    if (FirstRun::IsGuiding()) co_await Seconds{waitSeconds};
     for (int cleared = 0; cleared < customersToClear; ++cleared) {
-        co_await Seconds{KNTutorialManager::IsGuiding() ? 0 : waitSeconds};
+        co_await Seconds{FirstRun::IsGuiding() ? 0 : waitSeconds};
         if (customerControllers.empty()) {
             Log::Info("No Customers Controllers Left");
             break;
@@ -177,9 +177,9 @@ Routine CustomerManager::LeaveRestaurant(float waitSeconds, int customersToClear
         customerControllers.erase(customerControllers.begin());
         // A slow customer leaves by its own timer.
         const bool isDone = customer->Effect() != CustomerEffect::Slow && customer->ReceivedFood();
-        if (isDone || !KNTutorialManager::isTutorialFinished()) customer->SetMainState(CustomerState::Exit, true);
+        if (isDone || !FirstRun::IsFinished()) customer->SetMainState(CustomerState::Exit, true);
     }
-    if (KNTutorialManager::isTutorialFinished()) isFirstWaveAfterTut = false;
+    if (FirstRun::IsFinished()) isFirstWaveAfterTut = false;
 }
 
 void CustomerManager::FinishWave() {

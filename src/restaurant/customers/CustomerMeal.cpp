@@ -1,7 +1,9 @@
 // What a customer does at its table: the meal, the bill and the leaving.
 
+#include "core/tutorial/FirstRun.h"
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/SeasonCurrency.h"
+#include "economy/currency/Wallet.h"
 #include "engine/App.h"
 #include "engine/assets/ContentName.h"
 #include "engine/base/Random.h"
@@ -18,7 +20,6 @@
 #include "restaurant/tables/ParticlesPerTable.h"
 #include "restaurant/tables/ScrapsManager.h"
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
-#include "tutorial/KNTutorialManager.h"
 
 namespace {
 
@@ -111,9 +112,8 @@ void CustomerController::SetExitBehaviour(bool isPayingCustomer) {
 void CustomerController::SetPaymentType() {
     if (!tableBehaviourAfterLeaving) return ClearNonPayingCustomerSeat();
     // The first run's purchases are priced in the coins of its first guests.
-    const bool paysInSeason = KNTutorialManager::isTutorialFinished() &&
-                              KNGameManager::MainHud()->Currency()->Season()->isAvailable() &&
-                              Chance().Range(0, 2) != 0;
+    const bool paysInSeason =
+        FirstRun::IsFinished() && Wallet::Current()->Season()->isAvailable() && Chance().Range(0, 2) != 0;
     const bool paysInCash = type != CustomerType::Normal && Chance().Range(0, 2) == 1;
     CurrencyType currency = paysInCash ? CurrencyType::Cash : CurrencyType::Coins;
     if (paysInSeason) currency = CurrencyType::Season;

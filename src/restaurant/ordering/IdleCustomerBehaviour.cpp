@@ -1,5 +1,6 @@
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
 
+#include "core/tutorial/FirstRun.h"
 #include "engine/App.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
@@ -93,7 +94,7 @@ void IdleCustomerBehaviour::SetStartBalloon() {
 }
 
 Routine IdleCustomerBehaviour::SetThinkingWait(float waitSeconds, Ref<Recipe> recipe) {
-    if (KNTutorialManager::isTutorialFinished()) OfferSpeedCooking();
+    if (FirstRun::IsFinished()) OfferSpeedCooking();
     co_await Seconds{waitSeconds};
     orderReady = true;
     SetOrder(recipe);

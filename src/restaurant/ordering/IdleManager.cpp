@@ -1,17 +1,16 @@
 #include "restaurant/ordering/IdleManager.h"
 
+#include "core/tutorial/FirstRun.h"
 #include "economy/unlocks/StoryUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/App.h"
 #include "engine/base/Random.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
 #include "restaurant/tables/ScrapsManager.h"
 #include "restaurant/waves/SessionManager.h"
 #include "staff/employees/EmployeeEffects.h"
-#include "tutorial/KNTutorialManager.h"
 #include "ui/popups/PopupInfoController.h"
 
 namespace {
@@ -35,7 +34,7 @@ void IdleManager::Describe(Schema<IdleManager>& s) {
 
 void IdleManager::OnStart() {
     cachedThinkingWaitSeconds = thinkingWaitSeconds;
-    if (KNTutorialManager::isTutorialFinished()) return;
+    if (FirstRun::IsFinished()) return;
     thinkingWaitSeconds = kTutorialThinkingSeconds;
     ResetInactivityTimer();
 }
@@ -48,7 +47,7 @@ void IdleManager::Tick() {
 
 bool IdleManager::WantsHint() const {
     return !isShowingHand && !customersReadyToOrder.empty() && !chefCooldownPassed && !KNGameManager::KitchenIsOpen() &&
-           KNTutorialManager::isTutorialFinished();
+           FirstRun::IsFinished();
 }
 
 void IdleManager::ShowTappyHand() {
@@ -70,7 +69,7 @@ void IdleManager::RemoveFromWaveCustomers() {
     if (idleWaveCustomers > 0) return;
     CustomerManager& customers = *KNGameManager::CustomerManager();
     customers.FinishWave();
-    if (!customers.isStoryWave || !KNTutorialManager::isTutorialFinished()) return;
+    if (!customers.isStoryWave || !FirstRun::IsFinished()) return;
     customers.isStoryWave = false;
     const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
     if (const Ref<StoryUnlocks> stories = unlocks ? unlocks->Stories() : nullptr) stories->UnlockRandomCharacterStory();
@@ -85,5 +84,5 @@ void IdleManager::ResetAfterFocusing() {
 }
 
 void IdleManager::SetInfoNote() {
-    KNGameManager::MainHud()->InfoPopup()->ShowFor(key);
+    PopupInfoController::Toast()->ShowFor(key);
 }

@@ -2,13 +2,13 @@
 
 #include "core/hub/Marrow.h"
 #include "core/time/NTimeManager.h"
+#include "core/tutorial/FirstRun.h"
 #include "device/Preferences.h"
+#include "economy/progress/QuestProgress.h"
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "meta/hud/MainHudController.h"
-#include "meta/tasks/KNQuestManager.h"
 #include "promo/rating/RateMeManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
@@ -18,7 +18,6 @@
 #include "restaurant/waves/RestaurantSessionData.h"
 #include "restaurant/waves/SessionManager.h"
 #include "services/analytics/KNAnalytics.h"
-#include "tutorial/KNTutorialManager.h"
 #include "tutorial/blocks/FreePlayTutorialBlock.h"
 #include "ui/audio/Sounds.h"
 #include "ui/popups/PopupInfoController.h"
@@ -84,7 +83,7 @@ void Promote::OnShown() {
 }
 
 void Promote::SetPromote() {
-    if (!KNTutorialManager::isTutorialFinished()) return;
+    if (!FirstRun::IsFinished()) return;
     if (PromoteCooldownHasPassed()) {
         ResetPromoteCaps();
     } else {
@@ -121,7 +120,7 @@ bool Promote::LineIsFull() const {
 }
 
 void Promote::PromotePressed() {
-    const bool guiding = KNTutorialManager::IsGuiding();
+    const bool guiding = FirstRun::IsGuiding();
     if (currentTaps == 0 && guiding) ReportTutorialStep("26_TapPromoteFirst", 26);
     ++currentTaps;
     if (tvButton) tvButton->SetActive(false);
@@ -134,7 +133,7 @@ void Promote::PromotePressed() {
         if (LineIsFull()) return SetPromoteFX("Fail");
         if (CapReached()) {
             SetPromoteFX("Fail");
-            KNGameManager::MainHud()->InfoPopup()->ShowFor(maxClientsKey, kMaxClientsNoteSeconds);
+            PopupInfoController::Toast()->ShowFor(maxClientsKey, kMaxClientsNoteSeconds);
             if (!PromoteTimerSet()) StartCooldown();
             return;
         }
@@ -147,13 +146,13 @@ void Promote::PromotePressed() {
     currentTaps = 0;
     fill->fillAmount = 0;
     SpawnCustomerAtRandom();
-    KNQuestManager::Report(Quest::Promote);
+    QuestProgress::Report(Quest::Promote);
     if (guiding) {
         ReportTutorialStep("27_TapPromoteLast", 27);
-        KNTutorialManager::CallHideHandEvent();
+        FirstRun::CallHideHandEvent();
         if (button) button->SetInteractable(false);
         // The taster's free-play talk goes on to the free wave.
-        if (KNTutorialManager::IsFreePlayBlockActive()) {
+        if (FirstRun::IsFreePlayBlockActive()) {
             if (const Ref<FreePlayTutorialBlock> freePlay = FindObjectOfType<FreePlayTutorialBlock>()) {
                 freePlay->ThrowLAdDialog();
             }
@@ -175,7 +174,7 @@ void Promote::StartCooldown() {
 
 void Promote::SpawnCustomerAtRandom() {
     if (LineIsFull() || CapReached()) return;
-    if (!KNTutorialManager::IsGuiding()) {
+    if (!FirstRun::IsGuiding()) {
         const int taps = std::min(TapsToPromote() + 1, tapLimit);
         tapsToPromote.SetValue(taps);
         fillPercentage = 1.0f / static_cast<float>(std::max(1, taps));

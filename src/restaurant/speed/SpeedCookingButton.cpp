@@ -1,12 +1,12 @@
 #include "restaurant/speed/SpeedCookingButton.h"
 
+#include "core/tutorial/FirstRun.h"
 #include "engine/Time.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/ContentName.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "meta/hud/MainHudController.h"
 #include "meta/shop/RewardedOffer.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
@@ -15,7 +15,7 @@
 #include "restaurant/ordering/IdleManager.h"
 #include "restaurant/seats/CustomersPathManager.h"
 #include "services/analytics/KNAnalytics.h"
-#include "tutorial/KNTutorialManager.h"
+#include "staff/decoration/DecorationMenu.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
@@ -39,8 +39,8 @@ void SpeedCookingButton::OnCreate() {
 }
 
 void SpeedCookingButton::ShowIfPossible() {
-    if (!KNTutorialManager::isTutorialFinished() || KNGameManager::KitchenIsOpen()) return;
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud(); hud && hud->IsDecorationModeOn()) return;
+    if (!FirstRun::IsFinished() || KNGameManager::KitchenIsOpen()) return;
+    if (DecorationMenu::IsModeOn()) return;
     OnStart->Raise();
     adButton->SetActive(true);
 }

@@ -1,7 +1,9 @@
 #include "restaurant/tables/CollectCurrency.h"
 
+#include "core/tutorial/FirstRun.h"
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/SeasonCurrency.h"
+#include "economy/currency/Wallet.h"
 #include "engine/App.h"
 #include "engine/base/Random.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,7 +25,7 @@ constexpr float kTablePickupSeconds = 5;
 constexpr float kTutorialPickupSeconds = 0.5f;
 
 CurrencyController& Currency() {
-    return *KNGameManager::MainHud()->Currency();
+    return *Wallet::Current();
 }
 
 /// Money collected reminds the player that more customers can be called, unless the promote button rests.
@@ -79,11 +81,11 @@ void CustomerTableCurrency::Describe(Schema<CustomerTableCurrency>& s) {
 }
 
 void CustomerTableCurrency::OnObjectSpawned() {
-    KNTutorialManager::TutorialCoins->RemoveAll(this);
+    FirstRun::TutorialCoins->RemoveAll(this);
     const Ref<GrabCoinsTutorialBlock> coinsStep = CoinsStep();
     if (coinsStep) coinsStep->OnAutocollectAvailable.RemoveAll(this);
-    if (KNTutorialManager::IsGuiding()) {
-        KNTutorialManager::TutorialCoins->Add(this, &CustomerTableCurrency::OnObjectSpawned);
+    if (FirstRun::IsGuiding()) {
+        FirstRun::TutorialCoins->Add(this, &CustomerTableCurrency::OnObjectSpawned);
         if (coinsStep) coinsStep->OnAutocollectAvailable.Add(this, &CustomerTableCurrency::SetAutomaticPickup);
     }
     SetAutomaticPickup();
@@ -92,8 +94,7 @@ void CustomerTableCurrency::OnObjectSpawned() {
 void CustomerTableCurrency::SetAutomaticPickup() {
     if (!Owner().ActiveInHierarchy()) return;
     pickupTimer.Stop();
-    pickupTimer =
-        StartRoutine(PickAfter(KNTutorialManager::isTutorialFinished() ? kTablePickupSeconds : kTutorialPickupSeconds));
+    pickupTimer = StartRoutine(PickAfter(FirstRun::IsFinished() ? kTablePickupSeconds : kTutorialPickupSeconds));
 }
 
 void CustomerTableCurrency::PickMoney() {
@@ -101,9 +102,9 @@ void CustomerTableCurrency::PickMoney() {
     AddCurrencyAndClearPath(std::exchange(paymentA, {}));
     if (const auto table = std::exchange(tableBehaviourAfterLeaving, nullptr)) table->OnMoneyCollected(*this);
     pickupTimer.Stop();
-    KNTutorialManager::TutorialCoins->RemoveAll(this);
+    FirstRun::TutorialCoins->RemoveAll(this);
     if (const Ref<GrabCoinsTutorialBlock> coinsStep = CoinsStep()) coinsStep->OnAutocollectAvailable.RemoveAll(this);
-    if (!KNTutorialManager::IsGuiding()) {
+    if (!FirstRun::IsGuiding()) {
         if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->ShowAdButton();
         AllowPromoteReminder();
     }

@@ -1,15 +1,14 @@
 #include "restaurant/tables/ScrapsManager.h"
 
+#include "core/tutorial/FirstRun.h"
 #include "engine/App.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/base/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "staff/decoration/DecorationMenu.h"
-#include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
 #include "ui/popups/PopupInfoController.h"
 
@@ -72,7 +71,7 @@ void ScrapsManager::SetSpots(const std::vector<Ref<GameObject>>& points) {
 }
 
 void ScrapsManager::SetScraps() {
-    if (!KNTutorialManager::isTutorialFinished()) return;
+    if (!FirstRun::IsFinished()) return;
     if (Chance().Range(0, 100) > probabilityToAppear || !IsScrapSpotAvailable()) return;
     for (int count = Chance().Range(minScrapsToAppear, maxSimultaneousScraps); count > 0; --count) {
         if (!IsScrapSpotAvailable()) return;
@@ -80,7 +79,7 @@ void ScrapsManager::SetScraps() {
         spot.scrap = GOPooler::Instance()->SpawnFromPool(Scraps::kPool, spot.pos)->GetComponent<Scraps>();
     }
     if (ActiveScraps().size() > kMostScrapsWithoutNotice) {
-        KNGameManager::MainHud()->InfoPopup()->ShowFor(kMessNotice, PopupInfoController::kLongSeconds);
+        PopupInfoController::Toast()->ShowFor(kMessNotice, PopupInfoController::kLongSeconds);
     }
 }
 

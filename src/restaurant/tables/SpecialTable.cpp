@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/currency/CurrencyController.h"
+#include "economy/currency/Wallet.h"
 #include "engine/App.h"
 #include "engine/base/Random.h"
 #include "engine/input/Collider.h"
@@ -10,12 +11,12 @@
 #include "engine/widgets/Text.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/recipes/RecipeManager.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/TransitionObject.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/seats/CustomersPathManager.h"
+#include "staff/decoration/DecorationMenu.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
@@ -80,8 +81,7 @@ void SpecialTableBehaviour::OnShown() {
 }
 
 bool SpecialTableBehaviour::InDecoration() {
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
-    return hud && hud->IsDecorationModeOn();
+    return DecorationMenu::IsModeOn();
 }
 
 void SpecialTableBehaviour::GetSegmentsInfo() {
@@ -156,7 +156,7 @@ void SpecialTableBehaviour::CollectPayment() {
     currentCashPayment = 0;
     SetBalloonText();
     SeatRegistry().ToggleCustomPaths(true, SeatRegistry().SpecialPaths());
-    const Ref<CurrencyController> currency = KNGameManager::MainHud()->Currency();
+    const Ref<CurrencyController> currency = Wallet::Current();
     currency->AddCurrency(CurrencyType::Cash, maxCashPayment, kCollectParticles, Owner().Position(), "Foreground");
     currency->AddCurrency(CurrencyType::Coins, maxCoinsPayment, kCollectParticles, Owner().Position(), "Foreground");
 }

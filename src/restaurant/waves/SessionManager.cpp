@@ -1,13 +1,13 @@
 #include "restaurant/waves/SessionManager.h"
 
 #include "core/time/NTimeManager.h"
+#include "core/tutorial/FirstRun.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/shop/AdButton.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/PerRestaurant.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/seats/CustomersPathManager.h"
-#include "tutorial/KNTutorialManager.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void SessionManager::OnCreate() {
 }
 
 void SessionManager::OnStart() {
-    if (KNTutorialManager::isTutorialFinished()) SetNewStartTime();
+    if (FirstRun::IsFinished()) SetNewStartTime();
     if (currentSessionData) return;
     GetCurrentSessionData();
     SetSessionOnRestaurantLoad();
@@ -47,13 +47,13 @@ void SessionManager::GetCurrentSessionData() {
 }
 
 void SessionManager::SetSessionOnRestaurantLoad() {
-    if (!KNTutorialManager::isTutorialFinished()) return;
+    if (!FirstRun::IsFinished()) return;
     if (!currentSessionData) GetCurrentSessionData();
     SetSessionWavesBehaviour();
 }
 
 void SessionManager::SetSessionWavesBehaviour() {
-    if (!KNTutorialManager::isTutorialFinished() || !currentSessionData) return;
+    if (!FirstRun::IsFinished() || !currentSessionData) return;
     const bool isDue = RefillCooldownHasPassed();
     if (isDue && hasStarted) return;
 
@@ -144,7 +144,7 @@ void SessionManager::NoteLeaving() {
 
 void SessionManager::NoteReturning() {
     if (CheckMinutesSinceStart() >= kMinutesOfOneStart) SetNewStartTime();
-    if (!KNTutorialManager::isTutorialFinished() || !RefillCooldownHasPassed()) return;
+    if (!FirstRun::IsFinished() || !RefillCooldownHasPassed()) return;
 
     const Ref<KNGameManager> game = KNGameManager::Instance();
     if (game->IsCookingStationOn()) game->BackToRestaurantAfterFocus();

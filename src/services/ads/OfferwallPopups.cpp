@@ -2,6 +2,7 @@
 
 #include "core/hub/Marrow.h"
 #include "core/hub/SceneManagers.h"
+#include "core/tutorial/FirstRun.h"
 #include "economy/currency/CurrencyController.h"
 #include "engine/base/NumberText.h"
 #include "engine/widgets/Button.h"
@@ -9,7 +10,6 @@
 #include "meta/hud/MainHudController.h"
 #include "save/PersistentVariable.h"
 #include "save/VariableBase.h"
-#include "tutorial/KNTutorialManager.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {
@@ -110,8 +110,7 @@ void OfferwallChecker::OfferHeldCreditThroughTheTool() {
 void OfferwallChecker::OfferHeldCredit(const ToolAdsManager::PaidCallback& paid) {
     const int held = kHeldCash.Value();
     if (held <= 0) return;
-    if (!KNTutorialManager::isTutorialFinished())
-        return Log::Info("Offerwall: {} cash held until the tutorial ends", held);
+    if (!FirstRun::IsFinished()) return Log::Info("Offerwall: {} cash held until the tutorial ends", held);
     PopupNavigationController& stack = *Marrow::PopUp();
     const Ref<RewardPopUpModal> popup = stack.GetPopup<RewardPopUpModal>(kRewardPopup);
     if (!popup)

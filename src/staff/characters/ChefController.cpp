@@ -1,6 +1,7 @@
 #include "staff/characters/ChefController.h"
 
 #include "core/time/NTimeManager.h"
+#include "core/tutorial/FirstRun.h"
 #include "engine/animation/Animator.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/shop/AdButton.h"
@@ -8,7 +9,6 @@
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "staff/characters/EmployeeTimer.h"
-#include "tutorial/KNTutorialManager.h"
 #include "tutorial/blocks/FirstWaveTutorialBlock.h"
 #include "tutorial/blocks/IdleTutorialBlock.h"
 #include "ui/popups/PopupInfoController.h"
@@ -41,7 +41,7 @@ void ChefController::OnCreate() {
     KNNInteractionController::OnCreate();
     Log::Debug("{} - ChefController created", Owner().Name());
     // Until the first run is over, its blocks tell him when to cook and rest.
-    if (KNTutorialManager::isTutorialFinished()) return ListenToTheGame();
+    if (FirstRun::IsFinished()) return ListenToTheGame();
     ListenWhileAlive(*FirstWaveTutorialBlock::OnBlockStarted, &ChefController::ResetChefTimer);
     ListenWhileAlive(*FirstWaveTutorialBlock::OnReadyToCook, &ChefController::SetKitchenReadyVisual);
     ListenWhileAlive(*FirstWaveTutorialBlock::OnBlockFinished, &ChefController::DisableInteraction);
@@ -56,7 +56,7 @@ void ChefController::ListenToTheGame() {
 
 void ChefController::OnStart() {
     SetInteractionState(false);
-    if (!KNTutorialManager::isTutorialFinished()) return;
+    if (!FirstRun::IsFinished()) return;
     // The wave that a video brings finds him ready to cook. The HUD is made after the restaurant's characters.
     if (const Ref<MainHudController> hud = KNGameManager::MainHud(); hud && hud->AdButton()) {
         hud->AdButton()->OnAdComplete.Remove(this, &ChefController::ResetChefTimer);
@@ -89,7 +89,7 @@ void ChefController::SetChefCooldown() {
     restPoll.Stop();
     restPoll = StartRoutine(AwaitEndOfRest());
     // The first rest ends the first run's hold on him.
-    if (!KNTutorialManager::isTutorialFinished()) ListenToTheGame();
+    if (!FirstRun::IsFinished()) ListenToTheGame();
 }
 
 void ChefController::SetCooldownResetTime() {
@@ -118,7 +118,7 @@ Routine ChefController::AwaitEndOfRest() {
 }
 
 void ChefController::SetKitchenReadyVisual() {
-    if (!canCook || (KNTutorialManager::isTutorialFinished() && !AnyoneWaits())) return;
+    if (!canCook || (FirstRun::IsFinished() && !AnyoneWaits())) return;
     timer->Owner().SetActive(false);
     alert->SetActive(true);
     bubble->SetActive(true);
@@ -127,7 +127,7 @@ void ChefController::SetKitchenReadyVisual() {
 }
 
 void ChefController::DisableInteraction() {
-    if (!canCook || (KNTutorialManager::isTutorialFinished() && AnyoneWaits())) return;
+    if (!canCook || (FirstRun::IsFinished() && AnyoneWaits())) return;
     alert->SetActive(false);
     SetInteractionState(false);
     Animate(kIdle);

@@ -1,9 +1,9 @@
 #include "staff/characters/KNNInteractionController.h"
 
+#include "core/tutorial/FirstRun.h"
 #include "engine/flowchart/Block.h"
 #include "narrative/flowcharts/MarrowFlowchart.h"
 #include "narrative/flowcharts/MarrowSayDialog.h"
-#include "tutorial/KNTutorialManager.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {
@@ -18,7 +18,7 @@ Routine LockBackKeyWhileRunning(Ref<MarrowFlowchart> flowchart) {
     *PopupNavigationController::AllowBackButton = false;
     co_await Until{[&] { return !flowchart || !flowchart->HasExecutingBlocks(); }};
     if (--*dialoguesHoldingTheKey > 0) co_return;
-    *PopupNavigationController::AllowBackButton = KNTutorialManager::isTutorialFinished();
+    *PopupNavigationController::AllowBackButton = FirstRun::IsFinished();
 }
 
 }  // namespace

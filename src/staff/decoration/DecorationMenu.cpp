@@ -1,7 +1,9 @@
 #include "staff/decoration/DecorationMenu.h"
 
+#include "core/hub/Singleton.h"
 #include "core/privacy/CCPA.h"
 #include "core/time/NTimeManager.h"
+#include "core/tutorial/FirstRun.h"
 #include "core/tutorial/TutorialManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Button.h"
@@ -56,8 +58,12 @@ void DecorationMenu::Describe(Schema<DecorationMenu>& s) {
 }
 
 bool DecorationMenu::IsModeOn() {
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
-    return hud && hud->IsDecorationModeOn();
+    const Ref<DecorationMenu> menu = Current();
+    return menu && menu->isDecorationModeOn;
+}
+
+Ref<DecorationMenu> DecorationMenu::Current() {
+    return FindCached<DecorationMenu, Include::Inactive>();
 }
 
 void DecorationMenu::OnCreate() {
@@ -68,8 +74,8 @@ void DecorationMenu::OnCreate() {
 void DecorationMenu::OnShown() {
     if (selection) selection->Owner().SetActive(false);
     if (decorationSelector) decorationSelector->SetActive(false);
-    if (decorationTutorialButton && !KNTutorialManager::isTutorialFinished()) decorationTutorialButton->SetActive(true);
-    if (!KNTutorialManager::isTutorialFinished()) return;
+    if (decorationTutorialButton && !FirstRun::IsFinished()) decorationTutorialButton->SetActive(true);
+    if (!FirstRun::IsFinished()) return;
     for (const Ref<GameObject>& button : buttons) {
         if (button) button->SetActive(false);
     }
@@ -92,12 +98,12 @@ void DecorationMenu::OnClickDecorationButton() {
     hud->CallParameter(kTransitionTrigger);
     hud->CloseMenuIfOpened();
     hud->ShowCurrencyUI();
-    if (KNTutorialManager::IsGuiding()) KNTutorialManager::CallHideHandEvent();
+    if (FirstRun::IsGuiding()) FirstRun::CallHideHandEvent();
     if (decorationTutorialButton && decorationTutorialButton->ActiveSelf()) decorationTutorialButton->SetActive(false);
 }
 
 bool DecorationMenu::TutorialRefuses() {
-    if (KNTutorialManager::IsGuiding() && TutorialManager::Finished(TutorialKeys::Decoration)) return true;
+    if (FirstRun::IsGuiding() && TutorialManager::Finished(TutorialKeys::Decoration)) return true;
     // Restaurant 2 keeps the room as it is from its new chef's dialogue until he has shown his kitchen.
     const Ref<TutorialR2MainBar> barLesson = TutorialR2MainBar::Instance();
     return NSceneManager::LastLoadedSceneId() == kRamenHouseScene && KNTutorialManager::AwaitsR2KitchenTutorial() &&
@@ -120,7 +126,7 @@ void DecorationMenu::Enter() {
     isDecorationModeOn = true;
     OnSelectDecorationClick(static_cast<int>(Category::All));
     KNGameManager::MainHud()->ShowChecklist(false);
-    if (KNTutorialManager::isTutorialFinished()) {
+    if (FirstRun::IsFinished()) {
         if (const Ref<GameObject> offerwall = KNGameManager::MainHud()->OfferwallButton();
             offerwall && MayShowOfferwall())
             offerwall->SetActive(true);
@@ -146,11 +152,11 @@ void DecorationMenu::Leave() {
         hud->canShowAdButton = false;
     }
     KNGameManager::MainHud()->ShowChecklist(true);
-    if (KNTutorialManager::isTutorialFinished()) {
+    if (FirstRun::IsFinished()) {
         if (const Ref<GameObject> offerwall = KNGameManager::MainHud()->OfferwallButton()) offerwall->SetActive(false);
     }
     SendDecoAnalytic();
-    *PopupNavigationController::AllowBackButton = KNTutorialManager::isTutorialFinished();
+    *PopupNavigationController::AllowBackButton = FirstRun::IsFinished();
     if (const Ref<FirstStarTutorial> starLesson = KNGameManager::FirstStarTut()) starLesson->CallZozizisTutorial();
 }
 

@@ -21,8 +21,10 @@ public:
     enum class Category { Tables, WallDecorations, Doors, FloorDecorations, Floors, Walls, MainBar, KelpBelt, All };
 
     static void Describe(Schema<DecorationMenu>& s);
-    /// Whether the game's HUD is in decoration mode; false where there is no HUD.
+    /// Whether the game's HUD is in decoration mode; false in a scene without a menu.
     static bool IsModeOn();
+    /// The HUD's menu, which stays in the world while its button is hidden. Empty in a scene without one.
+    static Ref<DecorationMenu> Current();
 
     void OnCreate() override;
     void OnShown() override;

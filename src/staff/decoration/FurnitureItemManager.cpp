@@ -1,8 +1,11 @@
 #include "staff/decoration/FurnitureItemManager.h"
 
+#include "core/tutorial/FirstRun.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/SeasonCurrency.h"
+#include "economy/currency/Wallet.h"
+#include "economy/progress/QuestProgress.h"
 #include "economy/rating/RatingManager.h"
 #include "economy/rating/RatingUI.h"
 #include "engine/animation/Animator.h"
@@ -13,12 +16,10 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/tasks/KNQuestManager.h"
 #include "restaurant/KNGameManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/PopupFurnitureManager.h"
 #include "staff/furniture/RestaurantDecorationController.h"
-#include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
@@ -40,8 +41,7 @@ void Show(const Ref<GameObject>& object, bool shown) {
 
 /// The month's tokens, when they are what the product costs.
 Ref<SeasonCurrency> SeasonalPrice(const ProductObject* product) {
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
-    const Ref<CurrencyController> money = hud ? hud->Currency() : nullptr;
+    const Ref<CurrencyController> money = Wallet::Current();
     const Ref<SeasonCurrency> season = money ? money->Season() : nullptr;
     if (!product || !season || !season->currencyBase()) return nullptr;
     const NCurrency& currency = product->Currencies().at(0);
@@ -162,7 +162,7 @@ void FurnitureItemManager::OnClickItem() {
         return;
     }
     if (!itemEnabled) return;
-    if (KNTutorialManager::IsGuiding()) KNTutorialManager::CallHideHandEvent();
+    if (FirstRun::IsGuiding()) FirstRun::CallHideHandEvent();
     popup->DisablePurchasesButtons(index);
     if (purchased) {
         SelectItem();
@@ -201,9 +201,9 @@ void FurnitureItemManager::PurchaseLastSelectedItem(bool comesFromAd) {
     if (comesFromAd && product) product->Currencies().at(0).SetValue(0);
     Show(purchaseText, false);
     enablePurchase = false;
-    if (KNTutorialManager::isTutorialFinished() && cost > 0)
+    if (FirstRun::IsFinished() && cost > 0)
         KNGameManager::SetTotalPurchases_Decorations(KNGameManager::TotalPurchases_Decorations() + 1);
-    if (cost > 0) KNTutorialManager::CountTutorialPurchase();
+    if (cost > 0) FirstRun::CountTutorialPurchase();
     const InventoryItemBase* item = product ? popup->Content().itemData->store->GetInventoryItem(product) : nullptr;
     KNAnalytics::Send("Decoration Purchased",
                       {{"Decoration_Name", item ? item->objectName : GetProductName()},
@@ -211,7 +211,7 @@ void FurnitureItemManager::PurchaseLastSelectedItem(bool comesFromAd) {
                        {"Currency_Type", product ? product->Currencies().at(0).GetName() : std::string()},
                        {"Decoration_Space", popup->ActivityVariableName()},
                        {"Decorations_Owned", KNGameManager::TotalPurchases_Decorations()}});
-    if (KNTutorialManager::IsGuiding()) KNTutorialManager::CallHideHandEvent();
+    if (FirstRun::IsGuiding()) FirstRun::CallHideHandEvent();
     DecorationJsonClass& record = popup->ItemJson();
     if (cost > 0) {
         popup->DeselectItems(index);
@@ -226,7 +226,7 @@ void FurnitureItemManager::PurchaseLastSelectedItem(bool comesFromAd) {
     Show(coin, false);
     priceText->text.clear();
     if (cost > 0) Sounds::Play(Sounds::kReward);
-    KNQuestManager::Report(Quest::PurchaseDecoration);
+    QuestProgress::Report(Quest::PurchaseDecoration);
 }
 
 void FurnitureItemManager::AddRatingPoints(int cost) {

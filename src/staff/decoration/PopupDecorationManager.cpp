@@ -2,7 +2,9 @@
 
 #include "core/hub/Marrow.h"
 #include "core/hub/SceneManagers.h"
+#include "core/tutorial/FirstRun.h"
 #include "economy/catalogue/NStoreObject.h"
+#include "economy/progress/QuestProgress.h"
 #include "economy/rating/RatingManager.h"
 #include "economy/rating/RatingUI.h"
 #include "engine/animation/Animator.h"
@@ -15,7 +17,6 @@
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/DecorationItemManager.h"
 #include "staff/decoration/PopupPurchase.h"
-#include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
 #include "ui/popups/PopupNavigationController.h"
 
@@ -127,7 +128,7 @@ void PopupDecorationManager::OnClickItem(Ref<DecorationItemManager> itemManager)
         Log::Debug("{} is not on sale", itemManager->Owner().Name());
         return;
     }
-    if (KNTutorialManager::IsGuiding()) KNTutorialManager::CallHideHandEvent();
+    if (FirstRun::IsGuiding()) FirstRun::CallHideHandEvent();
     selectedItemManager = itemManager;
     // Only the cell last tapped stays armed, so that the next tap cannot buy another.
     for (const Ref<DecorationItemManager>& cell : itemManagers) {
@@ -197,8 +198,8 @@ void PopupDecorationManager::PurchaseLastSelectedItem(bool comesFromAd) {
     cell.ShowPurchaseLabel(false);
     cell.enablePurchase = false;
     KNAnalytics::Send("Decoration Purchased", {{"Decoration_Name", cell.Owner().Name()}});
-    KNTutorialManager::CountTutorialPurchase();
-    if (KNTutorialManager::IsGuiding()) KNTutorialManager::CallHideHandEvent();
+    FirstRun::CountTutorialPurchase();
+    if (FirstRun::IsGuiding()) FirstRun::CallHideHandEvent();
     SelectItem();
     cell.purchased = true;
     if (std::ranges::count(itemJson.purchasedSprites, cell.spriteIndex) == 0)
@@ -207,7 +208,7 @@ void PopupDecorationManager::PurchaseLastSelectedItem(bool comesFromAd) {
     const int price = cell.cost;
     cell.ShowCost(0);
     Sounds::Play(Sounds::kReward);
-    OnDecorationPurchased->Raise();
+    QuestProgress::Report(Quest::PurchaseDecoration);
     const Ref<RatingManager> rating = SceneManagers::Get<RatingManager>();
     if (!rating || !cell.Product()) return;
     const Ref<RatingUI> counter = ratingUI ? ratingUI : rating->MainRatingUI();

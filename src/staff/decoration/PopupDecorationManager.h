@@ -16,12 +16,8 @@ struct ProductObject;
 /// the price may complete it with a video instead.
 class PopupDecorationManager : public ModalWithClosePopup {
 public:
-    using PurchaseHandler = Event<>;
-
     static void Describe(Schema<PopupDecorationManager>& s);
     void CheckContent(ContentCheck& check) override;
-    /// Raised for every variant bought here, by coins or by a video, before its rating points are added.
-    static inline PerApp<PurchaseHandler> OnDecorationPurchased;
 
     void OnCreate() override;
 

@@ -1,5 +1,6 @@
 #include "staff/decoration/PopupFurnitureManager.h"
 
+#include "core/tutorial/FirstRun.h"
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/widgets/ScrollView.h"
@@ -12,7 +13,6 @@
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/FurnitureItemManager.h"
 #include "staff/furniture/RestaurantDecorationController.h"
-#include "tutorial/KNTutorialManager.h"
 #include "tutorial/ui/HandMaskUI.h"
 
 void PopupFurnitureManager::Describe(Schema<PopupFurnitureManager>& s) {
@@ -40,13 +40,13 @@ void PopupFurnitureManager::OnShown() {
     ModalWithClosePopup::OnShown();
     if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->EnableInteraction(false);
     // The first run's hands point at fixed cells, so the list holds still until it is over.
-    if (scrollRect) scrollRect->horizontal = KNTutorialManager::isTutorialFinished();
+    if (scrollRect) scrollRect->horizontal = FirstRun::IsFinished();
     if (adButton) adCounter = adButton->GetComponentInChildren<AdCounterInPopups>();
 }
 
 void PopupFurnitureManager::Close() {
     if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->EnableInteraction(true);
-    if (KNTutorialManager::IsGuiding()) KNTutorialManager::CallHideHandEvent();
+    if (FirstRun::IsGuiding()) FirstRun::CallHideHandEvent();
     ModalWithClosePopup::Close();
 }
 
@@ -66,7 +66,7 @@ void PopupFurnitureManager::InitPopup(Ref<ItemContent> content, DecorationJsonCl
     InstantiateItemManagers();
     LoadItems();
     ReorderItems();
-    if (KNTutorialManager::IsGuiding() && kTutorialVariant < itemManagers.size())
+    if (FirstRun::IsGuiding() && kTutorialVariant < itemManagers.size())
         HandMaskUI::AimAll(handMaskUI, itemManagers[kTutorialVariant]->Owner().Rectangle());
     EnableAdButton();
     EnableCrossPromoButton();
@@ -80,8 +80,7 @@ void PopupFurnitureManager::ReOpen() {
 void PopupFurnitureManager::EnableCrossPromoButton() {
     if (!crossPromoButton) return;
     const Ref<CrossPromoManager> promotion = KNGameManager::CrossPromoManager();
-    crossPromoButton->SetActive(promotion && promotion->AvailableCrossPromo() &&
-                                KNTutorialManager::isTutorialFinished());
+    crossPromoButton->SetActive(promotion && promotion->AvailableCrossPromo() && FirstRun::IsFinished());
 }
 
 void PopupFurnitureManager::OnClickCrossPromoPopup() {
@@ -157,8 +156,7 @@ void PopupFurnitureManager::ReorderItems() {
 void PopupFurnitureManager::EnableAdButton() {
     if (!adButton) return;
     const Ref<MiscUnlocks> rewards = Rewards();
-    adButton->SetActive(KNTutorialManager::isTutorialFinished() && rewards &&
-                        rewards->GetItemsCount(BfdType::Furniture) > 0);
+    adButton->SetActive(FirstRun::IsFinished() && rewards && rewards->GetItemsCount(BfdType::Furniture) > 0);
 }
 
 void PopupFurnitureManager::OnClickAdButton() {
@@ -186,7 +184,7 @@ Routine PopupFurnitureManager::LoadItemsAfterBfd() {
     InstantiateItemManagers();
     LoadItems();
     ReorderItems();
-    if (KNTutorialManager::IsGuiding() && kTutorialVariant < itemManagers.size())
+    if (FirstRun::IsGuiding() && kTutorialVariant < itemManagers.size())
         HandMaskUI::AimAll(handMaskUI, itemManagers[kTutorialVariant]->Owner().Rectangle());
 }
 

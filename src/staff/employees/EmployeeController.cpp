@@ -1,14 +1,15 @@
 #include "staff/employees/EmployeeController.h"
 
 #include "core/time/NTimeManager.h"
+#include "core/tutorial/FirstRun.h"
 #include "economy/catalogue/GenericObject.h"
 #include "economy/catalogue/NStoreObject.h"
+#include "economy/progress/Quest.h"
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/StoryUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Strings.h"
-#include "meta/quests/Quest.h"
 #include "meta/tasks/KNQuestManager.h"
 #include "narrative/flowcharts/MarrowFlowchart.h"
 #include "restaurant/KNGameManager.h"
@@ -20,7 +21,6 @@
 #include "staff/characters/EmployeeTimer.h"
 #include "staff/employees/EmployeeEffects.h"
 #include "staff/outfits/EmployeeSkinController.h"
-#include "tutorial/KNTutorialManager.h"
 
 namespace {
 
@@ -319,7 +319,7 @@ void EmployeeController::OnPointerClick(const PointerEvent& event) {
 void EmployeeController::CheckQuest() const {
     const Ref<KNQuestManager> tasks = KNGameManager::Quest();
     Log::Debug("{} - CheckQuest, tutorial finished: {}, tasks active: {}, talk done: {}", Owner().Name(),
-               KNTutorialManager::isTutorialFinished(), tasks && tasks->IsThereTasksActive(),
+               FirstRun::IsFinished(), tasks && tasks->IsThereTasksActive(),
                tasks && tasks->IsActiveQuestComplete(Quest::TalkWithEmployee));
     KNQuestManager::Report(Quest::TalkWithEmployee);
 }

@@ -1,6 +1,7 @@
 #include "staff/employees/EmployeeRoles.h"
 
 #include "economy/currency/CurrencyController.h"
+#include "economy/currency/Wallet.h"
 #include "engine/App.h"
 #include "engine/base/Random.h"
 #include "engine/input/Collider.h"
@@ -231,9 +232,9 @@ void TasterEmployeeController::CleanScrapsSpot() {
         // A scrap picked up meanwhile ends the use without coins, and without counting it.
         if (!scrap) return;
         const int coins = Effects()->TasterCoinsToGive();
-        if (const Ref<MainHudController> hud = KNGameManager::MainHud()) {
-            hud->Currency()->AddCurrency(CurrencyType::Coins, coins, TasterCoinParticles(coins),
-                                         scrap->Owner().Position(), kCoinsLayer);
+        if (const Ref<CurrencyController> wallet = Wallet::Current()) {
+            wallet->AddCurrency(CurrencyType::Coins, coins, TasterCoinParticles(coins), scrap->Owner().Position(),
+                                kCoinsLayer);
         }
     }
     if (!scrap) return;

@@ -2,6 +2,7 @@
 
 #include "cheats/game/KNCheats.h"
 #include "core/hub/Marrow.h"
+#include "core/tutorial/FirstRun.h"
 #include "core/utils/TesterTools.h"
 #include "economy/catalogue/GenericObject.h"
 #include "engine/animation/Animator.h"
@@ -9,13 +10,11 @@
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/seats/TableAvailability.h"
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/decoration/PopupFurnitureManager.h"
 #include "staff/decoration/TradingManagerUI.h"
-#include "tutorial/KNTutorialManager.h"
 #include "ui/particles/KelpParticles.h"
 #include "ui/popups/PopupInfoController.h"
 #include "ui/popups/PopupNavigationController.h"
@@ -155,7 +154,7 @@ void RestaurantDecorationController::OnPointerClick(const PointerEvent&) {
     if (animator && animator->HasState("Pointer_Tap")) animator->Play("Pointer_Tap");
     if (!GetTutorialConditions() || !isCustomizationOn) return;
     ReadRecord();
-    KNTutorialManager::CallHideHandEvent();
+    FirstRun::CallHideHandEvent();
     PopupNavigationController& stack = *Marrow::PopUp();
     const auto store = stack.GetPopup<PopupFurnitureManager>(kStorePopup);
     if (!store) return;
@@ -166,12 +165,12 @@ void RestaurantDecorationController::OnPointerClick(const PointerEvent&) {
 }
 
 void RestaurantDecorationController::EnableDecorationButton() {
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
-    if (CanAffordAVariant() && hud && hud->Decoration()) hud->Decoration()->RunAnimation(true);
+    const Ref<DecorationMenu> menu = DecorationMenu::Current();
+    if (CanAffordAVariant() && menu) menu->RunAnimation(true);
 }
 
 bool RestaurantDecorationController::GetTutorialConditions() const {
-    return KNTutorialManager::isTutorialFinished() || tutorialStep > 0;
+    return FirstRun::IsFinished() || tutorialStep > 0;
 }
 
 int RestaurantDecorationController::GetInventoryID() const {
@@ -311,8 +310,8 @@ void RestaurantDecorationController::CheckSelfService() {
     const bool found = std::ranges::any_of(FindObjectsOfType<RestaurantDecorationController>(), [&](const auto& piece) {
         return piece->furnitureType == partner && piece->IsPlaced() && isSelfService(*piece);
     });
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
-    if (!found && hud) hud->InfoPopup()->ShowFor("InfoNote_LeftRoom_A", PopupInfoController::kShortSeconds);
+    const Ref<PopupInfoController> toast = PopupInfoController::Toast();
+    if (!found && toast) toast->ShowFor("InfoNote_LeftRoom_A", PopupInfoController::kShortSeconds);
 }
 
 void RestaurantDecorationController::ResetBrokenActivity() {

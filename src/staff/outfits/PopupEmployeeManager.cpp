@@ -1,6 +1,7 @@
 #include "staff/outfits/PopupEmployeeManager.h"
 
 #include "core/hub/Marrow.h"
+#include "core/tutorial/FirstRun.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/rating/RatingManager.h"
 #include "economy/rating/RatingUI.h"
@@ -22,7 +23,6 @@
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/DecorationItemManager.h"
 #include "staff/outfits/PopupEmployeeStore.h"
-#include "tutorial/KNTutorialManager.h"
 #include "ui/popups/PopupInfoController.h"
 
 namespace {
@@ -77,7 +77,7 @@ void PopupEmployeeManager::OnShown() {
     if (!itemManagers.empty()) OnClickItem(itemManagers.front());
     EnableAdButton();
     EnableCrossPromoButton();
-    if (scrollRect) scrollRect->SetEnabled(KNTutorialManager::isTutorialFinished());
+    if (scrollRect) scrollRect->SetEnabled(FirstRun::IsFinished());
 }
 
 Ref<SkinData> PopupEmployeeManager::CurrentData() const {
@@ -105,7 +105,7 @@ void PopupEmployeeManager::LoadItems() {
     ClearItems();
     const Ref<SkinData> outfits = CurrentData();
     if (!outfits) return;
-    const bool tutorial = !KNTutorialManager::isTutorialFinished();
+    const bool tutorial = !FirstRun::IsFinished();
     const auto kinds = static_cast<int>(outfits->skinData.size());
     for (int i = 0; i < static_cast<int>(itemManagers.size()) && startIndex + i < kinds; ++i) {
         const SkinJsonClass& kind = outfits->skinData[startIndex + i];
@@ -138,7 +138,7 @@ void PopupEmployeeManager::OnClickItem(Ref<DecorationItemManager> cell) {
         Log::Debug(" - This item is not enabled, it will not show its popup");
         return;
     }
-    if (KNTutorialManager::IsGuiding()) KNTutorialManager::CallHideHandEvent();
+    if (FirstRun::IsGuiding()) FirstRun::CallHideHandEvent();
     const Ref<SkinData> outfits = CurrentData();
     if (!outfits || !store || cell->spriteIndex < 0 || cell->spriteIndex >= static_cast<int>(outfits->skinData.size()))
         return;
@@ -154,15 +154,13 @@ void PopupEmployeeManager::EnableAdButton() {
     if (!AdButton_) return;
     const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
     const Ref<MiscUnlocks> rewards = unlocks ? unlocks->Miscellaneous() : nullptr;
-    AdButton_->SetActive(rewards && rewards->GetItemsCount(BfdType::Outfit) > 0 &&
-                         KNTutorialManager::isTutorialFinished());
+    AdButton_->SetActive(rewards && rewards->GetItemsCount(BfdType::Outfit) > 0 && FirstRun::IsFinished());
 }
 
 void PopupEmployeeManager::EnableCrossPromoButton() {
     if (!CrossPromoButton) return;
     const Ref<CrossPromoManager> promotion = KNGameManager::CrossPromoManager();
-    CrossPromoButton->SetActive(promotion && promotion->AvailableCrossPromo() &&
-                                KNTutorialManager::isTutorialFinished());
+    CrossPromoButton->SetActive(promotion && promotion->AvailableCrossPromo() && FirstRun::IsFinished());
 }
 
 void PopupEmployeeManager::OnClickAdButton() {
@@ -214,7 +212,7 @@ void PopupEmployeeManager::Close() {
     if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->EnableInteraction(true);
     if (const Ref<RatingManager> rating = KNGameManager::Rating(); rating && rating->MainRatingUI())
         rating->MainRatingUI()->Owner().SetActive(true);
-    if (KNTutorialManager::IsGuiding()) KNTutorialManager::CallHideHandEvent();
+    if (FirstRun::IsGuiding()) FirstRun::CallHideHandEvent();
     ModalWithClosePopup::Close();
 }
 

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/tutorial/FirstRun.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/currency/CurrencyConverterController.h"
+#include "economy/progress/QuestProgress.h"
 #include "economy/rating/RatingManager.h"
 #include "economy/rating/RatingUI.h"
 #include "economy/unlocks/MiscUnlocks.h"
@@ -15,14 +17,12 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/tasks/KNQuestManager.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/DecorationItemManager.h"
 #include "staff/decoration/TradingManagerUI.h"
 #include "staff/outfits/OutfitRecords.h"
-#include "tutorial/KNTutorialManager.h"
 #include "tutorial/ui/HandMaskUI.h"
 #include "ui/audio/Sounds.h"
 
@@ -108,7 +108,7 @@ void PopupEmployeeStore::LoadItems() {
     itemManagersReference->Owner().SetActive(true);
     for (std::size_t i = 0; i < data->skin.size(); ++i) LoadItem(data->skin[i], i);
     itemManagersReference->Owner().SetActive(false);
-    if (KNTutorialManager::IsGuiding() && kTutorialOutfit < itemManagers.size())
+    if (FirstRun::IsGuiding() && kTutorialOutfit < itemManagers.size())
         HandMaskUI::AimAll(handMaskUI, itemManagers[kTutorialOutfit]->Owner().Rectangle());
 }
 
@@ -186,7 +186,7 @@ void PopupEmployeeStore::OnClickItem(Ref<DecorationItemManager> cell) {
 }
 
 void PopupEmployeeStore::HideTutorialHand() const {
-    if (KNTutorialManager::IsGuiding()) KNTutorialManager::CallHideHandEvent();
+    if (FirstRun::IsGuiding()) FirstRun::CallHideHandEvent();
 }
 
 void PopupEmployeeStore::OnClickPurchaseProduct(Ref<DecorationItemManager> cell) {
@@ -230,6 +230,6 @@ void PopupEmployeeStore::PurchaseLastSelectedItem() {
         if (counter && rating->Rating() <= kStarsThatStillGrow)
             counter->SpawnParticlesFromButton(from, RatingManager::GetPointsToAdd(price));
     }
-    KNQuestManager::Report(Quest::PurchaseOutfit);
+    QuestProgress::Report(Quest::PurchaseOutfit);
     lastSelectedItemManager = nullptr;
 }

@@ -1,9 +1,11 @@
 #include "staff/repair/BrokenActivityController.h"
 
 #include "core/hub/Marrow.h"
+#include "core/tutorial/FirstRun.h"
 #include "economy/catalogue/GenericObject.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/currency/CurrencySprites.h"
+#include "economy/progress/QuestProgress.h"
 #include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/Time.h"
@@ -15,7 +17,6 @@
 #include "engine/text/localization/Localization.h"
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/tasks/KNQuestManager.h"
 #include "narrative/activities/NActivityController.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
@@ -26,7 +27,6 @@
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/decoration/TradingManagerUI.h"
 #include "staff/repair/TutorialR2MainBar.h"
-#include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
 #include "ui/particles/KelpParticles.h"
 #include "ui/popups/PopupInfoController.h"
@@ -318,7 +318,7 @@ void BrokenActivityController::OnPointerClick(const PointerEvent&) {
 }
 
 void BrokenActivityController::Purchase(int counter) {
-    KNTutorialManager::CallHideHandEvent();
+    FirstRun::CallHideHandEvent();
     if (const Ref<TutorialR2MainBar> barLesson = BarLesson()) barLesson->SetHandActiveStatus(1, false);
     Sounds::Play(Sounds::kRepairHammer);
     collider->SetEnabled(false);
@@ -339,7 +339,7 @@ void BrokenActivityController::Purchase(int counter) {
     SetActivityDataInSaveManager(BrokenActivityState::Fixing, waitTime);
     VerifyBrokenData();
     if (furnitureType == FurnitureType::MainBar && startRepairEvent->HasHandlers()) startRepairEvent->Raise();
-    KNQuestManager::Report(Quest::RepairDecoration);
+    QuestProgress::Report(Quest::RepairDecoration);
 }
 
 Ref<TutorialR2MainBar> BrokenActivityController::BarLesson() const {
@@ -359,7 +359,7 @@ void BrokenActivityController::FinishTimer() {
 
 Routine BrokenActivityController::Countdown() {
     countingDown = true;
-    if (KNTutorialManager::isTutorialFinished()) StartRoutine(ShowAdRoutine());
+    if (FirstRun::IsFinished()) StartRoutine(ShowAdRoutine());
     SetShown(currencySprite, false);
     SetShown(&displayText->Owner(), true);
     TimeSpan remaining = waitTime - Time::DeviceNow();
@@ -467,7 +467,7 @@ void BrokenActivityController::ToogleActivities(FurnitureType furniture, Togglea
             break;
         case ToggleableObject::All:
             ShowMain(true);
-            if (KNTutorialManager::IsGuiding() && !enabledInTutorial) break;
+            if (FirstRun::IsGuiding() && !enabledInTutorial) break;
             if (offered) {
                 collider->SetEnabled(true);
                 SetShown(display, true);

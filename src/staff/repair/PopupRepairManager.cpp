@@ -3,6 +3,7 @@
 #include "core/hub/Marrow.h"
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/CurrencyConverterController.h"
+#include "economy/currency/Wallet.h"
 #include "economy/rating/RatingManager.h"
 #include "engine/assets/ContentName.h"
 #include "engine/base/NumberText.h"
@@ -117,7 +118,7 @@ bool PopupRepairManager::Pay(CurrencyType currency, int amount) {
     MainHudController* hud = Hud();
     if (currency != CurrencyType::Coins && currency != CurrencyType::Cash) return true;
     if (!hud) return false;
-    CurrencyController& wallet = *hud->Currency();
+    CurrencyController& wallet = *Wallet::Current();
     if (currency == CurrencyType::Coins) {
         if (wallet.Coins() < amount) return false;
         wallet.SetCoins(wallet.Coins() - amount);

@@ -1,5 +1,6 @@
 #include "ui/popups/PopupInfoController.h"
 
+#include "core/hub/Singleton.h"
 #include "engine/animation/Animator.h"
 #include "engine/text/localization/Localization.h"
 #include "engine/widgets/Button.h"
@@ -11,6 +12,10 @@ constexpr std::string_view kEnter = "Enter";
 constexpr std::string_view kExit = "Exit";
 
 }  // namespace
+
+Ref<PopupInfoController> PopupInfoController::Toast() {
+    return FindCached<PopupInfoController, Include::Inactive>();
+}
 
 void PopupInfoController::Describe(Schema<PopupInfoController>& s) {
     s.Field("animator", &PopupInfoController::animator).Required();

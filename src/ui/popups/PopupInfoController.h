@@ -13,6 +13,8 @@ public:
     static constexpr float kLongSeconds = 5;
 
     static void Describe(Schema<PopupInfoController>& s);
+    /// The HUD's toast, in which the features show their notes, shown or hidden. Empty in a scene without one.
+    static Ref<PopupInfoController> Toast();
     void CheckContent(ContentCheck& check) override;
 
     /// Shows the message and closes it by itself. The timer runs on the toast, so it outlives the caller.

@@ -1,4 +1,4 @@
-#include "meta/quests/Quest.h"
+#include "economy/progress/Quest.h"
 
 void Codec<Quest>::Read(Quest& value, const Json& json, Reader& reader) {
     ReadEnumeration(value, json.IsObject() ? json["id"] : json, reader);
