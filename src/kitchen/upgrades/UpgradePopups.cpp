@@ -1,8 +1,8 @@
 #include "kitchen/upgrades/UpgradePopups.h"
 
+#include "core/hub/SceneManagers.h"
 #include "kitchen/balance/BalanceTables.h"
 #include "meta/hud/MainHudController.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/PerRestaurant.h"
 
 namespace {
@@ -32,7 +32,7 @@ void ForEachSelected(const std::vector<Ref<ItemContent>>& contents, Each each) {
 }
 
 void UnlockHud() {
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->EnableInteraction(true);
+    if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>()) hud->EnableInteraction(true);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "kitchen/upgrades/UpgradeRow.h"
 
 #include "core/hub/Marrow.h"
+#include "core/hub/SceneManagers.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/Wallet.h"
@@ -10,7 +11,6 @@
 #include "engine/widgets/Text.h"
 #include "kitchen/balance/BalanceTables.h"
 #include "meta/hud/MainHudController.h"
-#include "restaurant/KNGameManager.h"
 #include "save/SaveManager.h"
 #include "ui/audio/Sounds.h"
 #include "ui/particles/ParticleController.h"
@@ -134,5 +134,5 @@ void UpgradeRow::Celebrate(Ref<GameObject> from) const {
 
 void UpgradeRow::ReportShortOfCoins() {
     Sounds::Play(Sounds::kPromoteBad);
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->OfferMissingCoins();
+    if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>()) hud->OfferMissingCoins();
 }

@@ -2,6 +2,7 @@
 
 #include "core/hub/Marrow.h"
 #include "core/privacy/CCPA.h"
+#include "core/tutorial/FirstRun.h"
 #include "core/utils/GameVersion.h"
 #include "device/Links.h"
 #include "device/Preferences.h"
@@ -13,7 +14,6 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "promo/links/OutAppMessage.h"
 #include "promo/rating/RateMeUI.h"
-#include "tutorial/KNTutorialManager.h"
 #include "ui/popups/PopupNavigationController.h"
 
 #include <cctype>
@@ -109,7 +109,7 @@ void RateMeManager::OnAppPause(bool pause) {
 void RateMeManager::AskOnItsOwn() {
     // Not over the first run's lessons and dialogue: a player back after hours asks to be taught, not to rate. The
     // timing is left alone, so the first return after the first run asks.
-    if (!KNTutorialManager::isTutorialFinished()) return;
+    if (!FirstRun::IsFinished()) return;
     if (!hasCustomProjectBehaviour && CanAskForReview()) ShowDialog();
 }
 

@@ -1,5 +1,6 @@
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
 
+#include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
 #include "engine/App.h"
 #include "engine/animation/Animator.h"
@@ -9,7 +10,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "kitchen/recipes/Recipe.h"
 #include "meta/hud/MainHudController.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/movement/CharacterAnimations.h"
@@ -31,7 +31,7 @@ constexpr double kSignDelaySeconds = 0.45;
 constexpr double kSignSeconds = 2;
 
 IdleManager& Serving() {
-    return *KNGameManager::IdleManager();
+    return *SceneManagers::Get<IdleManager>();
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ Routine IdleCustomerBehaviour::SetThinkingWait(float waitSeconds, Ref<Recipe> re
 }
 
 void IdleCustomerBehaviour::OfferSpeedCooking() {
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
+    const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>();
     if (hud && hud->SpeedCooking()) hud->SpeedCooking()->ShowIfPossible();
 }
 
@@ -111,7 +111,7 @@ void IdleCustomerBehaviour::SetOrder(Ref<Recipe> recipe) {
     questionMark->SetActive(false);
     order->SetActive(true);
     col->SetEnabled(true);
-    if (!KNGameManager::KitchenIsOpen()) Serving().customersReadyToOrder.emplace_back(this);
+    if (!SceneManagers::KitchenIsOpen()) Serving().customersReadyToOrder.emplace_back(this);
 }
 
 void IdleCustomerBehaviour::HideOrder() {
@@ -185,7 +185,7 @@ void IdleCustomerBehaviour::StartEating() {
 Routine IdleCustomerBehaviour::LeaveAfter(float waitSeconds) {
     co_await Seconds{waitSeconds};
     controller->SetMainState(CustomerState::Exit, true);
-    if (KNGameManager::CustomerManager()->IsWave()) Serving().RemoveFromWaveCustomers();
+    if (SceneManagers::Get<CustomerManager>()->IsWave()) Serving().RemoveFromWaveCustomers();
 }
 
 Routine IdleCustomerBehaviour::WaitToBeServed() {

@@ -1,6 +1,7 @@
 #include "restaurant/promote/Promote.h"
 
 #include "core/hub/Marrow.h"
+#include "core/hub/SceneManagers.h"
 #include "core/time/NTimeManager.h"
 #include "core/tutorial/FirstRun.h"
 #include "device/Preferences.h"
@@ -10,7 +11,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "promo/rating/RateMeManager.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/customers/CustomerQueueManager.h"
 #include "restaurant/promote/PromoteReminder.h"
@@ -67,7 +67,7 @@ void Promote::OnCreate() {
     anim = GetComponent<Animator>();
     button = GetComponent<Button>();
     reminder = GetComponent<PromoteReminder>();
-    if (const Ref<CustomerManager> customers = KNGameManager::CustomerManager())
+    if (const Ref<CustomerManager> customers = SceneManagers::Get<CustomerManager>())
         queueManager = customers->QueueManager();
 }
 
@@ -105,7 +105,7 @@ void Promote::ResetPromoteCaps() {
 }
 
 void Promote::SetNewPromoteTime() {
-    const Ref<SessionManager> sessions = KNGameManager::SessionManager();
+    const Ref<SessionManager> sessions = SceneManagers::Get<SessionManager>();
     const Ref<RestaurantSessionData> session = sessions ? sessions->CurrentSessionData() : nullptr;
     if (!session) {
         Log::Fault("{}: no wave settings of the restaurant for the cooldown", Owner().Name());
@@ -180,7 +180,7 @@ void Promote::SpawnCustomerAtRandom() {
         fillPercentage = 1.0f / static_cast<float>(std::max(1, taps));
         customersCalled.SetValue(CustomersCalled() + 1);
     }
-    const Ref<CustomerManager> customers = KNGameManager::CustomerManager();
+    const Ref<CustomerManager> customers = SceneManagers::Get<CustomerManager>();
     // A customer who still walks up the line would be overtaken; the line lets the new one in once it settles.
     if (queueManager && queueManager->AnyCustomerIsMovingInLine()) {
         ++queueManager->pendingCustomersToQueue;
@@ -200,7 +200,7 @@ void Promote::SetPromoteFX(std::string_view option) {
         Sounds::Play(Sounds::kPromoteTap);
         if (anim) anim->SetTrigger(kTap);
     } else if (option == "Success") {
-        if (!KNGameManager::KitchenIsOpen()) Sounds::Play(Sounds::kPromoteGood);
+        if (!SceneManagers::KitchenIsOpen()) Sounds::Play(Sounds::kPromoteGood);
         if (anim) anim->SetTrigger(kGood);
     } else if (option == "Fail") {
         Sounds::Play(Sounds::kPromoteBad);

@@ -1,5 +1,6 @@
 #include "restaurant/tables/CollectCurrency.h"
 
+#include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/SeasonCurrency.h"
@@ -8,7 +9,6 @@
 #include "engine/base/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "meta/hud/MainHudController.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/promote/Promote.h"
 #include "restaurant/promote/PromoteReminder.h"
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
@@ -30,7 +30,7 @@ CurrencyController& Currency() {
 
 /// Money collected reminds the player that more customers can be called, unless the promote button rests.
 void AllowPromoteReminder() {
-    const Ref<Promote> promote = KNGameManager::MainHud()->Promote();
+    const Ref<Promote> promote = SceneManagers::Get<MainHudController>()->Promote();
     if (promote && promote->Reminder() && !promote->PromoteTimerSet()) promote->Reminder()->SetCanShow(true);
 }
 
@@ -105,7 +105,7 @@ void CustomerTableCurrency::PickMoney() {
     FirstRun::TutorialCoins->RemoveAll(this);
     if (const Ref<GrabCoinsTutorialBlock> coinsStep = CoinsStep()) coinsStep->OnAutocollectAvailable.RemoveAll(this);
     if (!FirstRun::IsGuiding()) {
-        if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->ShowAdButton();
+        if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>()) hud->ShowAdButton();
         AllowPromoteReminder();
     }
     ReturnToPool();

@@ -1,5 +1,6 @@
 #include "staff/decoration/PopupFurnitureManager.h"
 
+#include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
@@ -8,7 +9,6 @@
 #include "meta/shop/AdCounterInPopups.h"
 #include "meta/shop/RewardedOffer.h"
 #include "promo/crosspromo/gifts/CrossPromoManager.h"
-#include "restaurant/KNGameManager.h"
 #include "save/VariableBase.h"
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/FurnitureItemManager.h"
@@ -38,14 +38,14 @@ constexpr std::size_t kTutorialVariant = 1;
 
 void PopupFurnitureManager::OnShown() {
     ModalWithClosePopup::OnShown();
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->EnableInteraction(false);
+    if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>()) hud->EnableInteraction(false);
     // The first run's hands point at fixed cells, so the list holds still until it is over.
     if (scrollRect) scrollRect->horizontal = FirstRun::IsFinished();
     if (adButton) adCounter = adButton->GetComponentInChildren<AdCounterInPopups>();
 }
 
 void PopupFurnitureManager::Close() {
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->EnableInteraction(true);
+    if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>()) hud->EnableInteraction(true);
     if (FirstRun::IsGuiding()) FirstRun::CallHideHandEvent();
     ModalWithClosePopup::Close();
 }
@@ -79,12 +79,12 @@ void PopupFurnitureManager::ReOpen() {
 
 void PopupFurnitureManager::EnableCrossPromoButton() {
     if (!crossPromoButton) return;
-    const Ref<CrossPromoManager> promotion = KNGameManager::CrossPromoManager();
+    const Ref<CrossPromoManager> promotion = SceneManagers::Get<CrossPromoManager>();
     crossPromoButton->SetActive(promotion && promotion->AvailableCrossPromo() && FirstRun::IsFinished());
 }
 
 void PopupFurnitureManager::OnClickCrossPromoPopup() {
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->OnClickCrossPromoButton();
+    if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>()) hud->OnClickCrossPromoButton();
 }
 
 void PopupFurnitureManager::ClearItems() {
@@ -119,7 +119,7 @@ void PopupFurnitureManager::LoadItems() {
 namespace {
 
 Ref<MiscUnlocks> Rewards() {
-    const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
+    const Ref<UnlocksManager> unlocks = SceneManagers::Get<UnlocksManager>();
     return unlocks ? unlocks->Miscellaneous() : nullptr;
 }
 

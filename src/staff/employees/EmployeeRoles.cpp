@@ -1,12 +1,12 @@
 #include "staff/employees/EmployeeRoles.h"
 
+#include "core/hub/SceneManagers.h"
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/Wallet.h"
 #include "engine/App.h"
 #include "engine/base/Random.h"
 #include "engine/input/Collider.h"
 #include "meta/hud/MainHudController.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/customers/CustomerQueueManager.h"
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
@@ -25,7 +25,7 @@ constexpr int kRollOutcomes = 100;
 constexpr std::string_view kCoinsLayer = "Foreground";
 
 IdleManager& Serving() {
-    return *KNGameManager::IdleManager();
+    return *SceneManagers::Get<IdleManager>();
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void AssistantEmployeeController::OnStart() {
 Routine AssistantEmployeeController::SetCustomEmployeeEffect() {
     while (EffectIsActive()) {
         co_await NextFrame{};
-        if (KNGameManager::KitchenIsOpen() || Serving().customersOrdering.empty()) {
+        if (SceneManagers::KitchenIsOpen() || Serving().customersOrdering.empty()) {
             co_await NextFrame{};
             continue;
         }
@@ -73,7 +73,7 @@ void WaitressEmployeeController::OnStart() {
 Routine WaitressEmployeeController::SetCustomEmployeeEffect() {
     while (EffectIsActive()) {
         co_await NextFrame{};
-        if (Serving().ChefCooldownPassed() || KNGameManager::KitchenIsOpen() ||
+        if (Serving().ChefCooldownPassed() || SceneManagers::KitchenIsOpen() ||
             Serving().customersReadyToOrder.empty()) {
             co_await NextFrame{};
             continue;
@@ -103,7 +103,7 @@ void HandymanEmployeeController::OnStart() {
 Routine HandymanEmployeeController::SetCustomEmployeeEffect() {
     while (EffectIsActive()) {
         co_await NextFrame{};
-        if (isCleaning || KNGameManager::KitchenIsOpen()) {
+        if (isCleaning || SceneManagers::KitchenIsOpen()) {
             co_await NextFrame{};
             continue;
         }
@@ -143,12 +143,12 @@ void ManagerEmployeeController::OnCreate() {
 bool ManagerEmployeeController::FindTheLine() {
     // The HUD may wake after the restaurant, so a second look comes when the work starts.
     if (!queueManager) {
-        if (const Ref<CustomerManager> customers = KNGameManager::CustomerManager()) {
+        if (const Ref<CustomerManager> customers = SceneManagers::Get<CustomerManager>()) {
             queueManager = customers->QueueManager();
         }
     }
     if (!promote) {
-        if (const Ref<MainHudController> hud = KNGameManager::MainHud()) promote = hud->Promote();
+        if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>()) promote = hud->Promote();
     }
     return queueManager && promote;
 }
@@ -174,12 +174,12 @@ Routine ManagerEmployeeController::SetCustomEmployeeEffect() {
         co_return;
     }
     while (EffectIsActive()) {
-        if (!LineHasRoom() || CapReached() || KNGameManager::KitchenIsOpen()) {
+        if (!LineHasRoom() || CapReached() || SceneManagers::KitchenIsOpen()) {
             co_await NextFrame{};
             continue;
         }
         co_await Seconds{Effects()->ManagerWaitBetweenUses()};
-        if (KNGameManager::KitchenIsOpen()) co_await NextFrame{};
+        if (SceneManagers::KitchenIsOpen()) co_await NextFrame{};
         promote->SpawnCustomerAtRandom();
         SetAfterSingleEffectUse();
     }
@@ -201,7 +201,7 @@ void TasterEmployeeController::OnStart() {
 }
 
 bool TasterEmployeeController::HasTutoStar() const {
-    const Ref<FirstStarTutorial> starLesson = KNGameManager::FirstStarTut();
+    const Ref<FirstStarTutorial> starLesson = SceneManagers::Get<FirstStarTutorial>();
     return starLesson && starLesson->IsPending();
 }
 
@@ -213,7 +213,7 @@ Routine TasterEmployeeController::SetCustomEmployeeEffect() {
     }
     while (EffectIsActive()) {
         co_await NextFrame{};
-        if (KNGameManager::KitchenIsOpen() || scraps->ActiveScraps().empty()) {
+        if (SceneManagers::KitchenIsOpen() || scraps->ActiveScraps().empty()) {
             co_await NextFrame{};
             continue;
         }
@@ -285,7 +285,7 @@ void TasterEmployeeController::OnPointerClick(const PointerEvent& event) {
     if (!HasTutoStar() || !AlertDots()->ActiveSelf()) return EmployeeController::OnPointerClick(event);
     Log::Debug("{} - OnPointerClick Taster Tutorial", Owner().Name());
     SetTutorialAlert(false);
-    KNGameManager::FirstStarTut()->StartFlowchart();
+    SceneManagers::Get<FirstStarTutorial>()->StartFlowchart();
     *PopupNavigationController::AllowBackButton = false;
     if (!IsInCooldown()) return;
     Alert()->SetActive(true);

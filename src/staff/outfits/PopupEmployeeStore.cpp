@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/currency/CurrencyConverterController.h"
@@ -18,7 +19,6 @@
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
 #include "narrative/scenes/NSceneManager.h"
-#include "restaurant/KNGameManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/DecorationItemManager.h"
 #include "staff/decoration/TradingManagerUI.h"
@@ -54,7 +54,7 @@ void PopupEmployeeStore::SetData(const SkinJsonClass& shown, Ref<NStoreObject> o
 }
 
 void PopupEmployeeStore::GetListOfRewardedItems() {
-    const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
+    const Ref<UnlocksManager> unlocks = SceneManagers::Get<UnlocksManager>();
     const Ref<MiscUnlocks> rewards = unlocks ? unlocks->Miscellaneous() : nullptr;
     rewardedItems =
         rewards ? MiscUnlocks::RewardedNames(rewards->RewardedEmployeeSkinsString()) : std::vector<std::string>{};
@@ -197,8 +197,8 @@ void PopupEmployeeStore::OnClickPurchaseProduct(Ref<DecorationItemManager> cell)
     }
     Log::Info(" - Error, there is not enough currency");
     Sounds::Play(Sounds::kPromoteBad);
-    const Ref<CurrencyConverterController> converter = KNGameManager::CurrencyConverter();
-    if (converter && converter->CheckCash()) KNGameManager::MainHud()->ShowPopupToConvertCurrency();
+    const Ref<CurrencyConverterController> converter = SceneManagers::Get<CurrencyConverterController>();
+    if (converter && converter->CheckCash()) SceneManagers::Get<MainHudController>()->ShowPopupToConvertCurrency();
 }
 
 void PopupEmployeeStore::PurchaseLastSelectedItem() {
@@ -224,7 +224,7 @@ void PopupEmployeeStore::PurchaseLastSelectedItem() {
     TradingManagerUI::CallChangeSkinForCharacter(data->employeesType);
     HideTutorialHand();
     Sounds::Play(Sounds::kReward);
-    if (const Ref<RatingManager> rating = KNGameManager::Rating()) {
+    if (const Ref<RatingManager> rating = SceneManagers::Get<RatingManager>()) {
         const Ref<RatingUI> counter = ratingUI ? ratingUI : rating->MainRatingUI();
         rating->AddToCurrentRatingPoints(counter, price);
         if (counter && rating->Rating() <= kStarsThatStillGrow)
