@@ -1,11 +1,26 @@
 #include "app/driver/StartingSave.h"
 
+#include "server/LocalServer.h"
 #include "support/PlayTest.h"
 #include "tutorial/KNTutorialManager.h"
 
 namespace {
 
-class StartingSavePlay : public PlayTest {};
+class StartingSavePlay : public PlayTest {
+protected:
+    /// The launch that lays the save is the first.
+    void LayFrom(std::string_view name) {
+        save = StartingSave::Read(FixtureFolder("soak") / name);
+        BeforeStart([this, first = true]() mutable {
+            AnswerStartUpQuestions();
+            if (std::exchange(first, false)) save.PrepareLayingLaunch();
+        });
+        save.Lay(game);
+        ASSERT_FALSE(game.IsRunning());
+    }
+
+    StartingSave save;
+};
 
 TEST_F(StartingSavePlay, ALateSaveStartsPastTheFirstRunWithItsBalancesKept) {
     PlayFirstRun();
@@ -13,7 +28,7 @@ TEST_F(StartingSavePlay, ALateSaveStartsPastTheFirstRunWithItsBalancesKept) {
     bool first = true;
     BeforeStart([&] {
         AnswerStartUpQuestions();
-        if (std::exchange(first, false)) save.WritePreferences();
+        if (std::exchange(first, false)) save.PrepareLayingLaunch();
     });
     Launch();
     UntilInGame();
@@ -26,6 +41,24 @@ TEST_F(StartingSavePlay, ALateSaveStartsPastTheFirstRunWithItsBalancesKept) {
     EXPECT_EQ(game.Var("Currency:Currency_0_coins"), "185000");
     EXPECT_EQ(game.Var("User:SideRoom_R2_Right"), "true");
     game.UntilTappable("MainButton", 10s);
+}
+
+TEST_F(StartingSavePlay, IsLaidOnALaunchWhoseCrossPromotionWouldWaitForAPlayer) {
+    const LocalServer promotions;
+    UseSettings(Json::Object({{"crossPromoServer", promotions.Url("/crosspromo/graphql")}}));
+    LayFrom("middle.json");
+    ASSERT_FALSE(HasFatalFailure());
+    game.Launch();
+    UntilInGame();
+    EXPECT_EQ(game.Var("Currency:Currency_0_coins"), "2400");
+}
+
+TEST_F(StartingSavePlay, IsLaidInALabSceneThatTheLaunchStartsOn) {
+    game.options.scene = "ReplayLab";
+    LayFrom("late.json");
+    ASSERT_FALSE(HasFatalFailure());
+    game.Launch();
+    EXPECT_EQ(game.Var("Currency:Currency_0_coins"), "185000");
 }
 
 TEST(StartingSave, RefusesAFileThatIsMissingOrNotASave) {
