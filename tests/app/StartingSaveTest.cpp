@@ -1,5 +1,6 @@
 #include "app/driver/StartingSave.h"
 
+#include "narrative/scenes/NSceneManager.h"
 #include "server/LocalServer.h"
 #include "support/PlayTest.h"
 #include "tutorial/KNTutorialManager.h"
@@ -59,6 +60,24 @@ TEST_F(StartingSavePlay, IsLaidInALabSceneThatTheLaunchStartsOn) {
     ASSERT_FALSE(HasFatalFailure());
     game.Launch();
     EXPECT_EQ(game.Var("Currency:Currency_0_coins"), "185000");
+}
+
+TEST_F(StartingSavePlay, TheOpenSaveLeadsByTheMapIntoTheRamenHouseWithItsBarMended) {
+    LayFrom("open.json");
+    ASSERT_FALSE(HasFatalFailure());
+    game.Launch();
+    UntilInGame();
+    // Its five stars bring the sushi bar's newcomer.
+    game.UntilTappable("NewCustomer/Overlay/Panel/Ok", 10s);
+    game.Tap("NewCustomer/Overlay/Panel/Ok");
+    game.UntilTappable("MainButton", 10s);
+    game.Tap("MainButton");
+    game.UntilTappable("Menu/Map", 5s);
+    game.Tap("Menu/Map");
+    game.Wait(1s);
+    game.Tap("Restaurant2/Card");
+    game.Until([] { return NSceneManager::LastLoadedSceneId() == 2; }, 20s);
+    game.UntilTappable("Chef(Clone)", 20s);
 }
 
 TEST(StartingSave, RefusesAFileThatIsMissingOrNotASave) {
