@@ -2,6 +2,8 @@
 
 #include <map>
 #include <set>
+#include <tuple>
+#include <vector>
 
 #include "engine/flowchart/Block.h"
 #include "engine/flowchart/commands/Condition.h"
@@ -22,6 +24,7 @@ struct Way {
     std::vector<std::pair<const Command*, const Block*>> choices;
     /// Where the blocks that wait for the present one, or went on beside it, go on when it is done, innermost last.
     std::vector<Place> callers;
+    /// The last command that it ran, where it ends when nothing goes on.
     const Object* last = nullptr;
 };
 

@@ -94,8 +94,10 @@ void Input::Apply(KeyChange change) {
         keys.consumed[index] = change.pressed;
         return;
     }
-    if (change.pressed) keystrokes.push_back({change.key, {}});
-    if (change.pressed) keys.releasing.reset(index);
+    if (change.pressed) {
+        keystrokes.push_back({change.key, {}});
+        keys.releasing.reset(index);
+    }
     // A press let go in the frame it came is held for that frame, so that every reader of the frame sees it, and
     // released in the next.
     if (!change.pressed && keys.down[index]) {
