@@ -268,7 +268,10 @@ TEST_F(NeighboursPlay, BrunosFerryTakesOneTicketAcrossToTheOldTownAndBack) {
               {"Currency:Currency_1_cash", "0"}});
     ASSERT_TRUE(Has(kBrunoTickets));
     TalkTo("BrunoTickets");
-    ReadUntil([&] { return game.SeesText("Now in the store"); });
+    // The gift's card says only that the ticket is the player's: it is neither in a store nor of a kind with a title.
+    ReadUntil([&] { return game.Sees("Unlock/Overlay/Panel/Line"); });
+    EXPECT_EQ(game.See("Unlock/Overlay/Panel/Line").text, "It's yours now!");
+    EXPECT_FALSE(game.Sees("Unlock/Overlay/Panel/Ribbon"));
     EXPECT_EQ(game.Var(kTicket), "1");
     ReadThroughGifts();
 
