@@ -26,7 +26,7 @@ void RegisterStory(Registry& registry) {
     registry
         .Add<CallActivity, ChangeToScene, CheckIfExistActivity, OverwriteWaitActivity, ResetOverwrittenWaitActivity>();
     registry.Add<DateTimeVariable, GetActivityStartAppearDate, GetActivityEndAppearDate, SetActivityStartAppearDate,
-                 SetActivityEndAppearDate, ResetAppearDate>();
+                 SetActivityEndAppearDate, ResetAppearDate, StartOfDay>();
     registry.Add<CoinDropperCommand, SpecialCharacterLeave>();
     registry.Add<SetEmployeeAfterDialog, SetEmployeeSkin, UnlockSavedCharacter, RemoveCharacterFromListCommand,
                  UpdateCharacterList>();

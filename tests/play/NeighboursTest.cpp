@@ -134,6 +134,33 @@ TEST_F(NeighboursPlay, MiraNamesTheDayOfHerBrothersFerryAndHeComesBeforeHerThatD
     EXPECT_GT(sketches, 0);
 }
 
+TEST_F(NeighboursPlay, MiraSaysHerBrothersFerryIsDueTomorrowOnTheEveAndTodayOnHisDayBeforeHisHour) {
+    game.options.now = DateTime(2025, 6, 11, 10);
+    LaunchIntoGame();
+    Progress({{"Ratings:R1_Rating", "1"}});
+    TalkTo("MiraArrives");
+    Choose("Any time");
+    ReadToTheEnd();
+
+    // His ferry is due at ten the next morning.
+    struct Visit {
+        Driver::Duration away;
+        std::string_view says;
+        std::string_view never;
+    };
+    for (const Visit& visit : {Visit{6h, "due tomorrow", "today"}, Visit{16h, "comes in today", "tomorrow"}}) {
+        SCOPED_TRACE(visit.says);
+        ComeBack(visit.away);
+        ASSERT_FALSE(Has(kBrunoArrives));
+        Meet(kMiraSketches);
+        TalkTo("MiraSketches");
+        ReadUntil("Bruno's");
+        EXPECT_TRUE(game.SeesText(visit.says));
+        EXPECT_FALSE(game.SeesText(visit.never));
+        ReadToTheEnd();
+    }
+}
+
 TEST_F(NeighboursPlay, BrunoLetsInWhoeverWaitsOnTheStepToAskForWork) {
     game.options.now = DateTime(2025, 6, 11, 10);
     LaunchIntoGame();
@@ -241,7 +268,10 @@ TEST_F(NeighboursPlay, BrunosFerryTakesOneTicketAcrossToTheOldTownAndBack) {
               {"Currency:Currency_1_cash", "0"}});
     ASSERT_TRUE(Has(kBrunoTickets));
     TalkTo("BrunoTickets");
-    ReadUntil([&] { return game.SeesText("Now in the store"); });
+    // The gift's card says only that the ticket is the player's: it is neither in a store nor of a kind with a title.
+    ReadUntil([&] { return game.Sees("Unlock/Overlay/Panel/Line"); });
+    EXPECT_EQ(game.See("Unlock/Overlay/Panel/Line").text, "It's yours now!");
+    EXPECT_FALSE(game.Sees("Unlock/Overlay/Panel/Ribbon"));
     EXPECT_EQ(game.Var(kTicket), "1");
     ReadThroughGifts();
 
