@@ -25,6 +25,10 @@ constexpr int kBrunoActor = 1041;
 constexpr int kBrunoInTheOldTown = 2210;
 
 constexpr std::string_view kTicket = "Items:Items_110_ferry_ticket";
+constexpr std::string_view kLantern = "WallDecorations:WallDecorations_502_lantern_5";
+// Mira's sketching, open from the day she arrived.
+constexpr std::string_view kSketching =
+    R"({"members":[{"activityId":1211,"dateRange":"start: 0001-01-01 00:00:00.0000000, end: 9999-12-31 23:59:59.9999999","recentlySet":false}]})";
 constexpr std::string_view kOwnsTheRamenHouse = "13264faf-b17f-485b-9ae7-60e7c38fff53";
 
 /// Mira and Bruno's story in the shipped restaurants, played by taps from saves that set the day and how far it has
@@ -76,6 +80,22 @@ protected:
     }
 
     static int SceneId() { return NSceneManager::CurrentScene()->SceneData()->Id(); }
+
+    /// From Bruno's bench, where he asks, to the pier.
+    void GoToTheLanternNight() {
+        TalkTo("BrunoBench");
+        Choose("I wouldn't miss it");
+        ReadThroughGifts();
+        game.Until([] { return Has(kNightTalk); }, 10s);
+    }
+
+    /// The lantern night's end, from the tap on Mira to the room that she paints it in.
+    void SpendTheLanternNight() {
+        TalkTo("LanternNight");
+        Choose("Calm seas");
+        ReadThroughGifts();
+        game.Until([] { return Has(kMiraPaintsTheNight); }, 10s);
+    }
 
     /// The analytics events of that name sent since the last call, with their parameters.
     std::vector<std::string> Sent(std::string_view event) {
@@ -159,9 +179,7 @@ TEST_F(NeighboursPlay, BrunoLetsInWhoeverWaitsOnTheStepToAskForWork) {
 TEST_F(NeighboursPlay, MiraSendsBrunoOverWithTheRoomCarryingOnAndHeNeedsAHelperToFoldLanterns) {
     game.options.now = DateTime(2025, 6, 11, 9);
     LaunchIntoGame();
-    const std::string sketching =
-        R"({"members":[{"activityId":1211,"dateRange":"start: 0001-01-01 00:00:00.0000000, end: 9999-12-31 23:59:59.9999999","recentlySet":false}]})";
-    Progress({{"Neighbours:BrunoMovedIn", "True"}, {"Activities:ActivitiesAppearDates", sketching}});
+    Progress({{"Neighbours:BrunoMovedIn", "True"}, {"Activities:ActivitiesAppearDates", kSketching}});
     // Through a morning: at the door by day only with Percy on his break or Minnow to lend a hand.
     bool sketched = false;
     for (int hour = 9; hour < 18 && !sketched; ++hour) {
@@ -229,6 +247,26 @@ TEST_F(NeighboursPlay, TheLanternNightTakesTheRoomOverUntilItsEndAndLeavesAPaint
         sketches = Has(kMiraSketches);
     }
     EXPECT_TRUE(sketches);
+}
+
+TEST_F(NeighboursPlay, BrunoSentOverForTheLanternNightIsNotBackWithinItsHourForASecondNight) {
+    game.options.now = DateTime(2025, 6, 11, 9);
+    LaunchIntoGame();
+    Progress({{"Neighbours:BrunoMovedIn", "True"}, {"Activities:ActivitiesAppearDates", kSketching}});
+    for (int hour = 9; hour < 18 && !(Has(kMiraSketches) && !Has(kBrunoBench)); ++hour) SpendAnHour();
+    TalkTo("MiraSketches");
+    ReadUntil("send him over");
+    ReadToTheEnd();
+    game.Until([] { return Has(kBrunoBench); }, 5s);
+    GoToTheLanternNight();
+    SpendTheLanternNight();
+    ASSERT_EQ(game.Var(kLantern), "1");
+
+    // In again a few minutes later, in the same hour: Mira still paints, and her brother's bench is gone.
+    ComeBack(5min);
+    EXPECT_TRUE(Has(kMiraPaintsTheNight));
+    EXPECT_FALSE(Has(kBrunoBench));
+    EXPECT_EQ(game.Var(kLantern), "1");
 }
 
 TEST_F(NeighboursPlay, BrunosFerryTakesOneTicketAcrossToTheOldTownAndBack) {
