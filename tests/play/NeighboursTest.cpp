@@ -1,3 +1,6 @@
+#include <array>
+#include <functional>
+
 #include "narrative/activities/NActivityController.h"
 #include "narrative/scenes/NSceneData.h"
 #include "play/StoryPlay.h"
@@ -6,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
@@ -29,6 +33,10 @@ constexpr std::string_view kLantern = "WallDecorations:WallDecorations_502_lante
 // Mira's sketching, open from the day she arrived.
 constexpr std::string_view kSketching =
     R"({"members":[{"activityId":1211,"dateRange":"start: 0001-01-01 00:00:00.0000000, end: 9999-12-31 23:59:59.9999999","recentlySet":false}]})";
+// What the restaurant shows of itself in its dining room, and puts away while a story holds the room.
+constexpr std::array kDiningRoomControls{
+    "Hud/SafeArea/Promote", "Hud/SafeArea/MainButton", "Hud/SafeArea/Decoration/Button", "Hud/CurrencyBar",
+    "Hud/Rating",           "Hud/SafeArea/LeftArrow",  "Hud/SafeArea/RightArrow",        "WaveTimer"};
 constexpr std::string_view kOwnsTheRamenHouse = "13264faf-b17f-485b-9ae7-60e7c38fff53";
 
 /// Mira and Bruno's story in the shipped restaurants, played by taps from saves that set the day and how far it has
@@ -95,6 +103,15 @@ protected:
         Choose("Calm seas");
         ReadThroughGifts();
         game.Until([] { return Has(kMiraPaintsTheNight); }, 10s);
+    }
+
+    /// The dining room's controls that are in sight.
+    std::vector<std::string_view> ControlsInSight() const {
+        std::vector<std::string_view> seen;
+        for (const std::string_view path : kDiningRoomControls) {
+            if (game.Sees(path)) seen.push_back(path);
+        }
+        return seen;
     }
 
     /// The analytics events of that name sent since the last call, with their parameters.
@@ -267,6 +284,47 @@ TEST_F(NeighboursPlay, BrunoSentOverForTheLanternNightIsNotBackWithinItsHourForA
     EXPECT_TRUE(Has(kMiraPaintsTheNight));
     EXPECT_FALSE(Has(kBrunoBench));
     EXPECT_EQ(game.Var(kLantern), "1");
+}
+
+TEST_F(NeighboursPlay, TheLanternNightPutsTheDiningRoomsControlsAwayUntilTheRoomIsBack) {
+    game.options.now = DateTime(2025, 6, 11, 20);
+    LaunchIntoGame();
+    Progress({{"Neighbours:BrunoMovedIn", "True"}, {"Restaurants:R1_SecondRoomEnabled", "True"}});
+    const std::vector<std::string_view> controls = ControlsInSight();
+    ASSERT_THAT(controls, SizeIs(kDiningRoomControls.size()));
+
+    GoToTheLanternNight();
+    game.Wait(2);
+    EXPECT_THAT(ControlsInSight(), IsEmpty());
+    ComeBack();
+    game.Wait(2);
+    EXPECT_THAT(ControlsInSight(), IsEmpty()) << "a launch into the night";
+
+    SpendTheLanternNight();
+    game.Until([&] { return ControlsInSight() == controls; }, 5s);
+}
+
+TEST_F(NeighboursPlay, ALanternNightThatNobodyComesToIsOverWithItsWindow) {
+    game.options.now = DateTime(2025, 6, 11, 20);
+    LaunchIntoGame();
+    Progress({{"Neighbours:BrunoMovedIn", "True"}});
+    struct Away {
+        std::string_view how;
+        std::function<void()> pass;
+    };
+    for (const Away& away :
+         {Away{"playing on", [&] { game.MoveClock(1h + 1min); }}, Away{"two days away", [&] { ComeBack(47h); }}}) {
+        SCOPED_TRACE(away.how);
+        Meet(kBrunoBench);
+        GoToTheLanternNight();
+        ComeBack(1h);
+        ASSERT_TRUE(Has(kLanternNight)) << "within its two hours";
+        away.pass();
+        game.Until([] { return !Has(kLanternNight) && Has(1021); }, 10s);
+        game.Until([&] { return game.Sees("Hud/SafeArea/Promote"); }, 5s);
+        EXPECT_NE(game.Var("Neighbours:LanternNightDone"), "True");
+        EXPECT_NE(game.Var(kLantern), "1");
+    }
 }
 
 TEST_F(NeighboursPlay, BrunosFerryTakesOneTicketAcrossToTheOldTownAndBack) {
