@@ -23,8 +23,8 @@ void RegisterStory(Registry& registry) {
     registry.Add<ActorVisualConfiguration, CharacterVisualConfigurationData>();
     registry.Add<MarrowCharacter, ActorDressData, ActorDressDataCollection, NRegionDatabase>();
     registry.Add<NStageController, SetXPositionAspectRatioDependant, MarrowSay, MarrowActorSay>();
-    registry
-        .Add<CallActivity, ChangeToScene, CheckIfExistActivity, OverwriteWaitActivity, ResetOverwrittenWaitActivity>();
+    registry.Add<CallActivity, ForgetKeptActivities, ChangeToScene, CheckIfExistActivity, OverwriteWaitActivity,
+                 ResetOverwrittenWaitActivity>();
     registry.Add<DateTimeVariable, GetActivityStartAppearDate, GetActivityEndAppearDate, SetActivityStartAppearDate,
                  SetActivityEndAppearDate, ResetAppearDate, StartOfDay>();
     registry.Add<CoinDropperCommand, SpecialCharacterLeave>();

@@ -15,6 +15,7 @@
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneData.h"
 #include "narrative/scenes/NSceneObject.h"
+#include "narrative/scenes/WaitActivityWindow.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void RegisterNarrative(Registry& registry) {
     registry
         .Add<NGameManager, NSceneController, NSceneObject, NGenericSceneRootObject, NEditorSceneActivitiesController>();
     registry.Add<NActivityController, NInteractionControllerBase, NInteractionController, NCharacter>();
+    registry.Add<WaitActivityWindow>();
     registry.Add<NBackgroundActivityData, NBackgroundActivityController, NBackgroundSpawnPoint>();
     registry.Add<NInventoryManager, NItemsInventory, NSystemInventory, NBaseItem, NInventoryItem, NEconomyModifer>();
     registry.AddNameKind(std::string(ActivityRef::kNameKind), {ActivityExists});
