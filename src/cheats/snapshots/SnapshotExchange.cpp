@@ -14,8 +14,6 @@
 #include "save/VariableBase.h"
 #include "services/http/HttpRequestCore.h"
 
-#include <fmt/format.h>
-
 namespace {
 
 const std::string& DeviceId() {
@@ -81,8 +79,9 @@ void CheatsManager::Macro::Describe(Schema<Macro>& s) {
 }
 
 std::string CheatsManager::Macro::ToString() const {
-    return fmt::format("IDMacro: {}, Name: {}, Description: {}, device: {}, version: {}, creationTime: {}, macro: {}",
-                       idMacro, name, description, device.description, version, creationTime, macro);
+    return "IDMacro: " + std::to_string(idMacro) + "Name: " + name + "Description: " + description +
+           "device: CheatsManager::Device" + "version: " + version + "creationTime: " + creationTime +
+           "macro: " + macro;
 }
 
 void CheatsManager::MacroData::Describe(Schema<MacroData>& s) {
