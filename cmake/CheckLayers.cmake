@@ -52,6 +52,7 @@ set(allowed_upward
     "kitchen/serving/OrdersCombo.cpp|meta/overlays/WaveEndBFD.h|WaveEndBFD::SetMaxStreakCounter as the last order is done"
     "kitchen/upgrades/UpgradePopups.cpp|meta/hud/MainHudController.h|MainHudController::EnableInteraction(true) as an upgrade popup closes"
     "kitchen/upgrades/UpgradeRow.cpp|meta/hud/MainHudController.h|MainHudController::OfferMissingCoins short of coins"
+    "narrative/flowcharts/MarrowFlowchart.cpp|dialogue/stage/MarrowActorSay.h|MarrowFlowchart::CheckContent, which follows each way through a talk whose actor speaks by MarrowActorSay to its Leave"
     "restaurant/KNGameManager.cpp|cheats/game/KNCheats.h|KNGameManager::Cheats, the testers' cheats that it holds"
     "restaurant/KNGameManager.cpp|meta/daily/DailyRewardsManager.h|the field dailyRewardsManager, and DailyRewardsManager::CheckDayReward at the start"
     "restaurant/KNGameManager.cpp|meta/hud/MainHudController.h|the field mainHudController, and MainHudController::ToggleForCooking, HideArrows, ShowCurrentArrows, InfoPopup and Decoration"

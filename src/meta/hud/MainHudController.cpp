@@ -20,6 +20,7 @@
 #include "meta/shop/KelpnookShopController.h"
 #include "meta/tasks/QuestsPopup.h"
 #include "narrative/scenes/NSceneManager.h"
+#include "narrative/scenes/SceneControllerRuntimeData.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/promote/Promote.h"
 #include "restaurant/speed/SpeedCookingButton.h"
@@ -126,6 +127,22 @@ void MainHudController::OnCreate() {
     camera.OnMoveStarted.Add(this, [this] { HideArrows(CameraPoints::All); });
     camera.OnRoomReached.Add(this, &MainHudController::ShowArrowsOf);
     currencyController->OnTapped.Add(this, &MainHudController::OnClickCurrencyButton);
+    ListenWhileAlive(*NSceneManager::OnSceneLoadEnd, &MainHudController::FollowTheRoom);
+}
+
+void MainHudController::OnStart() {
+    // The restaurant may have been loaded before the HUD heard of it.
+    if (NSceneManager::CurrentScene()) FollowTheRoom();
+}
+
+void MainHudController::FollowTheRoom() {
+    const bool takenOver = bool(NSceneController::RuntimeData::OverwrittenWaitActivity::ActivityData());
+    if (takenOver == roomTakenOver) return;
+    roomTakenOver = takenOver;
+    ShowDiningRoomControls(!takenOver);
+    const Ref<RatingManager> rating = KNGameManager::Rating();
+    if (rating && rating->MainRatingUI()) rating->MainRatingUI()->Owner().SetActive(!takenOver);
+    if (takenOver) infoPopup->HidePopup();
 }
 
 void MainHudController::Tick() {
@@ -323,8 +340,8 @@ void MainHudController::HideArrows(CameraPoints side) {
         SetArrowsActive(side, false);
 }
 
-bool MainHudController::ArrowsMayShow() {
-    if (!KNTutorialManager::isTutorialFinished() || KNGameManager::KitchenIsOpen()) return false;
+bool MainHudController::ArrowsMayShow() const {
+    if (!KNTutorialManager::isTutorialFinished() || KNGameManager::KitchenIsOpen() || roomTakenOver) return false;
     // The restaurant chosen, which a trip on the map asks about before it has been loaded.
     const Ref<KNGameManager> game = KNGameManager::Instance();
     return !game || !KNTutorialManager::AwaitsR2KitchenTutorial(game->CurrentRestaurant());
@@ -422,6 +439,10 @@ Routine MainHudController::ManageArrows(std::string trigger) {
 }
 
 void MainHudController::ToggleForCooking(bool status) {
+    ShowDiningRoomControls(status);
+}
+
+void MainHudController::ShowDiningRoomControls(bool status) {
     mainButtonAnimator->Owner().SetActive(status);
     currencyController->Owner().SetActive(status);
     ShowShopAlert(shopAlertOn);
