@@ -2,6 +2,7 @@
 
 #include "cheats/game/KNCheats.h"
 #include "core/hub/Marrow.h"
+#include "core/hub/SceneManagers.h"
 #include "core/hub/Singleton.h"
 #include "core/pooling/GOPooler.h"
 #include "core/privacy/CCPA.h"
@@ -97,6 +98,31 @@ void KNGameManager::Describe(Schema<KNGameManager>& s) {
 
 Ref<KNGameManager> KNGameManager::Instance() {
     return FindCached<KNGameManager>();
+}
+
+void KNGameManager::ProvideManagers() {
+    SceneManagers::Provide(&KNGameManager::MainHud);
+    SceneManagers::Provide(&KNGameManager::CustomerManager);
+    SceneManagers::Provide(&KNGameManager::IdleManager);
+    SceneManagers::Provide(&KNGameManager::OrdersManager);
+    SceneManagers::Provide(&KNGameManager::SessionManager);
+    SceneManagers::Provide(&KNGameManager::Unlocks);
+    SceneManagers::Provide(&KNGameManager::Rating);
+    SceneManagers::Provide(&KNGameManager::BFDs);
+    SceneManagers::Provide(&KNGameManager::DailyRewardsManager);
+    SceneManagers::Provide(&KNGameManager::Notifications);
+    SceneManagers::Provide(&KNGameManager::Particles);
+    SceneManagers::Provide(&KNGameManager::CameraMovement);
+    SceneManagers::Provide(&KNGameManager::SideRoom);
+    SceneManagers::Provide(&KNGameManager::Cheats);
+    SceneManagers::Provide(&KNGameManager::Quest);
+    SceneManagers::Provide(&KNGameManager::ShopAd);
+    SceneManagers::Provide(&KNGameManager::CrossPromoManager);
+    SceneManagers::Provide(&KNGameManager::MapManager);
+    SceneManagers::Provide(&KNGameManager::CurrencyConverter);
+    SceneManagers::Provide(&KNGameManager::FirstStarTut);
+    SceneManagers::Provide(&KNGameManager::TradingUI);
+    SceneManagers::ProvideKitchenIsOpen(&KNGameManager::KitchenIsOpen);
 }
 
 int KNGameManager::TotalPurchases_Decorations() {

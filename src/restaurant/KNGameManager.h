@@ -61,6 +61,8 @@ public:
     static Ref<CurrencyConverterController> CurrencyConverter() { return Manager(&KNGameManager::currencyConverter); }
     static Ref<FirstStarTutorial> FirstStarTut() { return Manager(&KNGameManager::firstStarTutorial); }
     static Ref<TradingManagerUI> TradingUI() { return Manager(&KNGameManager::tradingUI); }
+    /// Hands these accessors, and `KitchenIsOpen`, to `SceneManagers`.
+    static void ProvideManagers();
 
     static int TotalPurchases_Decorations();
     static void SetTotalPurchases_Decorations(int total);

@@ -29,6 +29,7 @@
 void RegisterRestaurant(Registry& registry) {
     registry.Add<AdCustomerController, EventCustomerController, CoinDropperController, CoinDropperMovement>();
     registry.Add<KNGameManager, RestaurantManager, TransitionObject, SessionManager, RestaurantSessionData>();
+    KNGameManager::ProvideManagers();
     registry.Add<CustomerManager, CustomerQueueManager, CustomerController, CharacterAnimations>();
     registry.Add<UnlockableCustomerController, SlowCustomerController, StinkyCustomerController,
                  WreckerCustomerController>();

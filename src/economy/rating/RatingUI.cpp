@@ -1,12 +1,12 @@
 #include "economy/rating/RatingUI.h"
 
 #include "core/hub/Marrow.h"
+#include "core/hub/SceneManagers.h"
 #include "economy/rating/RatingManager.h"
 #include "economy/rating/RestaurantRating.h"
 #include "engine/Time.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "restaurant/KNGameManager.h"
 #include "ui/particles/ParticleController.h"
 
 namespace {
@@ -23,7 +23,7 @@ void RatingUI::Describe(Schema<RatingUI>& s) {
 }
 
 void RatingUI::OnCreate() {
-    ratingManager = KNGameManager::Rating();
+    ratingManager = SceneManagers::Get<RatingManager>();
     if (ratingManager) ListenWhileAlive(ratingManager->OnRatingSet, &RatingUI::SetInitialUI);
 }
 

@@ -1,5 +1,6 @@
 #include "kitchen/cooking/GameIngredient.h"
 
+#include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
 #include "engine/Time.h"
 #include "engine/input/Collider.h"
@@ -12,7 +13,6 @@
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/recipes/IngredientsManager.h"
 #include "kitchen/serving/OrdersInKitchen.h"
-#include "restaurant/KNGameManager.h"
 #include "tutorial/KNTutorialManager.h"
 #include "tutorial/blocks/CookingTutorialBlock.h"
 #include "tutorial/later/TutorialRecipeCheck.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr float kEmptyCutoff = 0.001f;
 
 IngredientsManager& Pantry() {
-    return *KNGameManager::OrdersManager()->Ingredients();
+    return *SceneManagers::Get<OrdersManager>()->Ingredients();
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "kitchen/helpers/Assistant.h"
 
+#include "core/hub/SceneManagers.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Camera.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/serving/OrderBalloon.h"
 #include "kitchen/serving/VerifyOrder.h"
-#include "restaurant/KNGameManager.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
@@ -59,7 +59,7 @@ void Assistant::SetAfterEntrance() {
 
 void Assistant::OnPointerClick(const PointerEvent& /*event*/) {
     if (col) col->SetEnabled(false);
-    const Ref<::OrdersManager> orders = KNGameManager::OrdersManager();
+    const Ref<::OrdersManager> orders = SceneManagers::Get<OrdersManager>();
     if (!orders || orders->CustomerOrders().empty()) return;
     Sounds::Play(Sounds::kYaoo);
     anim->SetTrigger(kExit);

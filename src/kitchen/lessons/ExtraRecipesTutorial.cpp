@@ -1,8 +1,8 @@
 #include "kitchen/lessons/ExtraRecipesTutorial.h"
 
+#include "core/hub/SceneManagers.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/recipes/IngredientsManager.h"
-#include "restaurant/KNGameManager.h"
 
 void ExtraRecipesTutorial::Describe(Schema<ExtraRecipesTutorial>& s) {
     s.Field("extraRecipes", &ExtraRecipesTutorial::extraRecipes).Required();
@@ -29,7 +29,7 @@ bool ExtraRecipesTutorial::SameItem(const Ref<Recipe>& one, const Ref<Recipe>& o
 bool ExtraRecipesTutorial::TriggerNewRecipes() {
     // A recipe bought before one of its ingredients waits for it: with that button locked, its lesson could not be
     // finished, and would take the place of a customer's order at every visit.
-    const Ref<OrdersManager> orders = KNGameManager::OrdersManager();
+    const Ref<OrdersManager> orders = SceneManagers::Get<OrdersManager>();
     const auto canBeCooked = [&](const Ref<Recipe>& recipe) {
         return orders && orders->Ingredients() && orders->Ingredients()->OwnsAll(recipe->Ingredients());
     };

@@ -1,12 +1,12 @@
 #include "kitchen/recipes/IngredientsManager.h"
 
+#include "core/hub/SceneManagers.h"
 #include "economy/catalogue/GenericObject.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/inventory/InventoryItemBase.h"
 #include "kitchen/balance/BalanceTables.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/recipes/RecipeManager.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/PerRestaurant.h"
 
 void IngredientsManager::Describe(Schema<IngredientsManager>& s) {
@@ -36,7 +36,7 @@ void IngredientsManager::GetCurrentIngredientsData() {
     currentIngredientsStore = OfCurrentRestaurant(ingredientsStores);
     currentRestaurantData = OfCurrentRestaurant(restaurantData);
     GetUnlockedIngredients();
-    KNGameManager::OrdersManager()->Recipes()->GetPossibleRecipes();
+    SceneManagers::Get<OrdersManager>()->Recipes()->GetPossibleRecipes();
 }
 
 void IngredientsManager::GetUnlockedIngredients() {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/hub/SceneManagers.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentCheck.h"
@@ -12,7 +13,6 @@
 #include "kitchen/recipes/RecipeManager.h"
 #include "kitchen/serving/Order.h"
 #include "narrative/scenes/NSceneManager.h"
-#include "restaurant/KNGameManager.h"
 #include "save/SaveManager.h"
 #include "staff/decoration/DecorationItemManager.h"
 
@@ -37,7 +37,7 @@ void PopupCookbook::Describe(Schema<PopupCookbook>& s) {
 }
 
 void PopupCookbook::OnShown() {
-    if (!KNGameManager::KitchenIsOpen()) {
+    if (!SceneManagers::KitchenIsOpen()) {
         ModalWithClosePopup::Close();
         return;
     }
@@ -52,7 +52,7 @@ void PopupCookbook::OnShown() {
 
 void PopupCookbook::TakeRecipesFromTheMenus() {
     recipesData.clear();
-    const Ref<OrdersManager> orders = KNGameManager::OrdersManager();
+    const Ref<OrdersManager> orders = SceneManagers::Get<OrdersManager>();
     const Ref<RecipeManager> recipes = orders ? orders->Recipes() : nullptr;
     if (!recipes) return;
     for (int restaurant = 1; const Ref<RestaurantRecipes> menu = recipes->RecipesOf(restaurant); ++restaurant) {

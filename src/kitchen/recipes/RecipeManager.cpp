@@ -1,9 +1,9 @@
 #include "kitchen/recipes/RecipeManager.h"
 
+#include "core/hub/SceneManagers.h"
 #include "kitchen/balance/BalanceTables.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/recipes/IngredientsManager.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/PerRestaurant.h"
 
 void RecipeManager::Describe(Schema<RecipeManager>& s) {
@@ -25,7 +25,7 @@ void RecipeManager::GetPossibleRecipes() {
     GetAllRestaurantRecipes();
     possibleRecipes.clear();
     if (!currentRecipes) return;
-    const Ref<IngredientsManager> pantry = KNGameManager::OrdersManager()->Ingredients();
+    const Ref<IngredientsManager> pantry = SceneManagers::Get<OrdersManager>()->Ingredients();
     for (const Ref<Recipe>& recipe : currentRecipes->TotalRecipes()) {
         if (recipe->InventoryVarValue() > 0 && pantry->OwnsAll(recipe->Ingredients())) {
             possibleRecipes.push_back(recipe);

@@ -1,11 +1,11 @@
 #include "kitchen/recipes/RecipeValidation.h"
 
+#include "core/hub/SceneManagers.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/recipes/RecipeManager.h"
-#include "restaurant/KNGameManager.h"
 
 void RecipeValidation::OnCreate() {
-    recipeManager = KNGameManager::OrdersManager()->Recipes();
+    recipeManager = SceneManagers::Get<OrdersManager>()->Recipes();
 }
 
 std::vector<Ingredient> RecipeValidation::GetRecipeIngredientsOfType(const std::vector<Ingredient>& recipe,

@@ -1,5 +1,6 @@
 #include "kitchen/serving/OrderBalloon.h"
 
+#include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetStore.h"
@@ -11,7 +12,6 @@
 #include "kitchen/serving/DragOrder.h"
 #include "kitchen/serving/Order.h"
 #include "kitchen/serving/OrdersInKitchen.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerController.h"
 
 namespace {
@@ -43,7 +43,7 @@ void OrderBalloon::SetShown(bool shown) {
 }
 
 void OrderBalloon::StartBalloon() {
-    const OrderRef next = KNGameManager::OrdersManager()->MatchBalloonOrder(&Owner());
+    const OrderRef next = SceneManagers::Get<OrdersManager>()->MatchBalloonOrder(&Owner());
     if (!next) {
         Owner().SetActive(false);
         return dropCollider->ToggleCollider(false);
@@ -84,7 +84,7 @@ void OrderBalloon::SetOnExit() {
     entered = false;
     isActive = false;
     dropCollider->ToggleCollider(false);
-    if (const OrderRef next = KNGameManager::OrdersManager()->MatchBalloonOrder(&Owner())) {
+    if (const OrderRef next = SceneManagers::Get<OrdersManager>()->MatchBalloonOrder(&Owner())) {
         balloonRecipe = next;
         ordersInKitchen->BeginCooldown(this);
         shouldResetImmediately = ordersInKitchen->SkipsCooldown();
@@ -119,7 +119,8 @@ void OrderBalloon::SetAfterExit() {
 
 Routine OrderBalloon::CheckIfEnteredCorrectly() {
     co_await Seconds{kSecondsToEnter};
-    if (entered || std::ranges::count(KNGameManager::OrdersManager()->CustomerOrders(), balloonRecipe) == 0) co_return;
+    if (entered || std::ranges::count(SceneManagers::Get<OrdersManager>()->CustomerOrders(), balloonRecipe) == 0)
+        co_return;
     anim->SetTrigger(kEnter);
     entered = true;
 }

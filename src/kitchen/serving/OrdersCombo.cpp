@@ -1,5 +1,6 @@
 #include "kitchen/serving/OrdersCombo.h"
 
+#include "core/hub/SceneManagers.h"
 #include "engine/App.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
@@ -12,7 +13,6 @@
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "meta/overlays/BFDsManager.h"
 #include "meta/overlays/WaveEndBFD.h"
-#include "restaurant/KNGameManager.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ std::size_t OrdersCombo::LargestWaitingDish() const {
     for (const Ref<OrderBalloon>& balloon : ballons) {
         if (balloon->isActive) weigh(balloon->BalloonRecipe());
     }
-    if (largest == 0) std::ranges::for_each(KNGameManager::OrdersManager()->CustomerOrders(), weigh);
+    if (largest == 0) std::ranges::for_each(SceneManagers::Get<OrdersManager>()->CustomerOrders(), weigh);
     return largest;
 }
 
@@ -91,7 +91,7 @@ void OrdersCombo::CalculateExtraTips() {
 void OrdersCombo::SendStreak() {
     CalculateExtraTips();
     // The celebration after the kitchen pays the tips.
-    const Ref<BFDsManager> overlays = KNGameManager::BFDs();
+    const Ref<BFDsManager> overlays = SceneManagers::Get<BFDsManager>();
     if (overlays) overlays->WaveEndBfd()->SetMaxStreakCounter(maxStreak, extraTips);
 }
 

@@ -1,5 +1,6 @@
 #include "kitchen/serving/OrdersInKitchen.h"
 
+#include "core/hub/SceneManagers.h"
 #include "core/time/NTimeManager.h"
 #include "engine/widgets/Text.h"
 #include "kitchen/KitchenManager.h"
@@ -9,7 +10,6 @@
 #include "kitchen/serving/DragOrder.h"
 #include "kitchen/serving/OrderBalloon.h"
 #include "kitchen/serving/VerifyOrder.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "services/analytics/KNAnalytics.h"
 
@@ -31,7 +31,7 @@ void OrdersInKitchen::Describe(Schema<OrdersInKitchen>& s) {
 }
 
 void OrdersInKitchen::OnCreate() {
-    ListenWhileShown(KNGameManager::CustomerManager()->OnCustomerWaiting, &OrdersInKitchen::UpdateOrders);
+    ListenWhileShown(SceneManagers::Get<CustomerManager>()->OnCustomerWaiting, &OrdersInKitchen::UpdateOrders);
     totalBalloons = static_cast<int>(ordersBalloons.size());
     startTime = NTimeManager::CurrentTime();
     kitchenManager->TapsToFinish()->OnOrderFinished.Add(this, &OrdersInKitchen::CheckAllBalloons);
@@ -42,7 +42,7 @@ void OrdersInKitchen::ShouldShowRecipesTutorial() {
     const Ref<ExtraRecipesTutorial> lesson = kitchenManager->ExtraRecipes();
     if (!lesson || kitchenManager->DictatesRecipes() || !lesson->TriggerNewRecipes()) return;
     // A recipe bought since the possible ones were last listed can be cooked all the same.
-    KNGameManager::OrdersManager()->Recipes()->Allow(lesson->PendingRecipes());
+    SceneManagers::Get<OrdersManager>()->Recipes()->Allow(lesson->PendingRecipes());
 }
 
 void OrdersInKitchen::OnStart() {
@@ -60,7 +60,7 @@ bool OrdersInKitchen::IsTutorialMode() const {
 }
 
 void OrdersInKitchen::CreateInitialOrders() {
-    OrdersManager& orders = *KNGameManager::OrdersManager();
+    OrdersManager& orders = *SceneManagers::Get<OrdersManager>();
     if (kitchenManager->DictatesRecipes()) {
         orders.CustomerOrders().clear();
         orders.SetFirstWave(true);
@@ -76,7 +76,7 @@ void OrdersInKitchen::CreateInitialOrders() {
 }
 
 void OrdersInKitchen::PutLessonsFirst() {
-    std::vector<OrderRef>& open = KNGameManager::OrdersManager()->CustomerOrders();
+    std::vector<OrderRef>& open = SceneManagers::Get<OrdersManager>()->CustomerOrders();
     std::vector<OrderRef> ordered;
     for (const Ref<Recipe>& recipe : kitchenManager->ExtraRecipes()->PendingRecipes()) {
         Ref<CustomerController> customer;
@@ -123,7 +123,7 @@ void OrdersInKitchen::DisableKitchenIfSetToFinish() {
 void OrdersInKitchen::CheckIfOrdersAreDone() {
     if (ordersDone || std::ranges::any_of(ordersBalloons, IsShowing)) return;
     ordersDone = true;
-    KNGameManager::OrdersManager()->SetFirstWave(false);
+    SceneManagers::Get<OrdersManager>()->SetFirstWave(false);
     OnOrdersDone->Raise();
     const std::string timeSpent = (NTimeManager::CurrentTime() - startTime).ToString();
     KNAnalytics::Send("Cooking Mode Exit", {{"Time_Spent", timeSpent}, {"Clients Served", totalOrders}});
@@ -143,7 +143,7 @@ Routine OrdersInKitchen::PointAtFittingBalloon() {
     co_await EndOfFrame{};
     co_await Seconds{kitchenManager->DelayTimeTapHand()};
     if (IsTutorialMode()) co_return;
-    for (const OrderRef& order : KNGameManager::OrdersManager()->CustomerOrders()) {
+    for (const OrderRef& order : SceneManagers::Get<OrdersManager>()->CustomerOrders()) {
         const Ref<GameObject> balloon = order->BalloonRecipe();
         if (!balloon) continue;
         if (balloon->GetComponent<OrderBalloon>()->DropCollider()->GetComponent<VerifyOrder>()->VerifyBalloon()) {

@@ -1,5 +1,6 @@
 #include "kitchen/serving/VerifyOrder.h"
 
+#include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
 #include "economy/progress/QuestProgress.h"
 #include "engine/Time.h"
@@ -17,7 +18,6 @@
 #include "kitchen/serving/OrderBalloon.h"
 #include "kitchen/serving/OrdersCombo.h"
 #include "kitchen/serving/OrdersInKitchen.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerController.h"
 #include "ui/audio/Sounds.h"
 
@@ -143,7 +143,7 @@ void VerifyOrder::WrongOrder() {
 }
 
 void VerifyOrder::CloseOrder() {
-    std::erase(KNGameManager::OrdersManager()->CustomerOrders(), orderBalloon->BalloonRecipe());
+    std::erase(SceneManagers::Get<OrdersManager>()->CustomerOrders(), orderBalloon->BalloonRecipe());
     StartRoutine(WaitToExit(kVerdictSeconds));
     kitchenManager->OrdersInKitchen()->StopCheckRoutine();
 }
@@ -172,7 +172,7 @@ void VerifyOrder::FinishExtraRecipe() {
 
 Routine VerifyOrder::WaitAndShowBalloon(Ref<OrderBalloon> balloonToShow) {
     co_await Seconds{kShowBalloonSeconds};
-    if (!KNGameManager::OrdersManager()->AreThereAnyOrders()) co_return;
+    if (!SceneManagers::Get<OrdersManager>()->AreThereAnyOrders()) co_return;
     balloonToShow->SetShown(true);
     balloonToShow->StartBalloon();
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/hub/SceneManagers.h"
 #include "economy/catalogue/GenericObject.h"
 #include "economy/progress/QuestProgress.h"
 #include "economy/rating/RatingManager.h"
@@ -9,7 +10,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "kitchen/balance/BalanceTables.h"
-#include "restaurant/KNGameManager.h"
 #include "save/SaveManager.h"
 #include "save/VariableBase.h"
 #include "services/analytics/KNAnalytics.h"
@@ -46,7 +46,7 @@ void IngredientItemManager::ClearData() {
 
 void IngredientItemManager::GetSaveManagerData() {
     UpgradeRow::GetSaveManagerData();
-    const Ref<RatingManager> stars = KNGameManager::Rating();
+    const Ref<RatingManager> stars = SceneManagers::Get<RatingManager>();
     rating = stars ? stars->Rating() : 0;
 }
 

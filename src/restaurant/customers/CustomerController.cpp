@@ -1,5 +1,6 @@
 #include "restaurant/customers/CustomerController.h"
 
+#include "core/hub/SceneManagers.h"
 #include "core/pooling/BasicObjectMovement.h"
 #include "core/tutorial/FirstRun.h"
 #include "engine/input/Collider.h"
@@ -7,7 +8,6 @@
 #include "kitchen/orders/OrdersManager.h"
 #include "narrative/activities/NActivityController.h"
 #include "narrative/activities/NActivityData.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/customers/CustomerQueueManager.h"
 #include "restaurant/movement/CharacterAnimations.h"
@@ -42,7 +42,7 @@ void CustomerController::Describe(Schema<CustomerController>& s) {
 
 void CustomerController::OnCreate() {
     pooler = GOPooler::Instance();
-    customerManager = KNGameManager::CustomerManager();
+    customerManager = SceneManagers::Get<CustomerManager>();
     // The pool's own copies are made once it is set, and it has queued them already.
     if (!pooler->PoolerSet()) pooler->OnPoolerSet.Add(this, &CustomerController::AddThisToPool);
     AddThisToPoolTemplates();
@@ -91,7 +91,7 @@ void CustomerController::OnObjectSpawned() {
     baseMovement->SetWhenSpawned(spawnPos);
     ToggleBaseMovement(true);
     customerManager->totalCustomersInScene.emplace_back(this);
-    if (KNGameManager::SessionManager()->CurrentSessionData()->NewClientAppeared()) setToDestroy = true;
+    if (SceneManagers::Get<SessionManager>()->CurrentSessionData()->NewClientAppeared()) setToDestroy = true;
 }
 
 void CustomerController::SetMainState(CustomerState newState, bool isPayingCustomer) {
@@ -153,7 +153,7 @@ void CustomerController::SetSittingBehaviour() {
     if (path->type == PathType::Special) {
         SetWaitState(WaitState::SpecialTable);
     } else if (path->type == PathType::SelfService) {
-        order = KNGameManager::OrdersManager()->CreateSingleOrderSelfServe(this);
+        order = SceneManagers::Get<OrdersManager>()->CreateSingleOrderSelfServe(this);
         SetWaitState(WaitState::SelfService);
     } else {
         SetWaitState(WaitState::Normal);
@@ -173,11 +173,11 @@ void CustomerController::SetWaitState(WaitState waitState) {
 
 void CustomerController::WaitForKitchenOrTap() {
     customerManager->customerControllers.emplace_back(this);
-    order = KNGameManager::OrdersManager()->CreateSingleOrder(this);
+    order = SceneManagers::Get<OrdersManager>()->CreateSingleOrder(this);
     customerManager->WaitingForFood();
     SetInteractionState(true);
     if (idleBehaviour && order)
-        idleBehaviour->StartThinking(KNGameManager::IdleManager()->ThinkingWaitSeconds(), order);
+        idleBehaviour->StartThinking(SceneManagers::Get<IdleManager>()->ThinkingWaitSeconds(), order);
 }
 
 void CustomerController::WaitAtSpecialTable() {
@@ -193,13 +193,13 @@ void CustomerController::WaitAtSelfService() {
     if (path->step == 0) {
         idleBehaviour->StartRoutine(idleBehaviour->WaitToBeServed());
     } else {
-        idleBehaviour->SetFoodSelfServe(KNGameManager::IdleManager()->EatingTimeSelfServe());
+        idleBehaviour->SetFoodSelfServe(SceneManagers::Get<IdleManager>()->EatingTimeSelfServe());
     }
 }
 
 void CustomerController::WaitForTakenOrder() {
     std::erase(customerManager->customerControllers, Ref(this));
-    KNGameManager::OrdersManager()->RemoveOrdersOf(this);
+    SceneManagers::Get<OrdersManager>()->RemoveOrdersOf(this);
     customerManager->RemoveWaitingCustomer();
     idleBehaviour->SetWaitForOrder();
     if (const Ref<KNTutorialManager> tutorial = KNTutorialManager::Instance();
@@ -209,8 +209,8 @@ void CustomerController::WaitForTakenOrder() {
 }
 
 void CustomerController::OnPointerClick(const PointerEvent&) {
-    if (KNGameManager::KitchenIsOpen()) return;
-    IdleManager& serving = *KNGameManager::IdleManager();
+    if (SceneManagers::KitchenIsOpen()) return;
+    IdleManager& serving = *SceneManagers::Get<IdleManager>();
     if (!serving.CanTakeAnotherOrder()) {
         serving.SetInfoNote();
     } else if (!KNTutorialManager::AwaitsR2KitchenTutorial()) {

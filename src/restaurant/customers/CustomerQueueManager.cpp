@@ -1,7 +1,7 @@
 #include "restaurant/customers/CustomerQueueManager.h"
 
+#include "core/hub/SceneManagers.h"
 #include "core/pooling/BasicObjectMovement.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/RestaurantManager.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
@@ -26,7 +26,7 @@ void CustomerQueueManager::Describe(Schema<CustomerQueueManager>& s) {
 }
 
 void CustomerQueueManager::OnCreate() {
-    pathManager = KNGameManager::CustomerManager()->PathManager();
+    pathManager = SceneManagers::Get<CustomerManager>()->PathManager();
 }
 
 void CustomerQueueManager::OnStart() {
@@ -90,6 +90,6 @@ Routine CustomerQueueManager::SendPendingCustomers() {
     if (AnyCustomerIsMovingInLine()) co_return;
     co_await Seconds{kPendingDelaySeconds};
     for (int left = std::exchange(pendingCustomersToQueue, 0); left > 0; --left) {
-        KNGameManager::CustomerManager()->SpawnCustomer();
+        SceneManagers::Get<CustomerManager>()->SpawnCustomer();
     }
 }

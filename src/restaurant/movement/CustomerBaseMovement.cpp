@@ -1,8 +1,8 @@
 #include "restaurant/movement/CustomerBaseMovement.h"
 
+#include "core/hub/SceneManagers.h"
 #include "engine/App.h"
 #include "engine/base/Random.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/RestaurantManager.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
@@ -43,8 +43,9 @@ void CustomerBaseMovement::OnShown() {
 }
 
 void CustomerBaseMovement::SetWhenSpawned(Vec2 pos) {
-    posPointB = controller->SetToWait() ? KNGameManager::CustomerManager()->QueueManager()->GetCurrentWaitingPoint()
-                                        : TweakInitialPoint(basePosPointB);
+    posPointB = controller->SetToWait()
+                    ? SceneManagers::Get<CustomerManager>()->QueueManager()->GetCurrentWaitingPoint()
+                    : TweakInitialPoint(basePosPointB);
     spawnPos = AdjustInitialSpawnPos(pos);
     SetCustomerOrientation();
     controller->SetIndoors(false);

@@ -1,6 +1,6 @@
 #include "restaurant/movement/CustomerMainMovement.h"
 
-#include "restaurant/KNGameManager.h"
+#include "core/hub/SceneManagers.h"
 #include "restaurant/RestaurantManager.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
@@ -13,7 +13,7 @@ namespace {
 constexpr Vec2 kPastTheCounter{0.2f, -1};
 
 const PathToTable& CounterPath() {
-    return *KNGameManager::CustomerManager()->PathManager()->MainSelfServePath()->component;
+    return *SceneManagers::Get<CustomerManager>()->PathManager()->MainSelfServePath()->component;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "restaurant/promote/PromoteReminder.h"
 
+#include "core/hub/SceneManagers.h"
 #include "engine/Time.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/promote/Promote.h"
 #include "restaurant/seats/CustomersPathManager.h"
@@ -26,6 +26,6 @@ void PromoteReminder::ToggleReminder(bool status) {
     if (!status) return tapHand->SetActive(false);
     const Ref<Promote> promote = GetComponent<Promote>();
     if (promote && promote->CustomersCalled() >= promote->MaxClientsToBring()) return;
-    const Ref<CustomerManager> customers = KNGameManager::CustomerManager();
+    const Ref<CustomerManager> customers = SceneManagers::Get<CustomerManager>();
     if (customers && customers->PathManager()->GetAvailableSeatPathIdx() != -1) tapHand->SetActive(true);
 }

@@ -1,6 +1,6 @@
 #include "restaurant/seats/TableAvailability.h"
 
-#include "restaurant/KNGameManager.h"
+#include "core/hub/SceneManagers.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/seats/CustomersPathManager.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr int kSpareCustomers = 10;
 
 CustomersPathManager& SeatRegistry() {
-    return *KNGameManager::CustomerManager()->PathManager();
+    return *SceneManagers::Get<CustomerManager>()->PathManager();
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "restaurant/speed/RewardedBoostButton.h"
 
+#include "core/hub/SceneManagers.h"
 #include "engine/text/localization/Localization.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "restaurant/KNGameManager.h"
 
 RewardedBoostButton::RewardedBoostButton(const ContentName& captionKey, TimerText timerText)
     : captionKey(&captionKey), timerText(timerText) {}
@@ -19,7 +19,7 @@ void RewardedBoostButton::Describe(Schema<RewardedBoostButton>& s) {
 }
 
 void RewardedBoostButton::OnCreate() {
-    idleManager = KNGameManager::IdleManager();
+    idleManager = SceneManagers::Get<IdleManager>();
     btn = adButton->GetComponent<Button>();
     adButton->SetActive(false);
     mainText->SetText(Localized(*captionKey));

@@ -1,11 +1,11 @@
 #include "restaurant/tables/DirtyTable.h"
 
+#include "core/hub/SceneManagers.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentName.h"
 #include "engine/input/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "restaurant/seats/TableAvailability.h"
 #include "restaurant/tables/ParticlesPerTable.h"
@@ -20,7 +20,7 @@ const ContentName kDirtPool{"pool", "tableDirt"};
 constexpr float kAutoWipeSeconds = 0.8f;
 
 Ref<EmployeeEffects> StaffTuning() {
-    const Ref<IdleManager> idle = KNGameManager::IdleManager();
+    const Ref<IdleManager> idle = SceneManagers::Get<IdleManager>();
     return idle ? idle->EmployeeEffects() : nullptr;
 }
 

@@ -1,12 +1,12 @@
 #include "staff/decoration/DecorationItemManager.h"
 
+#include "core/hub/SceneManagers.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/base/NumberText.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "restaurant/KNGameManager.h"
 
 void DecorationItemManager::Describe(Schema<DecorationItemManager>& s) {
     using Self = DecorationItemManager;
@@ -60,7 +60,7 @@ void DecorationItemManager::SetNewLabel(bool value) {
 }
 
 void DecorationItemManager::DeleteRewardedItem() const {
-    const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
+    const Ref<UnlocksManager> unlocks = SceneManagers::Get<UnlocksManager>();
     const Ref<MiscUnlocks> rewards = unlocks ? unlocks->Miscellaneous() : nullptr;
     if (!rewards || !product) return;
     rewards->SetRewardedEmployeeSkinsString(

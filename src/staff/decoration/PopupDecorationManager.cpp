@@ -1,6 +1,7 @@
 #include "staff/decoration/PopupDecorationManager.h"
 
 #include "core/hub/Marrow.h"
+#include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/progress/QuestProgress.h"
@@ -12,7 +13,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "restaurant/KNGameManager.h"
 #include "services/ads/ToolAdsManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/DecorationItemManager.h"
@@ -209,7 +209,7 @@ void PopupDecorationManager::PurchaseLastSelectedItem(bool comesFromAd) {
     cell.ShowCost(0);
     Sounds::Play(Sounds::kReward);
     QuestProgress::Report(Quest::PurchaseDecoration);
-    const Ref<RatingManager> rating = KNGameManager::Rating();
+    const Ref<RatingManager> rating = SceneManagers::Get<RatingManager>();
     if (!rating || !cell.Product()) return;
     const Ref<RatingUI> counter = ratingUI ? ratingUI : rating->MainRatingUI();
     rating->AddToCurrentRatingPoints(counter, price);
