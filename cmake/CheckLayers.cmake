@@ -88,7 +88,6 @@ set(allowed_upward
     "services/ads/MedlarAds.cpp|cheats/server/CheatsManager.h|CheatsManager::CheckTesterSubscription, when the ads start and when the test suite is asked for"
     "services/ads/OfferwallPopups.cpp|economy/currency/CurrencyController.h|CurrencyController::AddCurrency, when the offerwall's reward popup pays"
     "services/ads/OfferwallPopups.cpp|meta/hud/MainHudController.h|MainHudController::Currency, the currency bar that the offerwall's reward popup pays into"
-    "services/ads/OfferwallPopups.cpp|restaurant/KNGameManager.h|KNGameManager::MainHud, the HUD whose currency bar the offerwall's reward popup pays into"
     "services/ads/QuillonOfferwall.cpp|narrative/scenes/NSceneManager.h|NSceneManager::LastLoadedSceneId, kept as the offerwall's oldLevel"
     "staff/characters/ChefController.cpp|meta/hud/MainHudController.h|MainHudController::AdButton, whose video ends the chef's rest, and InfoPopup for his toast"
     "staff/characters/ChefController.cpp|meta/shop/AdButton.h|AdButton::OnAdComplete, which ResetChefTimer listens to"

@@ -1,13 +1,13 @@
 #include "services/ads/OfferwallPopups.h"
 
 #include "core/hub/Marrow.h"
+#include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
 #include "economy/currency/CurrencyController.h"
 #include "engine/base/NumberText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
-#include "restaurant/KNGameManager.h"
 #include "save/PersistentVariable.h"
 #include "save/VariableBase.h"
 #include "ui/popups/PopupNavigationController.h"
@@ -58,7 +58,7 @@ void RewardPopUpModal::Pay() {
     const int amount = std::exchange(amountToPay, 0);
     if (amount <= 0) return;
     payCallback(nullptr, amount);
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
+    const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>();
     if (!hud || !hud->Currency()) {
         Log::Fault("{}: {} cash earned on the offerwall, but no counter to add it to", Owner().Name(), amount);
         return;
