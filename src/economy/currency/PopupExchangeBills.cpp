@@ -8,8 +8,8 @@
 #include "engine/text/localization/LocalizedText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
+#include "ui/hud/HudRequests.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void PopupExchangeBills::Describe(Schema<PopupExchangeBills>& s) {
 
 void PopupExchangeBills::OnShown() {
     ModalWithClosePopup::OnShown();
-    KNGameManager::MainHud()->EnableInteraction(false);
+    HudRequests::EnableInteraction(false);
     cashAcum = 1;
     const Vec2 rate = KNGameManager::CurrencyConverter()->CashToCoins;
     textCash->text = RateText(rate.x);
@@ -54,7 +54,7 @@ void PopupExchangeBills::OnStart() {
 }
 
 void PopupExchangeBills::Close() {
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->EnableInteraction(true);
+    HudRequests::EnableInteraction(true);
     ModalWithClosePopup::Close();
 }
 

@@ -1,9 +1,9 @@
 #include "kitchen/upgrades/UpgradePopups.h"
 
 #include "kitchen/balance/BalanceTables.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/PerRestaurant.h"
+#include "ui/hud/HudRequests.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void ForEachSelected(const std::vector<Ref<ItemContent>>& contents, Each each) {
 }
 
 void UnlockHud() {
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->EnableInteraction(true);
+    HudRequests::EnableInteraction(true);
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "kitchen/balance/BalanceTables.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "save/SaveManager.h"
 #include "ui/audio/Sounds.h"
+#include "ui/hud/HudRequests.h"
 #include "ui/particles/ParticleController.h"
 #include "ui/popups/NavigationItem.h"
 
@@ -134,5 +134,5 @@ void UpgradeRow::Celebrate(Ref<GameObject> from) const {
 
 void UpgradeRow::ReportShortOfCoins() {
     Sounds::Play(Sounds::kPromoteBad);
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->OfferMissingCoins();
+    HudRequests::OfferMissingCoins();
 }

@@ -7,13 +7,13 @@
 #include "engine/App.h"
 #include "engine/base/Random.h"
 #include "engine/render/SpriteRenderer.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/promote/Promote.h"
 #include "restaurant/promote/PromoteReminder.h"
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
 #include "tutorial/KNTutorialManager.h"
 #include "tutorial/blocks/GrabCoinsTutorialBlock.h"
+#include "ui/hud/HudRequests.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ CurrencyController& Currency() {
 
 /// Money collected reminds the player that more customers can be called, unless the promote button rests.
 void AllowPromoteReminder() {
-    const Ref<Promote> promote = KNGameManager::MainHud()->Promote();
+    const Ref<Promote> promote = Promote::Current();
     if (promote && promote->Reminder() && !promote->PromoteTimerSet()) promote->Reminder()->SetCanShow(true);
 }
 
@@ -105,7 +105,7 @@ void CustomerTableCurrency::PickMoney() {
     FirstRun::TutorialCoins->RemoveAll(this);
     if (const Ref<GrabCoinsTutorialBlock> coinsStep = CoinsStep()) coinsStep->OnAutocollectAvailable.RemoveAll(this);
     if (!FirstRun::IsGuiding()) {
-        if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->ShowAdButton();
+        HudRequests::ShowAdButton();
         AllowPromoteReminder();
     }
     ReturnToPool();

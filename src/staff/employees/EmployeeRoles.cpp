@@ -5,7 +5,6 @@
 #include "engine/App.h"
 #include "engine/base/Random.h"
 #include "engine/input/Collider.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/customers/CustomerQueueManager.h"
@@ -147,9 +146,7 @@ bool ManagerEmployeeController::FindTheLine() {
             queueManager = customers->QueueManager();
         }
     }
-    if (!promote) {
-        if (const Ref<MainHudController> hud = KNGameManager::MainHud()) promote = hud->Promote();
-    }
+    if (!promote) promote = Promote::Current();
     return queueManager && promote;
 }
 

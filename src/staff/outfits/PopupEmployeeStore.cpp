@@ -16,7 +16,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "meta/hud/MainHudController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
 #include "services/analytics/KNAnalytics.h"
@@ -25,6 +24,7 @@
 #include "staff/outfits/OutfitRecords.h"
 #include "tutorial/ui/HandMaskUI.h"
 #include "ui/audio/Sounds.h"
+#include "ui/hud/HudRequests.h"
 
 namespace {
 
@@ -198,7 +198,7 @@ void PopupEmployeeStore::OnClickPurchaseProduct(Ref<DecorationItemManager> cell)
     Log::Info(" - Error, there is not enough currency");
     Sounds::Play(Sounds::kPromoteBad);
     const Ref<CurrencyConverterController> converter = KNGameManager::CurrencyConverter();
-    if (converter && converter->CheckCash()) KNGameManager::MainHud()->ShowPopupToConvertCurrency();
+    if (converter && converter->CheckCash()) HudRequests::ShowPopupToConvertCurrency();
 }
 
 void PopupEmployeeStore::PurchaseLastSelectedItem() {
