@@ -49,6 +49,7 @@ set(allowed_upward
     "kitchen/cooking/TapsToFinish.cpp|tutorial/later/TutorialRecipeCheck.h|TutorialRecipeCheck::SetAfterFinished, when a lesson's dish is done"
     "kitchen/serving/OrdersCombo.cpp|meta/overlays/BFDsManager.h|BFDsManager::WaveEndBfd, told the visit's best streak"
     "kitchen/serving/OrdersCombo.cpp|meta/overlays/WaveEndBFD.h|WaveEndBFD::SetMaxStreakCounter as the last order is done"
+    "narrative/flowcharts/MarrowFlowchart.cpp|dialogue/stage/MarrowActorSay.h|MarrowFlowchart::CheckContent, which follows each way through a talk whose actor speaks by MarrowActorSay to its Leave"
     "restaurant/KNGameManager.cpp|cheats/game/KNCheats.h|KNGameManager::Cheats, the testers' cheats that it holds"
     "restaurant/KNGameManager.cpp|meta/daily/DailyRewardsManager.h|the field dailyRewardsManager, and DailyRewardsManager::CheckDayReward at the start"
     "restaurant/KNGameManager.cpp|meta/hud/MainHudController.h|the field mainHudController, and MainHudController::ToggleForCooking, HideArrows, ShowCurrentArrows, InfoPopup and Decoration"

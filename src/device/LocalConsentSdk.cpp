@@ -27,13 +27,19 @@ Routine LocalConsentSdk::RunConsentFlow() {
 
 void LocalConsentSdk::ShowPrivacyOptionsForm() {
     Service<StandIns>().Ask("Consent.ShowPrivacyOptionsForm", {}, [this](Outcome outcome) {
-        if (outcome == Outcome::Succeed) ShowForm();
+        // Where consent is not required there are no options to change.
+        if (outcome == Outcome::Succeed && Status() != ConsentStatus::NotRequired) ShowForm();
     });
 }
 
 ConsentStatus LocalConsentSdk::Status() const {
+    if (asked && !ConsentRequiredHere()) return ConsentStatus::NotRequired;
     if (Prefs().HasKey(kAnswerKey)) return ConsentStatus::Obtained;
     return asked ? ConsentStatus::Required : ConsentStatus::Unknown;
+}
+
+bool LocalConsentSdk::ConsentRequiredHere() {
+    return Prefs().GetString(kRegionKey) != kRegionOutsideConsentLaws;
 }
 
 void LocalConsentSdk::ShowForm() {

@@ -21,10 +21,10 @@ void RegisterStory(Registry& registry) {
     registry.Add<ActorVisualConfiguration, CharacterVisualConfigurationData>();
     registry.Add<NRegionDatabase>();
     registry.Add<MarrowSay, MarrowActorSay>();
-    registry
-        .Add<CallActivity, ChangeToScene, CheckIfExistActivity, OverwriteWaitActivity, ResetOverwrittenWaitActivity>();
+    registry.Add<CallActivity, ForgetKeptActivities, ChangeToScene, CheckIfExistActivity, OverwriteWaitActivity,
+                 ResetOverwrittenWaitActivity>();
     registry.Add<DateTimeVariable, GetActivityStartAppearDate, GetActivityEndAppearDate, SetActivityStartAppearDate,
-                 SetActivityEndAppearDate, ResetAppearDate>();
+                 SetActivityEndAppearDate, ResetAppearDate, StartOfDay>();
     registry.Add<CoinDropperCommand, SpecialCharacterLeave>();
     registry.Add<SetEmployeeAfterDialog, SetEmployeeSkin, UnlockSavedCharacter, RemoveCharacterFromListCommand,
                  UpdateCharacterList>();

@@ -24,6 +24,7 @@
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneData.h"
 #include "narrative/scenes/NSceneObject.h"
+#include "narrative/scenes/WaitActivityWindow.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void RegisterNarrative(Registry& registry) {
     registry
         .Add<NGameManager, NSceneController, NSceneObject, NGenericSceneRootObject, NEditorSceneActivitiesController>();
     registry.Add<NActivityController, NInteractionControllerBase, NInteractionController, NCharacter>();
+    registry.Add<WaitActivityWindow>();
     registry.Add<NBackgroundActivityData, NBackgroundActivityController, NBackgroundSpawnPoint>();
     registry.Add<NInventoryManager, NItemsInventory, NSystemInventory, NBaseItem, NInventoryItem, NEconomyModifer>();
     registry.Add<CharactersAssetRecord, FlowchartAssetRecord, MarrowMenuAssetRecord, SayDialogAssetRecord>();

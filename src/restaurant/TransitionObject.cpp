@@ -1,8 +1,8 @@
 #include "restaurant/TransitionObject.h"
 
+#include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
 #include "meta/hud/MainHudController.h"
-#include "restaurant/KNGameManager.h"
 #include "staff/decoration/TradingManagerUI.h"
 
 void TransitionObject::Describe(Schema<TransitionObject>& s) {
@@ -13,7 +13,7 @@ void TransitionObject::Describe(Schema<TransitionObject>& s) {
 
 void TransitionObject::OnEnterEnd() {
     TradingManagerUI::CallChangeToEditorViewEvent();
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->CallParameter("Exit");
+    if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>()) hud->CallParameter("Exit");
     if (!FirstRun::IsFinished()) return;
     for (const Ref<GameObject>& object : objectsToToggle) object->SetActive(!object->ActiveSelf());
     OnDecorToggled->Raise();

@@ -162,6 +162,23 @@ TEST_F(ProgramTest, TheContentCheckNamesARecipeLeftOutOfTheBalanceTablesWhereItI
     EXPECT_THAT(check.Output(), HasSubstr("Content check: 2 problems."));
 }
 
+TEST_F(ProgramTest, TheContentCheckFindsWhereATalkCanEndWithItsActorStillOnTheStage) {
+    const std::filesystem::path talks = FixtureFolder("talks") / "flowcharts/FlowtaleFlowcharts";
+    const std::pair<std::string_view, std::string_view> strays[] = {
+        {"StrayTalk.json", "{%Percy_Break_Bye}"},      // past a condition whose other side leaves
+        {"StrayMenu.json", "{%Percy_Round_Neither}"},  // in the block of one option of a menu
+    };
+    ChildProcess check = CheckContent({"--assets", FixtureFolder("talks")});
+    EXPECT_EQ(check.Wait(), 1);
+    for (const auto& [file, line] : strays) {
+        EXPECT_THAT(check.Output(),
+                    HasSubstr(fmt::format("talks/flowcharts/FlowtaleFlowcharts/{}:{}: a way through \"Init\" ends here "
+                                          "without calling \"Leave\"",
+                                          file, LineOf(talks / file, line))));
+    }
+    EXPECT_THAT(check.Output(), HasSubstr("Content check: 2 problems.")) << "AllWaysOut.json leaves on every way";
+}
+
 TEST_F(ProgramTest, TheContentCheckNamesTheArgumentThatFillsInABadValue) {
     // The picture that each badge of the scene is given, and the argument in the scene that makes it.
     const std::pair<std::string_view, std::string_view> badges[] = {

@@ -1,11 +1,27 @@
 #include "app/driver/StartingSave.h"
 
+#include "narrative/scenes/NSceneManager.h"
+#include "server/LocalServer.h"
 #include "support/PlayTest.h"
 #include "tutorial/KNTutorialManager.h"
 
 namespace {
 
-class StartingSavePlay : public PlayTest {};
+class StartingSavePlay : public PlayTest {
+protected:
+    /// The launch that lays the save is the first.
+    void LayFrom(std::string_view name) {
+        save = StartingSave::Read(FixtureFolder("soak") / name);
+        BeforeStart([this, first = true]() mutable {
+            AnswerStartUpQuestions();
+            if (std::exchange(first, false)) save.PrepareLayingLaunch();
+        });
+        save.Lay(game);
+        ASSERT_FALSE(game.IsRunning());
+    }
+
+    StartingSave save;
+};
 
 TEST_F(StartingSavePlay, ALateSaveStartsPastTheFirstRunWithItsBalancesKept) {
     PlayFirstRun();
@@ -13,7 +29,7 @@ TEST_F(StartingSavePlay, ALateSaveStartsPastTheFirstRunWithItsBalancesKept) {
     bool first = true;
     BeforeStart([&] {
         AnswerStartUpQuestions();
-        if (std::exchange(first, false)) save.WritePreferences();
+        if (std::exchange(first, false)) save.PrepareLayingLaunch();
     });
     Launch();
     UntilInGame();
@@ -26,6 +42,42 @@ TEST_F(StartingSavePlay, ALateSaveStartsPastTheFirstRunWithItsBalancesKept) {
     EXPECT_EQ(game.Var("Currency:Currency_0_coins"), "185000");
     EXPECT_EQ(game.Var("User:SideRoom_R2_Right"), "true");
     game.UntilTappable("MainButton", 10s);
+}
+
+TEST_F(StartingSavePlay, IsLaidOnALaunchWhoseCrossPromotionWouldWaitForAPlayer) {
+    const LocalServer promotions;
+    UseSettings(Json::Object({{"crossPromoServer", promotions.Url("/crosspromo/graphql")}}));
+    LayFrom("middle.json");
+    ASSERT_FALSE(HasFatalFailure());
+    game.Launch();
+    UntilInGame();
+    EXPECT_EQ(game.Var("Currency:Currency_0_coins"), "2400");
+}
+
+TEST_F(StartingSavePlay, IsLaidInALabSceneThatTheLaunchStartsOn) {
+    game.options.scene = "ReplayLab";
+    LayFrom("late.json");
+    ASSERT_FALSE(HasFatalFailure());
+    game.Launch();
+    EXPECT_EQ(game.Var("Currency:Currency_0_coins"), "185000");
+}
+
+TEST_F(StartingSavePlay, TheOpenSaveLeadsByTheMapIntoTheRamenHouseWithItsBarMended) {
+    LayFrom("open.json");
+    ASSERT_FALSE(HasFatalFailure());
+    game.Launch();
+    UntilInGame();
+    // Its five stars bring the sushi bar's newcomer.
+    game.UntilTappable("NewCustomer/Overlay/Panel/Ok", 10s);
+    game.Tap("NewCustomer/Overlay/Panel/Ok");
+    game.UntilTappable("MainButton", 10s);
+    game.Tap("MainButton");
+    game.UntilTappable("Menu/Map", 5s);
+    game.Tap("Menu/Map");
+    game.Wait(1s);
+    game.Tap("Restaurant2/Card");
+    game.Until([] { return NSceneManager::LastLoadedSceneId() == 2; }, 20s);
+    game.UntilTappable("Chef(Clone)", 20s);
 }
 
 TEST(StartingSave, RefusesAFileThatIsMissingOrNotASave) {

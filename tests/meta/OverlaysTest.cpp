@@ -157,10 +157,12 @@ TEST_F(OverlaysPlay, TheUnlockCelebrationTitlesEachKindAndClosesOnItsButton) {
     int done = 0;
     unlock.OnBfdDone.Add([&] { ++done; });
 
+    // A thing of no kind has no title, so no empty ribbon either; the line says only that it is the player's.
     unlock.SetBfd(BfdType::Other, Assets().Load<Sprite>("icons/coin"));
     game.Wait(0.6);
-    EXPECT_EQ(game.See("Unlock/Overlay/Panel/Ribbon/Title").text, "");
-    EXPECT_EQ(game.See("Unlock/Overlay/Panel/Line").text, "Now in the store");
+    EXPECT_EQ(unlock.GetBfdString(BfdType::Other), "");
+    EXPECT_FALSE(game.Sees("Unlock/Overlay/Panel/Ribbon"));
+    EXPECT_EQ(game.See("Unlock/Overlay/Panel/Line").text, "It's yours now!");
     EXPECT_TRUE(game.Logged("sound: SFX_Reward"));
 
     unlock.SetIngredientNameKey("Customer_Fern");

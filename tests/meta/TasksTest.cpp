@@ -1,4 +1,5 @@
 #include "engine/base/Random.h"
+#include "engine/input/Input.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "kitchen/upgrades/UpgradePopups.h"
@@ -131,6 +132,18 @@ protected:
         game.Wait(0.5);
     }
 };
+
+TEST_F(TasksPlay, ABackKeyLetGoInTheFrameOfItsPressClosesTheChecklistWithoutAskingToLeave) {
+    OpenWithSet({Quest::Promote});
+    OpenChecklist();
+    ASSERT_TRUE(KNGameManager::MainHud()->IsCheckListOpen());
+    // A phone's back key often comes down and up in one frame.
+    Service<Input>().PressKey(Key::Escape);
+    Service<Input>().ReleaseKey(Key::Escape);
+    game.Wait(1s);
+    EXPECT_FALSE(KNGameManager::MainHud()->IsCheckListOpen());
+    EXPECT_FALSE(game.Sees("AppExitPopup(Clone)"));
+}
 
 TEST_F(TasksPlay, PlayFeedsFiveTasksWhoseClaimPaysTheirSumAndANewSetFollowsTheCountdown) {
     const std::initializer_list<Quest> kinds{Quest::IngredientUpgrade, Quest::RecipeUpgrade, Quest::RepairDecoration,

@@ -1,3 +1,6 @@
+#include <array>
+#include <functional>
+
 #include "narrative/activities/NActivityController.h"
 #include "narrative/scenes/NSceneData.h"
 #include "play/StoryPlay.h"
@@ -6,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
@@ -25,6 +29,14 @@ constexpr int kBrunoActor = 1041;
 constexpr int kBrunoInTheOldTown = 2210;
 
 constexpr std::string_view kTicket = "Items:Items_110_ferry_ticket";
+constexpr std::string_view kLantern = "WallDecorations:WallDecorations_502_lantern_5";
+// Mira's sketching, open from the day she arrived.
+constexpr std::string_view kSketching =
+    R"({"members":[{"activityId":1211,"dateRange":"start: 0001-01-01 00:00:00.0000000, end: 9999-12-31 23:59:59.9999999","recentlySet":false}]})";
+// What the restaurant shows of itself in its dining room, and puts away while a story holds the room.
+constexpr std::array kDiningRoomControls{
+    "Hud/SafeArea/Promote", "Hud/SafeArea/MainButton", "Hud/SafeArea/Decoration/Button", "Hud/CurrencyBar",
+    "Hud/Rating",           "Hud/SafeArea/LeftArrow",  "Hud/SafeArea/RightArrow",        "WaveTimer"};
 constexpr std::string_view kOwnsTheRamenHouse = "13264faf-b17f-485b-9ae7-60e7c38fff53";
 
 /// Mira and Bruno's story in the shipped restaurants, played by taps from saves that set the day and how far it has
@@ -76,6 +88,31 @@ protected:
     }
 
     static int SceneId() { return NSceneManager::CurrentScene()->SceneData()->Id(); }
+
+    /// From Bruno's bench, where he asks, to the pier.
+    void GoToTheLanternNight() {
+        TalkTo("BrunoBench");
+        Choose("I wouldn't miss it");
+        ReadThroughGifts();
+        game.Until([] { return Has(kNightTalk); }, 10s);
+    }
+
+    /// The lantern night's end, from the tap on Mira to the room that she paints it in.
+    void SpendTheLanternNight() {
+        TalkTo("LanternNight");
+        Choose("Calm seas");
+        ReadThroughGifts();
+        game.Until([] { return Has(kMiraPaintsTheNight); }, 10s);
+    }
+
+    /// The dining room's controls that are in sight.
+    std::vector<std::string_view> ControlsInSight() const {
+        std::vector<std::string_view> seen;
+        for (const std::string_view path : kDiningRoomControls) {
+            if (game.Sees(path)) seen.push_back(path);
+        }
+        return seen;
+    }
 
     /// The analytics events of that name sent since the last call, with their parameters.
     std::vector<std::string> Sent(std::string_view event) {
@@ -134,6 +171,33 @@ TEST_F(NeighboursPlay, MiraNamesTheDayOfHerBrothersFerryAndHeComesBeforeHerThatD
     EXPECT_GT(sketches, 0);
 }
 
+TEST_F(NeighboursPlay, MiraSaysHerBrothersFerryIsDueTomorrowOnTheEveAndTodayOnHisDayBeforeHisHour) {
+    game.options.now = DateTime(2025, 6, 11, 10);
+    LaunchIntoGame();
+    Progress({{"Ratings:R1_Rating", "1"}});
+    TalkTo("MiraArrives");
+    Choose("Any time");
+    ReadToTheEnd();
+
+    // His ferry is due at ten the next morning.
+    struct Visit {
+        Driver::Duration away;
+        std::string_view says;
+        std::string_view never;
+    };
+    for (const Visit& visit : {Visit{6h, "due tomorrow", "today"}, Visit{16h, "comes in today", "tomorrow"}}) {
+        SCOPED_TRACE(visit.says);
+        ComeBack(visit.away);
+        ASSERT_FALSE(Has(kBrunoArrives));
+        Meet(kMiraSketches);
+        TalkTo("MiraSketches");
+        ReadUntil("Bruno's");
+        EXPECT_TRUE(game.SeesText(visit.says));
+        EXPECT_FALSE(game.SeesText(visit.never));
+        ReadToTheEnd();
+    }
+}
+
 TEST_F(NeighboursPlay, BrunoLetsInWhoeverWaitsOnTheStepToAskForWork) {
     game.options.now = DateTime(2025, 6, 11, 10);
     LaunchIntoGame();
@@ -159,9 +223,7 @@ TEST_F(NeighboursPlay, BrunoLetsInWhoeverWaitsOnTheStepToAskForWork) {
 TEST_F(NeighboursPlay, MiraSendsBrunoOverWithTheRoomCarryingOnAndHeNeedsAHelperToFoldLanterns) {
     game.options.now = DateTime(2025, 6, 11, 9);
     LaunchIntoGame();
-    const std::string sketching =
-        R"({"members":[{"activityId":1211,"dateRange":"start: 0001-01-01 00:00:00.0000000, end: 9999-12-31 23:59:59.9999999","recentlySet":false}]})";
-    Progress({{"Neighbours:BrunoMovedIn", "True"}, {"Activities:ActivitiesAppearDates", sketching}});
+    Progress({{"Neighbours:BrunoMovedIn", "True"}, {"Activities:ActivitiesAppearDates", kSketching}});
     // Through a morning: at the door by day only with Percy on his break or Minnow to lend a hand.
     bool sketched = false;
     for (int hour = 9; hour < 18 && !sketched; ++hour) {
@@ -231,6 +293,67 @@ TEST_F(NeighboursPlay, TheLanternNightTakesTheRoomOverUntilItsEndAndLeavesAPaint
     EXPECT_TRUE(sketches);
 }
 
+TEST_F(NeighboursPlay, BrunoSentOverForTheLanternNightIsNotBackWithinItsHourForASecondNight) {
+    game.options.now = DateTime(2025, 6, 11, 9);
+    LaunchIntoGame();
+    Progress({{"Neighbours:BrunoMovedIn", "True"}, {"Activities:ActivitiesAppearDates", kSketching}});
+    for (int hour = 9; hour < 18 && !(Has(kMiraSketches) && !Has(kBrunoBench)); ++hour) SpendAnHour();
+    TalkTo("MiraSketches");
+    ReadUntil("send him over");
+    ReadToTheEnd();
+    game.Until([] { return Has(kBrunoBench); }, 5s);
+    GoToTheLanternNight();
+    SpendTheLanternNight();
+    ASSERT_EQ(game.Var(kLantern), "1");
+
+    // In again a few minutes later, in the same hour: Mira still paints, and her brother's bench is gone.
+    ComeBack(5min);
+    EXPECT_TRUE(Has(kMiraPaintsTheNight));
+    EXPECT_FALSE(Has(kBrunoBench));
+    EXPECT_EQ(game.Var(kLantern), "1");
+}
+
+TEST_F(NeighboursPlay, TheLanternNightPutsTheDiningRoomsControlsAwayUntilTheRoomIsBack) {
+    game.options.now = DateTime(2025, 6, 11, 20);
+    LaunchIntoGame();
+    Progress({{"Neighbours:BrunoMovedIn", "True"}, {"Restaurants:R1_SecondRoomEnabled", "True"}});
+    const std::vector<std::string_view> controls = ControlsInSight();
+    ASSERT_THAT(controls, SizeIs(kDiningRoomControls.size()));
+
+    GoToTheLanternNight();
+    game.Wait(2);
+    EXPECT_THAT(ControlsInSight(), IsEmpty());
+    ComeBack();
+    game.Wait(2);
+    EXPECT_THAT(ControlsInSight(), IsEmpty()) << "a launch into the night";
+
+    SpendTheLanternNight();
+    game.Until([&] { return ControlsInSight() == controls; }, 5s);
+}
+
+TEST_F(NeighboursPlay, ALanternNightThatNobodyComesToIsOverWithItsWindow) {
+    game.options.now = DateTime(2025, 6, 11, 20);
+    LaunchIntoGame();
+    Progress({{"Neighbours:BrunoMovedIn", "True"}});
+    struct Away {
+        std::string_view how;
+        std::function<void()> pass;
+    };
+    for (const Away& away :
+         {Away{"playing on", [&] { game.MoveClock(1h + 1min); }}, Away{"two days away", [&] { ComeBack(47h); }}}) {
+        SCOPED_TRACE(away.how);
+        Meet(kBrunoBench);
+        GoToTheLanternNight();
+        ComeBack(1h);
+        ASSERT_TRUE(Has(kLanternNight)) << "within its two hours";
+        away.pass();
+        game.Until([] { return !Has(kLanternNight) && Has(1021); }, 10s);
+        game.Until([&] { return game.Sees("Hud/SafeArea/Promote"); }, 5s);
+        EXPECT_NE(game.Var("Neighbours:LanternNightDone"), "True");
+        EXPECT_NE(game.Var(kLantern), "1");
+    }
+}
+
 TEST_F(NeighboursPlay, BrunosFerryTakesOneTicketAcrossToTheOldTownAndBack) {
     game.options.now = DateTime(2025, 6, 11, 10);
     LaunchIntoGame();
@@ -241,7 +364,10 @@ TEST_F(NeighboursPlay, BrunosFerryTakesOneTicketAcrossToTheOldTownAndBack) {
               {"Currency:Currency_1_cash", "0"}});
     ASSERT_TRUE(Has(kBrunoTickets));
     TalkTo("BrunoTickets");
-    ReadUntil([&] { return game.SeesText("Now in the store"); });
+    // The gift's card says only that the ticket is the player's: it is neither in a store nor of a kind with a title.
+    ReadUntil([&] { return game.Sees("Unlock/Overlay/Panel/Line"); });
+    EXPECT_EQ(game.See("Unlock/Overlay/Panel/Line").text, "It's yours now!");
+    EXPECT_FALSE(game.Sees("Unlock/Overlay/Panel/Ribbon"));
     EXPECT_EQ(game.Var(kTicket), "1");
     ReadThroughGifts();
 

@@ -77,7 +77,7 @@ protected:
         bool first = true;
         BeforeStart([save, &first] {
             AnswerStartUpQuestions();
-            if (std::exchange(first, false)) save.WritePreferences();
+            if (std::exchange(first, false)) save.PrepareLayingLaunch();
         });
         Launch();
         UntilInGame();

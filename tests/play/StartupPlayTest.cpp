@@ -174,9 +174,10 @@ TEST_F(StartupPlay, TheKeypadKeepsTheLastTwoDigits) {
 
 TEST_F(StartupPlay, TheConsentFormComesBackUntilItIsAnswered) {
     SetUpWith("isGlobalAudience");
-    game.options.utcOffset = TimeSpan(-3, 0, 0);
+    game.options.utcOffset = TimeSpan(2, 0, 0);
     Launch();
     Service<StandIns>().Tell("Consent", Outcome::Fail);
+    Press("Accept");
     UntilInGame();
     EXPECT_EQ(game.Pref("PlayerAge"), Json(36));
     EXPECT_EQ(Service<ConsentSdk>().Status(), ConsentStatus::Unknown);
@@ -187,6 +188,62 @@ TEST_F(StartupPlay, TheConsentFormComesBackUntilItIsAnswered) {
     Press("Allow");
     EXPECT_EQ(game.Pref("ConsentAnswer"), Json(1));
 }
+
+struct ConsentRegion {
+    int offsetHours;
+    ConsentStatus status;
+    std::string_view settingsOffer;
+    /// What the privacy centre's do-not-sell button opens.
+    std::string_view doNotSellOpens;
+};
+
+void PrintTo(const ConsentRegion& region, std::ostream* out) {
+    *out << "UTC" << std::showpos << region.offsetHours;
+}
+
+class ConsentByRegion : public StartupPlay, public testing::WithParamInterface<ConsentRegion> {};
+
+// The consent service asks only where the law wants consent, and the settings and the privacy centre offer what
+// follows from its answer: the service's own options where it asked, else the do-not-sell panel.
+TEST_P(ConsentByRegion, IsAskedForOnlyWhereTheLawWantsItAndThePrivacyChoicesFollow) {
+    const ConsentRegion& region = GetParam();
+    const bool asked = region.status != ConsentStatus::NotRequired;
+    game.options.utcOffset = TimeSpan(region.offsetHours, 0, 0);
+    Launch();
+    if (asked) Press("Accept");
+    game.UntilTappable("Key3", 30s);
+    EnterAge("34");
+    if (asked) {
+        game.UntilTappable("Allow");
+        EXPECT_EQ(Service<ConsentSdk>().Status(), ConsentStatus::Required);
+        Press("Allow");
+    }
+    UntilInGame();
+    EXPECT_EQ(Service<ConsentSdk>().Status(), region.status);
+    EXPECT_THAT(Service<StandIns>().Calls("Ads.SetConsent"), testing::ElementsAre("true"));
+
+    for (const char* button : {"MainButton", "Menu/Settings"}) Press(button);
+    game.UntilTappable(region.settingsOffer);
+    EXPECT_FALSE(game.Sees(asked ? "Links/DoNotSell" : "Links/PrivacyOptions"));
+    for (const char* button : {"Links/PrivacyCenter", "Choices/DoNotSell"}) Press(button);
+    game.UntilTappable(region.doNotSellOpens);
+    EXPECT_EQ(game.Sees("Choices/PrivacyOptions"), asked);
+    if (!asked) {
+        Press(region.doNotSellOpens);
+        EXPECT_THAT(Service<StandIns>().Calls("Links.Open"),
+                    testing::ElementsAre(testing::HasSubstr("/privacy-policy/")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Regions, ConsentByRegion,
+                         testing::Values(ConsentRegion{1, ConsentStatus::Obtained, "Links/PrivacyOptions",
+                                                       "ConsentForm(Clone)/Form/Panel/Body/Allow"},
+                                         ConsentRegion{-5, ConsentStatus::NotRequired, "Links/DoNotSell",
+                                                       "OptOut/Panel/Body/ReadPolicy"}),
+                         [](const testing::TestParamInfo<ConsentRegion>& info) {
+                             return info.param.status == ConsentStatus::NotRequired ? std::string("Elsewhere")
+                                                                                    : std::string("Europe");
+                         });
 
 TEST_F(StartupPlay, EveryThirdLaunchAfterTheTutorialWaitsForItsAdvert) {
     const LocalServer promotions;

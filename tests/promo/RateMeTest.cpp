@@ -89,20 +89,21 @@ TEST_F(RatePrompt, TheFirstShowingWaitsTwoHoursAndLaterOnesAlsoWaitForLaunches) 
     EXPECT_FALSE(PromptShows()) << "no launches since the last showing";
 }
 
-TEST_F(RatePrompt, HoldsOffWhileTheFirstRunLastsAndStartsTimingAfterIt) {
+TEST_F(RatePrompt, HoldsOffWhileTheFirstRunLastsYetItsFirstStartStartsTheWait) {
     firstRunDone = false;
     LaunchHarbour();
+    EXPECT_EQ(game.Pref("RateManager_ShowPrompAfter"), Json(2));
+    EXPECT_TRUE(RateMeManager::ParseStamp(game.Pref("RateManager_PromptLastShown").AsString()));
     Relaunch(3h);
     game.SetPaused(true);
     game.MoveClock(3h);
     game.SetPaused(false);
     game.Wait(0.1);
     EXPECT_FALSE(PromptShows()) << "not over the first run's lessons, after a start or a return";
+    EXPECT_EQ(game.Pref("RateManager_IsFirstTimeLaunch"), Json(1)) << "the first showing is still to come";
 
     firstRunDone = true;
     Relaunch(1min);
-    EXPECT_FALSE(PromptShows()) << "the wait starts once the first run is over";
-    Relaunch(2h);
     UntilPrompt();
 }
 

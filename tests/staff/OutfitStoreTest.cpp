@@ -170,6 +170,14 @@ TEST_F(OutfitStorePlay, DuringTheTutorialTheTasterIsListedAloneAndNothingElseIsO
     EXPECT_FALSE(game.Sees("Content/Employee0/Icon"));
     EXPECT_EQ(game.See("Content/Employee1/Icon").sprite, "characters/portraits/taster_1");
     EXPECT_FALSE(game.Sees("Content/Employee2/Icon"));
+    // Those who have joined but are not listed yet show the locked card, not a blank one, and no padlock; those yet
+    // to join wear it.
+    for (const std::string_view cell : {"Employee0", "Employee2"}) {
+        EXPECT_TRUE(game.Sees(fmt::format("Content/{}/Lock/Pattern", cell))) << cell;
+        EXPECT_FALSE(game.Sees(fmt::format("Content/{}/Lock/Pattern/Padlock", cell))) << cell;
+    }
+    EXPECT_FALSE(game.Sees("Content/Employee1/Lock"));
+    EXPECT_TRUE(game.Sees("Content/Employee3/Lock/Pattern/Padlock"));
     EXPECT_FALSE(game.Sees("FreeOutfit"));
     const Ref<GameObject> list = FindObjectOfType<PopupEmployeeManager>()->Owner().Find("Panel/Body/Staff");
     EXPECT_FALSE(list->GetComponent<ScrollView>()->Enabled());

@@ -53,7 +53,39 @@ protected:
     }
 };
 
+/// At each shape of screen that the game takes: 16:9, 4:3 and 2.1:1.
+class RepairTagPlay : public RepairPlay, public testing::WithParamInterface<PixelSize> {};
+
 }  // namespace
+
+TEST_P(RepairTagPlay, EveryPriceTagInViewTakesItsTapClearOfTheSideArrows) {
+    game.options.size = GetParam();
+    OpenEmpty();
+    EnterDecorationView();
+    game.UntilTappable("RightArrow", 3s);
+    // Panned as far left as the room goes, where the right-hand wall's table is at the screen's edge.
+    const Vec2 screen = GetParam().ToVec2();
+    game.Drag(screen * Vec2{0.3f, 0.75f}, screen * Vec2{0.7f, 0.75f});
+    game.Wait(1.5s);
+    std::vector<std::string> tags;
+    for (const SeenObject& seen : game.Look()) {
+        if (!seen.path.ends_with("BrokenCanvas/RepairDisplay")) continue;
+        tags.push_back(seen.path);
+        EXPECT_TRUE(seen.tappable) << seen.path;
+    }
+    // The one by the right-hand wall included, which the view cuts on all but the longest screens.
+    EXPECT_THAT(tags, testing::Contains(testing::HasSubstr(PieceName(11))));
+    EXPECT_THAT(tags, testing::SizeIs(testing::Ge(2)));
+    // Those of the side rooms stay there.
+    EXPECT_FALSE(game.Sees(PieceName(12) + "/BrokenCanvas/RepairDisplay"));
+    EXPECT_FALSE(game.Sees("BrokenStaffTable(Clone)/BrokenCanvas/RepairDisplay"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RepairTagPlay,
+                         testing::Values(PixelSize{1280, 720}, PixelSize{1600, 1200}, PixelSize{2100, 1000}),
+                         [](const testing::TestParamInfo<PixelSize>& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 TEST(RepairRules, EachRepairStartedLastsLongerUpToTwentyMinutes) {
     const std::vector<int> expected{5, 32, 62, 122, 182, 302, 602, 1202, 1202, 1202};

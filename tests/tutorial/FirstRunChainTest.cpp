@@ -3,7 +3,9 @@
 #include "core/tutorial/TutorialManager.h"
 #include "device/Preferences.h"
 #include "engine/input/Key.h"
+#include "engine/render/Bitmap.h"
 #include "engine/text/localization/Localization.h"
+#include "engine/widgets/Canvas.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/tables/CollectCurrency.h"
 #include "tutorial/KNTutorialManager.h"
@@ -118,6 +120,34 @@ TEST_F(FirstRunChainPlay, TheFirstKitchenShowsOnlyWhatItsLessonNeeds) {
     FollowTheTutorial([] { return Running(TutorialKeys::Cooking); });
     game.Until([&] { return game.Sees("Sushi(Clone)/Buttons"); }, 5s);
     EXPECT_FALSE(game.Sees("CookBook")) << "the cookbook waits for the end of the first run";
+}
+
+TEST_F(FirstRunChainPlay, TheKitchensHintDrawsOverTheHandsDimming) {
+    Start();
+    FollowTheTutorial([] { return Running(TutorialKeys::Cooking); });
+    FollowTheTutorial(
+        [&] { return game.Sees("Hud/Toast/Band/Message") && game.Sees("FirstRunCooking/Hands/Cooking"); });
+    game.Wait(1);
+    // The band is drawn alike with the dimming and without it; its rounded ends, which show what is behind, are left
+    // out.
+    const Rect band = game.See("Hud/Toast/Band").rect;
+    const Bitmap dimmed = game.Capture();
+    const Ref<Canvas> hands = FindObjectOfType<CookingTutorialBlock>()->Owner().Parent()->GetComponent<Canvas>();
+    hands->SetEnabled(false);
+    const Bitmap clear = game.Capture();
+    hands->SetEnabled(true);
+    int differing = 0;
+    int compared = 0;
+    for (int y = static_cast<int>(band.min.y) + 16; y < static_cast<int>(band.Max().y) - 16; ++y) {
+        for (int x = static_cast<int>(band.min.x) + 40; x < static_cast<int>(band.Max().x) - 40; ++x) {
+            const Pixel a = dimmed.At(x, y);
+            const Pixel b = clear.At(x, y);
+            ++compared;
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12) ++differing;
+        }
+    }
+    ASSERT_GT(compared, 1000);
+    EXPECT_EQ(differing, 0) << "of " << compared << " pixels of the hint's band";
 }
 
 TEST_F(FirstRunChainPlay, StrayTapsAndTheBackKeyLeaveTheCookingHandWhereItIs) {

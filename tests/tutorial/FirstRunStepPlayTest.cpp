@@ -68,6 +68,29 @@ TEST_F(FirstRunStepPlay, GrampsWelcomesThePlayerAndHandsOverTheCurrencyBar) {
     EXPECT_TRUE(TutorialManager::Triggered(FirstWave));
 }
 
+TEST_F(FirstRunStepPlay, GrampsHandsOverNoMoneyThatTheCountersDoNotShow) {
+    LaunchIntoGame();
+    game.Wait(2.5s);
+    struct Money {
+        std::string_view counter;
+        std::vector<std::string_view> words;
+    };
+    const Money monies[] = {{"Hud/CurrencyBar/Coins/Amount", {"coin", "savings"}},
+                            {"Hud/CurrencyBar/Cash/Amount", {"bills", "banknote"}}};
+    for (int line = 0; line < 12 && !Done(Intro); ++line) {
+        for (const Money& money : monies) {
+            const bool none = !game.Sees(money.counter) || game.See(money.counter).text == "0";
+            for (const std::string_view word : money.words) {
+                EXPECT_FALSE(none && game.SeesText(word))
+                    << "he speaks of " << word << " while " << money.counter << " has none";
+            }
+        }
+        game.Tap(Vec2{640, 200});
+        game.Wait(1.5s);
+    }
+    EXPECT_TRUE(Done(Intro));
+}
+
 TEST_F(FirstRunStepPlay, GrampsLetsTheFirstMoneyComeInAndPointsAtTheBrokenTable) {
     StartAt(FirstWave);
     // The first wave and the cooking end as the chain's own steps end them, the cooking's talk cut short.

@@ -5,12 +5,9 @@
 #include "app/driver/Driver.h"
 #include "app/driver/Protocol.h"
 #include "app/driver/StartingSave.h"
-#include "core/hub/Marrow.h"
-#include "core/startup/SplashScreenController.h"
 #include "device/DeviceFacts.h"
 #include "engine/base/Strings.h"
 #include "engine/object/AppState.h"
-#include "engine/scene/GameObject.h"
 
 int main(int argc, char** argv) try {
     DriverOptions options;
@@ -47,15 +44,11 @@ int main(int argc, char** argv) try {
         if (!language.empty()) Service<DeviceFacts>().language = language;
         if (!std::exchange(firstStart, false) || save.IsNew()) return;
         AnswerStartUpQuestions();
-        save.WritePreferences();
+        save.PrepareLayingLaunch();
     };
 
     Driver driver(options);
-    if (!save.IsNew()) {
-        driver.Launch();
-        driver.Until([] { return Marrow::Instance() && !FindObjectOfType<SplashScreenController>(); }, 30);
-        save.WriteVariables(driver);
-    }
+    if (!save.IsNew()) save.Lay(driver);
     for (std::string line; std::getline(std::cin, line);) {
         // NOLINTNEXTLINE(performance-avoid-endl): each answer must reach the reader before the next command
         if (!Strings::IsBlank(line)) std::cout << RunDriverCommand(driver, line).Dump() << std::endl;

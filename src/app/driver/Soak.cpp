@@ -64,7 +64,7 @@ private:
         AnswerStartUpQuestions();
         if (firstStartDone || save.IsNew()) return;
         firstStartDone = true;
-        save.WritePreferences();
+        save.PrepareLayingLaunch();
     }
 
     void Launch() {

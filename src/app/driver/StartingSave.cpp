@@ -3,9 +3,14 @@
 #include <stdexcept>
 
 #include "app/driver/Driver.h"
+#include "core/hub/Marrow.h"
+#include "core/startup/SplashScreenController.h"
 #include "core/tutorial/TutorialManager.h"
 #include "device/Preferences.h"
+#include "device/Settings.h"
 #include "engine/base/Files.h"
+#include "engine/scene/GameObject.h"
+#include "promo/crosspromo/CrossPromoManager.h"
 #include "save/SaveManager.h"
 
 namespace {
@@ -28,8 +33,9 @@ StartingSave StartingSave::Read(const std::filesystem::path& file) {
     return starting;
 }
 
-void StartingSave::WritePreferences() const {
+void StartingSave::PrepareLayingLaunch() const {
     if (IsNew()) return;
+    Service<Settings>().Set(Marrowick::CrossPromo::CrossPromoManager::ServerSetting, "");
     if (const Json* prefs = save.Find("preferences")) {
         for (const auto& [key, value] : prefs->Entries()) {
             if (value.IsString())
@@ -47,6 +53,15 @@ void StartingSave::WriteVariables(Driver& game) const {
             game.SetVar(name, value.IsString() ? value.AsString() : value.Dump());
     }
     game.Quit();
+}
+
+void StartingSave::Lay(Driver& game) const {
+    constexpr double kSplashSeconds = 30;
+    game.Launch();
+    // A scene of its own, such as a lab, is all that the launch loads.
+    if (FindObjectOfType<SplashScreenController>())
+        game.Until([] { return Marrow::Instance() && !FindObjectOfType<SplashScreenController>(); }, kSplashSeconds);
+    WriteVariables(game);
 }
 
 void AnswerStartUpQuestions() {

@@ -16,11 +16,15 @@ public:
     static StartingSave Read(const std::filesystem::path& file);
 
     bool IsNew() const { return save.IsNull(); }
-    /// Writes its preferences and, when its first run is done, finishes every lesson. For the driver's `beforeStart`
-    /// at the first launch, before any of the game's code.
-    void WritePreferences() const;
+    /// For the driver's `beforeStart` at the launch that lays the save, before any of the game's code: writes its
+    /// preferences and, when its first run is done, finishes every lesson. That launch shows no cross-promotion
+    /// advert, which waits for a player to close it, as its session number may well call for one.
+    void PrepareLayingLaunch() const;
     /// Sets its variables in the running game and quits, so that the save holds them as the game itself wrote them.
     void WriteVariables(Driver& game) const;
+    /// Launches with `PrepareLayingLaunch` in the driver's `beforeStart`, lets the splash, when the launch starts
+    /// there, give way to the game scene, and writes the variables. Throws `DriverError` when it does not.
+    void Lay(Driver& game) const;
 
 private:
     Json save;

@@ -15,3 +15,12 @@ bool DateTimeVariable::Evaluate(CompareOperator op, const DateTime& operand) con
     Log::Error("The {} comparison operator is not valid.", EnumName(op));
     return false;
 }
+
+void StartOfDay::Describe(Schema<StartOfDay>& s) {
+    s.Field("variable", &StartOfDay::variable).Required();
+}
+
+void StartOfDay::OnEnter() {
+    variable->SetValue(variable->Value().Date());
+    Continue();
+}

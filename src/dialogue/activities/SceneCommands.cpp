@@ -55,6 +55,19 @@ std::string CallActivity::GetSummary() const {
     return fmt::format("{} of the scene {}", what, NameAndRegion(*first->Scene()));
 }
 
+void ForgetKeptActivities::Describe(Schema<ForgetKeptActivities>& s) {
+    s.Field("activityId", &ForgetKeptActivities::activityId);
+}
+
+void ForgetKeptActivities::OnEnter() {
+    for (const ActivityRef& activity : activityId) {
+        if (const Ref<NActivityData> data = activity.Get(); data && data->Scene()) {
+            data->Scene()->runtimeData.RemoveOverwrittenActivitiesWithoutRandom({activity.id});
+        }
+    }
+    Continue();
+}
+
 void ChangeToScene::Describe(Schema<ChangeToScene>& s) {
     s.Field("_sceneID", &ChangeToScene::_sceneID);
     s.Field("_Activities", &ChangeToScene::_Activities);

@@ -24,6 +24,18 @@ private:
     bool _keepActivities = false;
 };
 
+/// Takes activities off the list of those that their scene was given without a reload, which would otherwise bring
+/// them back at each entry until the hour changes. Those on the screen stay there.
+class ForgetKeptActivities final : public Command {
+public:
+    static void Describe(Schema<ForgetKeptActivities>& s);
+
+    void OnEnter() override;
+
+private:
+    std::vector<ActivityRef> activityId;
+};
+
 /// Changes to a scene, and may force activities into it.
 class ChangeToScene final : public Command {
 public:

@@ -3,11 +3,11 @@
 #include <limits>
 
 #include "core/hub/Marrow.h"
+#include "core/hub/SceneManagers.h"
 #include "economy/currency/SeasonCurrency.h"
 #include "engine/base/NumberText.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "restaurant/KNGameManager.h"
 #include "staff/decoration/DecorationMenu.h"
 #include "ui/audio/Sounds.h"
 #include "ui/particles/ParticleController.h"
@@ -81,7 +81,7 @@ const PersistentVariable<int>* CurrencyController::BalanceOf(CurrencyType type) 
 
 void CurrencyController::AddCurrency(CurrencyType currencyType, int valueToAdd, int particlesToShow, Vec2 initialPos,
                                      std::string_view layerName) {
-    if (!KNGameManager::KitchenIsOpen() && !DecorationMenu::IsModeOn())
+    if (!SceneManagers::KitchenIsOpen() && !DecorationMenu::IsModeOn())
         ShowFeedback(currencyType, particlesToShow, initialPos, layerName);
     if (const PersistentVariable<int>* balance = BalanceOf(currencyType)) {
         const std::int64_t sum = std::int64_t{balance->Value()} + valueToAdd;

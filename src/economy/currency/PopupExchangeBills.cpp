@@ -1,5 +1,6 @@
 #include "economy/currency/PopupExchangeBills.h"
 
+#include "core/hub/SceneManagers.h"
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/CurrencyConverterController.h"
 #include "economy/currency/Wallet.h"
@@ -8,7 +9,6 @@
 #include "engine/text/localization/LocalizedText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "restaurant/KNGameManager.h"
 #include "ui/hud/HudRequests.h"
 
 namespace {
@@ -42,7 +42,7 @@ void PopupExchangeBills::OnShown() {
     ModalWithClosePopup::OnShown();
     HudRequests::EnableInteraction(false);
     cashAcum = 1;
-    const Vec2 rate = KNGameManager::CurrencyConverter()->CashToCoins;
+    const Vec2 rate = SceneManagers::Get<CurrencyConverterController>()->CashToCoins;
     textCash->text = RateText(rate.x);
     textCoins->text = RateText(rate.y);
     ShowOffer();
@@ -67,11 +67,12 @@ void PopupExchangeBills::ExchangeBills() {
     CurrencyController& balances = Balances();
     if (balances.Cash() < cashAcum || cashAcum <= 0) return;
     balances.SetCash(balances.Cash() - cashAcum);
-    coinsAcum = KNGameManager::CurrencyConverter()->CoinsFor(cashAcum);
+    coinsAcum = SceneManagers::Get<CurrencyConverterController>()->CoinsFor(cashAcum);
     balances.AddCurrency(CurrencyType::Coins, coinsAcum, coinsAcum / 2, Owner().Position(), "Foreground");
     if (balances.Cash() == 0) CallAfter(kCloseWhenSpentSeconds, &PopupExchangeBills::OnCloseButton);
 }
 
 void PopupExchangeBills::ShowOffer() {
-    if (offerText) offerText->Show(kOffer, cashAcum, KNGameManager::CurrencyConverter()->CoinsFor(cashAcum));
+    if (offerText)
+        offerText->Show(kOffer, cashAcum, SceneManagers::Get<CurrencyConverterController>()->CoinsFor(cashAcum));
 }

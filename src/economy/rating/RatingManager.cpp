@@ -1,5 +1,6 @@
 #include "economy/rating/RatingManager.h"
 
+#include "core/hub/SceneManagers.h"
 #include "economy/rating/RatingUI.h"
 #include "economy/rating/RestaurantRating.h"
 #include "economy/unlocks/MiscUnlocks.h"
@@ -11,7 +12,6 @@
 #include "narrative/activities/NActivityController.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "save/SaveManager.h"
@@ -34,12 +34,12 @@ int CurrentRestaurant() {
 }
 
 Ref<MainHudAlertsController> HudAlerts() {
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
+    const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>();
     return hud ? hud->Alerts() : nullptr;
 }
 
 Ref<MiscUnlocks> Miscellaneous() {
-    const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
+    const Ref<UnlocksManager> unlocks = SceneManagers::Get<UnlocksManager>();
     return unlocks ? unlocks->Miscellaneous() : nullptr;
 }
 
@@ -203,10 +203,10 @@ void RatingManager::UpgradeCurrentRating(Ref<RatingUI> ratingUI, int stars) {
     if (Rating() >= RestaurantRating::kMaxStars) return;
     SetCurrentPoints(0);
     SetRating(Rating() + stars);
-    if (const Ref<BFDsManager> overlays = KNGameManager::BFDs()) overlays->RatingBfd()->SetBFD();
+    if (const Ref<BFDsManager> overlays = SceneManagers::Get<BFDsManager>()) overlays->RatingBfd()->SetBFD();
     ToggleAlerts();
     if (ratingUI) ratingUI->UpdateStars();
-    if (const Ref<FirstStarTutorial> starLesson = KNGameManager::FirstStarTut())
+    if (const Ref<FirstStarTutorial> starLesson = SceneManagers::Get<FirstStarTutorial>())
         starLesson->SetTutorialAsActive(Rating());
     if (Rating() >= RestaurantRating::kMaxStars) return;
     SetIngredientAppearance(Rating());
@@ -229,7 +229,7 @@ void RatingManager::UnlockCustomersInTier(int tier) {
 }
 
 void RatingManager::SortCustomersAppearanceByRating(bool checkAllRatings) {
-    const Ref<CustomerManager> customers = KNGameManager::CustomerManager();
+    const Ref<CustomerManager> customers = SceneManagers::Get<CustomerManager>();
     const Ref<NSceneController> scene = NSceneManager::CurrentScene();
     if (!customers || !scene) return;
     customers->customersSetToAppear.clear();
@@ -310,7 +310,7 @@ void RatingManager::CheckAlertsArrows() {
     if (!alerts) return;
     alerts->ToggleAlert(AlertType::LeftArrow, false);
     alerts->ToggleAlert(AlertType::RightArrow, false);
-    const Ref<SideRoomController> rooms = KNGameManager::SideRoom();
+    const Ref<SideRoomController> rooms = SceneManagers::Get<SideRoomController>();
     if (!rooms) return;
     // A badge invites the player into a room once the stars allow it: the right one from the first star, the left
     // one from the second.

@@ -1,11 +1,11 @@
 #include "economy/unlocks/CharactersToUnlock.h"
 
+#include "core/hub/SceneManagers.h"
 #include "economy/unlocks/StoryUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/base/Json.h"
 #include "meta/hud/MainHudController.h"
 #include "narrative/scenes/NSceneManager.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/visitors/AdCustomerController.h"
 #include "ui/camera/CameraMovementController.h"
 
@@ -77,7 +77,7 @@ void CharactersToUnlock::SaveCharacter(EmployeesType character, bool GetDataBefo
     characters.push_back({character, GetIndexOfVariables()});
     SaveDataInSaveManager();
     // On the main room, out of decoration mode, the employee comes at once; otherwise on the way back.
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
+    const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>();
     if (hud && !hud->IsDecorationModeOn() && hud->CameraPosition() == CameraMovementController::CameraPoints::Center) {
         UnlockSavedCharacter();
     }
@@ -92,7 +92,7 @@ void CharactersToUnlock::UnlockSavedCharacter() {
         if (characters[i].scene != scene || characters[i].character == EmployeesType::None) continue;
         index = i;
         SetNewEmployeeInScene(true);
-        const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
+        const Ref<UnlocksManager> unlocks = SceneManagers::Get<UnlocksManager>();
         if (const Ref<StoryUnlocks> stories = unlocks ? unlocks->Stories() : nullptr) {
             stories->SetFirstCharacterStory(characters[i].character);
         } else {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ranges>
 
+#include "core/hub/SceneManagers.h"
 #include "core/time/NTimeManager.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/currency/CurrencyController.h"
@@ -17,7 +18,6 @@
 #include "meta/overlays/BFDsManager.h"
 #include "meta/overlays/UnlockBFD.h"
 #include "narrative/scenes/NSceneManager.h"
-#include "restaurant/KNGameManager.h"
 #include "save/SaveManager.h"
 
 namespace {
@@ -34,7 +34,7 @@ const char* TrueOrFalse(bool value) {
 
 /// A reward with no overlay to show it is still granted.
 Ref<UnlockBFD> Overlay() {
-    const Ref<BFDsManager> overlays = KNGameManager::BFDs();
+    const Ref<BFDsManager> overlays = SceneManagers::Get<BFDsManager>();
     const Ref<UnlockBFD> overlay = overlays ? overlays->UnlockBfd() : nullptr;
     if (!overlay) Log::Fault("there is no unlock overlay to show a reward");
     return overlay;
@@ -204,11 +204,11 @@ void MiscUnlocks::GiveIngredient() {
     if (overlay) overlay->SetIngredientNameKey(item.name);
     if (item.store) UnlockItem(*item.store, item.name);
     if (overlay) overlay->SetBfd(BfdType::Ingredient, item.sprite);
-    if (const Ref<OrdersManager> orders = KNGameManager::OrdersManager()) {
+    if (const Ref<OrdersManager> orders = SceneManagers::Get<OrdersManager>()) {
         orders->Ingredients()->GetUnlockedIngredients();
         orders->Recipes()->GetPossibleRecipes();
     }
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) {
+    if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>()) {
         hud->Alerts()->ToggleAlert(MainHudAlertsController::AlertType::Ingredient, true);
     }
     if (possibleIngredients.empty()) SetCanUnlockIngredient(false);

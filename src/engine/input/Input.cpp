@@ -39,6 +39,9 @@ void Input::CancelAll() {
 void Input::BeginFrame() {
     keys.down.reset();
     keys.up.reset();
+    keys.held &= ~keys.releasing;
+    keys.up |= keys.releasing;
+    keys.releasing.reset();
     primary.down = false;
     primary.up = false;
     wheel = {};
@@ -54,8 +57,10 @@ void Input::BeginFrame() {
 
 void Input::ConsumeKey(Key key) {
     const std::size_t index = Index(key);
-    if (keys.held[index]) keys.consumed.set(index);
+    // A press whose release has already come has nothing of it left to hide.
+    if (keys.held[index] && !keys.releasing[index]) keys.consumed.set(index);
     keys.held.reset(index);
+    keys.releasing.reset(index);
     keys.down.reset(index);
     keys.up.reset(index);
 }
@@ -89,7 +94,16 @@ void Input::Apply(KeyChange change) {
         keys.consumed[index] = change.pressed;
         return;
     }
-    if (change.pressed) keystrokes.push_back({change.key, {}});
+    if (change.pressed) {
+        keystrokes.push_back({change.key, {}});
+        keys.releasing.reset(index);
+    }
+    // A press let go in the frame it came is held for that frame, so that every reader of the frame sees it, and
+    // released in the next.
+    if (!change.pressed && keys.down[index]) {
+        keys.releasing.set(index);
+        return;
+    }
     if (keys.held[index] == change.pressed) return;
     keys.held[index] = change.pressed;
     (change.pressed ? keys.down : keys.up).set(index);
@@ -109,6 +123,7 @@ void Input::Apply(Cancellation) {
         Apply(PointerStep{Kind::Cancel, last.id, last.position});
     }
     keys.held.reset();
+    keys.releasing.reset();
     keys.consumed.reset();
 }
 

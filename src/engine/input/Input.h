@@ -50,7 +50,8 @@ public:
     void ReleasePointer(Vec2 position, int id = kMousePointer);
     /// In notches; y is positive when the wheel rolls away from the player.
     void TurnWheel(Vec2 notches);
-    /// Pressing a key that is held is a repeat: a text field sees it, `KeyDown` does not.
+    /// Pressing a key that is held is a repeat: a text field sees it, `KeyDown` does not. A key pressed and released
+    /// within one frame is held and down in that frame, and up in the next.
     void PressKey(Key key);
     void ReleaseKey(Key key);
     void TypeText(std::string text);
@@ -103,6 +104,8 @@ private:
     std::vector<Fed> fed;
     struct {
         KeySet held, down, up, consumed;
+        /// Pressed and let go within this frame: up in the next.
+        KeySet releasing;
     } keys;
     struct {
         int id = kMousePointer;

@@ -12,6 +12,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/StayInView.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/Toggle.h"
@@ -41,7 +42,7 @@ void HookIntoFrame() {
 
 void RegisterWidgets(Registry& registry) {
     registry.Add<EventSystem, EventTrigger, BoxCollider, CircleCollider>();
-    registry.Add<Canvas, CanvasGroup, ClipMask, Cutout, Image, Text>();
+    registry.Add<Canvas, CanvasGroup, ClipMask, Cutout, Image, Text, StayInView>();
     registry.Add<Button, Toggle, ToggleGroup, Slider, Dropdown, TextField, ScrollView>();
     registry.Add<RowLayout, ColumnLayout, GridLayout, LayoutElement, ContentFitter>();
     registry.AtStartup(&HookIntoFrame);

@@ -11,7 +11,6 @@
 #include "kitchen/cooking/CookingParticles.h"
 #include "kitchen/lessons/ExtraRecipesTutorial.h"
 #include "kitchen/recipes/RecipeValidation.h"
-#include "restaurant/KNGameManager.h"
 #include "tutorial/later/TutorialRecipeCheck.h"
 #include "ui/audio/Sounds.h"
 #include "ui/audio/ToolAudioManager.h"

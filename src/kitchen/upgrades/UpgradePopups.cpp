@@ -1,7 +1,6 @@
 #include "kitchen/upgrades/UpgradePopups.h"
 
 #include "kitchen/balance/BalanceTables.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/PerRestaurant.h"
 #include "ui/hud/HudRequests.h"
 

@@ -9,7 +9,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "kitchen/balance/BalanceTables.h"
-#include "restaurant/KNGameManager.h"
 #include "save/SaveManager.h"
 #include "ui/audio/Sounds.h"
 #include "ui/hud/HudRequests.h"

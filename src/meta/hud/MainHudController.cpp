@@ -20,6 +20,7 @@
 #include "meta/shop/KelpnookShopController.h"
 #include "meta/tasks/QuestsPopup.h"
 #include "narrative/scenes/NSceneManager.h"
+#include "narrative/scenes/SceneControllerRuntimeData.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/promote/Promote.h"
 #include "restaurant/speed/SpeedCookingButton.h"
@@ -133,6 +134,22 @@ void MainHudController::OnCreate() {
     ListenWhileAlive(*HudRequests::OnShowPopupToConvertCurrency, &MainHudController::ShowPopupToConvertCurrency);
     ListenWhileAlive(*HudRequests::OnCrossPromo, &MainHudController::OnClickCrossPromoButton);
     ListenWhileAlive(*HudRequests::OnShowAdButton, &MainHudController::ShowAdButton);
+    ListenWhileAlive(*NSceneManager::OnSceneLoadEnd, &MainHudController::FollowTheRoom);
+}
+
+void MainHudController::OnStart() {
+    // The restaurant may have been loaded before the HUD heard of it.
+    if (NSceneManager::CurrentScene()) FollowTheRoom();
+}
+
+void MainHudController::FollowTheRoom() {
+    const bool takenOver = bool(NSceneController::RuntimeData::OverwrittenWaitActivity::ActivityData());
+    if (takenOver == roomTakenOver) return;
+    roomTakenOver = takenOver;
+    ShowDiningRoomControls(!takenOver);
+    const Ref<RatingManager> rating = KNGameManager::Rating();
+    if (rating && rating->MainRatingUI()) rating->MainRatingUI()->Owner().SetActive(!takenOver);
+    if (takenOver) infoPopup->HidePopup();
 }
 
 void MainHudController::Tick() {
@@ -330,8 +347,8 @@ void MainHudController::HideArrows(CameraPoints side) {
         SetArrowsActive(side, false);
 }
 
-bool MainHudController::ArrowsMayShow() {
-    if (!KNTutorialManager::isTutorialFinished() || KNGameManager::KitchenIsOpen()) return false;
+bool MainHudController::ArrowsMayShow() const {
+    if (!KNTutorialManager::isTutorialFinished() || KNGameManager::KitchenIsOpen() || roomTakenOver) return false;
     // The restaurant chosen, which a trip on the map asks about before it has been loaded.
     const Ref<KNGameManager> game = KNGameManager::Instance();
     return !game || !KNTutorialManager::AwaitsR2KitchenTutorial(game->CurrentRestaurant());
@@ -429,6 +446,10 @@ Routine MainHudController::ManageArrows(std::string trigger) {
 }
 
 void MainHudController::ToggleForCooking(bool status) {
+    ShowDiningRoomControls(status);
+}
+
+void MainHudController::ShowDiningRoomControls(bool status) {
     mainButtonAnimator->Owner().SetActive(status);
     currencyController->Owner().SetActive(status);
     ShowShopAlert(shopAlertOn);

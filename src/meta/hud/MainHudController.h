@@ -23,7 +23,7 @@ class SpeedCookingButton;
 
 /// The restaurant screen's HUD, through which the game reaches its pieces: `KNGameManager::MainHud()`. It opens the
 /// main menu and the popups behind its entries, locking itself while one is open, and its arrows lead to the side
-/// rooms. It hides the dining room's controls while the kitchen is open.
+/// rooms. It hides the dining room's controls while the kitchen is open, and while a story scene holds the room.
 ///
 /// Its waits run on real time, so a change of the time scale does not stretch them.
 class MainHudController : public Component {
@@ -39,6 +39,7 @@ public:
     static void Describe(Schema<MainHudController>& s);
 
     void OnCreate() override;
+    void OnStart() override;
     void Tick() override;
 
     Ref<CurrencyController> Currency() const { return currencyController; }
@@ -148,8 +149,11 @@ public:
 
 private:
     static bool MenuGateIsOpen();
-    /// Not during the first run, nor while the kitchen is open, nor in restaurant 2 until its kitchen is taught.
-    static bool ArrowsMayShow();
+    /// Not during the first run, nor while the kitchen is open or a story holds the room, nor in restaurant 2 until
+    /// its kitchen is taught.
+    bool ArrowsMayShow() const;
+    void FollowTheRoom();
+    void ShowDiningRoomControls(bool shown);
 
     void OnClickArrow(CameraPoints side);
     void SetArrowsActive(CameraPoints side, bool active);
@@ -181,6 +185,8 @@ private:
     /// The ad buttons that stood on the screen as the kitchen opened, to come back as it closes.
     std::vector<Ref<GameObject>> adButtonsBeforeCooking;
     bool waitingToShowAdButton = false;
+    /// The loaded scene is a story's, which holds the room: no guest comes until the room is back.
+    bool roomTakenOver = false;
     Ref<PopupInfoController> infoPopup;
     Ref<GameObject> leftArrow;
     Ref<GameObject> rightArrow;

@@ -10,6 +10,7 @@
 
 void UnlockBFD::Describe(Schema<UnlockBFD>& s) {
     s.Field("bfd", &UnlockBFD::bfd).Required();
+    s.Field("ribbon", &UnlockBFD::ribbon);
     s.Field("unlockedItem", &UnlockBFD::unlockedItem).Required();
     s.Field("titleTexts", &UnlockBFD::titleTexts);
     s.Field("storeTexts", &UnlockBFD::storeTexts);
@@ -37,6 +38,7 @@ void UnlockBFD::SetBfd(BfdType type, Ref<Sprite> sprite) {
     unlockedItem->sprite = sprite;
     const std::string title = GetBfdString(type);
     for (const Ref<Text>& text : titleTexts) text->text = title;
+    if (ribbon) ribbon->SetActive(!title.empty());
     const std::string& key = StoreKey(type);
     const std::string line = key.empty() ? std::string() : Localized(key);
     for (const Ref<Text>& text : storeTexts) {
@@ -78,6 +80,7 @@ void UnlockBFD::SetOnDone() {
 
 void UnlockBFD::ResetOverlay() {
     for (const Ref<Text>& text : storeTexts) text->Owner().SetActive(true);
+    if (ribbon) ribbon->SetActive(true);
     if (cGroup) cGroup->alpha = 1;
     if (anim) anim->SetTrigger("Enter");
 }

@@ -38,6 +38,8 @@ private:
     void ResetOverlay();
 
     Ref<GameObject> bfd;
+    /// What the titles are written on; a kind without a title shows none.
+    Ref<GameObject> ribbon;
     Ref<Image> unlockedItem;
     std::vector<Ref<Text>> titleTexts;
     std::vector<Ref<Text>> storeTexts;

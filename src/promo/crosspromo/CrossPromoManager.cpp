@@ -23,7 +23,6 @@ namespace Marrowick::CrossPromo {
 
 namespace {
 
-constexpr std::string_view kServerSetting = "crossPromoServer";
 constexpr int kAbsentAge = 99;
 constexpr int kAdultAge = 16;
 
@@ -196,7 +195,7 @@ Routine CrossPromoManager::LoadConfig() {
         Log::Error("[CrossPromo] Store id isn't set. Cross Promo will not work.");
         co_return;
     }
-    const std::string& endpoint = Service<Settings>().Text(kServerSetting);
+    const std::string& endpoint = Service<Settings>().Text(ServerSetting);
     if (endpoint.empty()) {
         Log::Info("[CrossPromo] no service address is set, so no promotion is asked for");
         co_return;

@@ -35,6 +35,8 @@ public:
     static constexpr std::string_view PrefsAgeGroupKey = "CrossPromoManager.configAgeGroup";
     static constexpr std::string_view PrefsLastImpressionTimeKey = "CrossPromoManager.lastImpressionTimeStamp";
     static constexpr std::string_view ContentDirectory = "crosspromo";
+    /// The setting that holds the service's address.
+    static constexpr std::string_view ServerSetting = "crossPromoServer";
 
     static void Describe(Schema<CrossPromoManager>& s);
     /// The manager made first; empty before any exists.

@@ -2,6 +2,7 @@
 
 #include "core/hub/Marrow.h"
 #include "core/privacy/CCPA.h"
+#include "core/tutorial/FirstRun.h"
 #include "core/utils/GameVersion.h"
 #include "device/Links.h"
 #include "device/Preferences.h"
@@ -13,7 +14,6 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "promo/links/OutAppMessage.h"
 #include "promo/rating/RateMeUI.h"
-#include "tutorial/KNTutorialManager.h"
 #include "ui/popups/PopupNavigationController.h"
 
 #include <cctype>
@@ -107,10 +107,14 @@ void RateMeManager::OnAppPause(bool pause) {
 }
 
 void RateMeManager::AskOnItsOwn() {
+    if (hasCustomProjectBehaviour) return;
     // Not over the first run's lessons and dialogue: a player back after hours asks to be taught, not to rate. The
-    // timing is left alone, so the first return after the first run asks.
-    if (!KNTutorialManager::isTutorialFinished()) return;
-    if (!hasCustomProjectBehaviour && CanAskForReview()) ShowDialog();
+    // first check still starts the wait, so a wait set by a showing on request always has a stamp to count from.
+    if (!FirstRun::IsFinished()) {
+        const FlushOnExit flush;
+        return StartTimingIfNeverStarted(Time::DeviceUtcNow());
+    }
+    if (CanAskForReview()) ShowDialog();
 }
 
 void RateMeManager::MarkIfLaunchIsFirstTime() {
@@ -143,12 +147,8 @@ bool RateMeManager::CanAskForReview() {
     if (prefs.GetInt(kDontShowKey) == 1) return false;
 
     const DateTime now = Time::DeviceUtcNow();
-    int hours = prefs.GetInt(kShowPromptAfterKey, kTimingNotStarted);
-    if (hours == kTimingNotStarted) {
-        hours = rateSettings.showFirstPromptAfterHours;
-        prefs.SetInt(kShowPromptAfterKey, hours);
-        prefs.SetString(kPromptLastShownKey, StampText(now));
-    }
+    StartTimingIfNeverStarted(now);
+    const int hours = prefs.GetInt(kShowPromptAfterKey);
     const std::optional<DateTime> lastShown = ParseStamp(prefs.GetString(kPromptLastShownKey));
     if (!lastShown) {
         // A stamp that cannot be read would hold the prompt off at every launch, so the wait starts again from now.
@@ -164,6 +164,13 @@ bool RateMeManager::CanAskForReview() {
     prefs.SetInt(kAppUsageCountKey, 0);
     prefs.SetString(kPromptLastShownKey, StampText(now));
     return true;
+}
+
+void RateMeManager::StartTimingIfNeverStarted(DateTime now) {
+    Preferences& prefs = Prefs();
+    if (prefs.GetInt(kShowPromptAfterKey, kTimingNotStarted) != kTimingNotStarted) return;
+    prefs.SetInt(kShowPromptAfterKey, rateSettings.showFirstPromptAfterHours);
+    prefs.SetString(kPromptLastShownKey, StampText(now));
 }
 
 bool RateMeManager::IsFirstTimeLaunch() const {

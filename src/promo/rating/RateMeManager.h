@@ -76,6 +76,8 @@ private:
     void ClosePopup();
     void MarkIfLaunchIsFirstTime();
     void RecordAppLaunch();
+    /// The first check's part of the schedule: the first wait and its stamp, written once.
+    void StartTimingIfNeverStarted(DateTime now);
 
     Settings rateSettings;
     Ref<::RateMeUI> rateMeUI;

@@ -1,5 +1,6 @@
 #include "restaurant/customers/UnlockableCustomerController.h"
 
+#include "core/hub/SceneManagers.h"
 #include "economy/catalogue/GenericObject.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "engine/assets/AssetStore.h"
@@ -8,7 +9,6 @@
 #include "meta/hud/MainHudController.h"
 #include "meta/overlays/BFDsManager.h"
 #include "meta/overlays/NewCustomerBFD.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/customers/CustomerQueueManager.h"
 #include "restaurant/movement/CustomerBaseMovement.h"
@@ -24,7 +24,7 @@ void UnlockableCustomerController::OnCreate() {
     if (CustomerVariable() > 1) return CustomerController::OnCreate();
     // Not met yet: the rating queues it, and it joins the pool once it has come in.
     pooler = GOPooler::Instance();
-    customerManager = KNGameManager::CustomerManager();
+    customerManager = SceneManagers::Get<CustomerManager>();
     originalActivity = true;
 }
 
@@ -47,7 +47,7 @@ void UnlockableCustomerController::AddThisToPoolTemplates() {
 }
 
 void UnlockableCustomerController::OnObjectSpawned() {
-    if (KNGameManager::SessionManager()->CurrentSessionData()->NewClientAppeared() && CustomerVariable() <= 1) {
+    if (SceneManagers::Get<SessionManager>()->CurrentSessionData()->NewClientAppeared() && CustomerVariable() <= 1) {
         isNewCustomer = true;
         std::erase(customerManager->customersSetToAppear, Ref<CustomerController>(this));
         AddThisToPoolTemplates();
@@ -73,10 +73,10 @@ void UnlockableCustomerController::SetTakingSeatBehaviour() {
 }
 
 void UnlockableCustomerController::SetNewCustomer() {
-    if (const auto overlays = KNGameManager::BFDs(); overlays && overlays->NewCustomerBfd()) {
+    if (const auto overlays = SceneManagers::Get<BFDsManager>(); overlays && overlays->NewCustomerBfd()) {
         overlays->NewCustomerBfd()->SetBfd(unlockSprite, nameKey);
     }
-    if (const auto hud = KNGameManager::MainHud(); hud && hud->Alerts()) {
+    if (const auto hud = SceneManagers::Get<MainHudController>(); hud && hud->Alerts()) {
         hud->Alerts()->ToggleAlert(MainHudAlertsController::AlertType::Client, true);
     }
     SetCustomerVariable(kMet);

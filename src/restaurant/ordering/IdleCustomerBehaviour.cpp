@@ -1,5 +1,6 @@
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
 
+#include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
 #include "engine/App.h"
 #include "engine/animation/Animator.h"
@@ -8,7 +9,6 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "kitchen/recipes/Recipe.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/movement/CharacterAnimations.h"
@@ -30,7 +30,7 @@ constexpr double kSignDelaySeconds = 0.45;
 constexpr double kSignSeconds = 2;
 
 IdleManager& Serving() {
-    return *KNGameManager::IdleManager();
+    return *SceneManagers::Get<IdleManager>();
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void IdleCustomerBehaviour::SetOrder(Ref<Recipe> recipe) {
     questionMark->SetActive(false);
     order->SetActive(true);
     col->SetEnabled(true);
-    if (!KNGameManager::KitchenIsOpen()) Serving().customersReadyToOrder.emplace_back(this);
+    if (!SceneManagers::KitchenIsOpen()) Serving().customersReadyToOrder.emplace_back(this);
 }
 
 void IdleCustomerBehaviour::HideOrder() {
@@ -183,7 +183,7 @@ void IdleCustomerBehaviour::StartEating() {
 Routine IdleCustomerBehaviour::LeaveAfter(float waitSeconds) {
     co_await Seconds{waitSeconds};
     controller->SetMainState(CustomerState::Exit, true);
-    if (KNGameManager::CustomerManager()->IsWave()) Serving().RemoveFromWaveCustomers();
+    if (SceneManagers::Get<CustomerManager>()->IsWave()) Serving().RemoveFromWaveCustomers();
 }
 
 Routine IdleCustomerBehaviour::WaitToBeServed() {

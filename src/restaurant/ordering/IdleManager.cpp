@@ -1,11 +1,11 @@
 #include "restaurant/ordering/IdleManager.h"
 
+#include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
 #include "economy/unlocks/StoryUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/App.h"
 #include "engine/base/Random.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
 #include "restaurant/tables/ScrapsManager.h"
@@ -46,7 +46,7 @@ void IdleManager::Tick() {
 }
 
 bool IdleManager::WantsHint() const {
-    return !isShowingHand && !customersReadyToOrder.empty() && !chefCooldownPassed && !KNGameManager::KitchenIsOpen() &&
+    return !isShowingHand && !customersReadyToOrder.empty() && !chefCooldownPassed && !SceneManagers::KitchenIsOpen() &&
            FirstRun::IsFinished();
 }
 
@@ -65,13 +65,13 @@ void IdleManager::ResetInactivityTimer() {
 
 void IdleManager::RemoveFromWaveCustomers() {
     --idleWaveCustomers;
-    KNGameManager::SessionManager()->ReduceRemainingCustomers();
+    SceneManagers::Get<SessionManager>()->ReduceRemainingCustomers();
     if (idleWaveCustomers > 0) return;
-    CustomerManager& customers = *KNGameManager::CustomerManager();
+    CustomerManager& customers = *SceneManagers::Get<CustomerManager>();
     customers.FinishWave();
     if (!customers.isStoryWave || !FirstRun::IsFinished()) return;
     customers.isStoryWave = false;
-    const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
+    const Ref<UnlocksManager> unlocks = SceneManagers::Get<UnlocksManager>();
     if (const Ref<StoryUnlocks> stories = unlocks ? unlocks->Stories() : nullptr) stories->UnlockRandomCharacterStory();
 }
 

@@ -1,6 +1,7 @@
 #include "restaurant/promote/Promote.h"
 
 #include "core/hub/Marrow.h"
+#include "core/hub/SceneManagers.h"
 #include "core/hub/Singleton.h"
 #include "core/time/NTimeManager.h"
 #include "core/tutorial/FirstRun.h"
@@ -11,7 +12,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "promo/rating/RateMeManager.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/customers/CustomerQueueManager.h"
 #include "restaurant/promote/PromoteReminder.h"
@@ -72,7 +72,7 @@ void Promote::OnCreate() {
     anim = GetComponent<Animator>();
     button = GetComponent<Button>();
     reminder = GetComponent<PromoteReminder>();
-    if (const Ref<CustomerManager> customers = KNGameManager::CustomerManager())
+    if (const Ref<CustomerManager> customers = SceneManagers::Get<CustomerManager>())
         queueManager = customers->QueueManager();
 }
 
@@ -110,7 +110,7 @@ void Promote::ResetPromoteCaps() {
 }
 
 void Promote::SetNewPromoteTime() {
-    const Ref<SessionManager> sessions = KNGameManager::SessionManager();
+    const Ref<SessionManager> sessions = SceneManagers::Get<SessionManager>();
     const Ref<RestaurantSessionData> session = sessions ? sessions->CurrentSessionData() : nullptr;
     if (!session) {
         Log::Fault("{}: no wave settings of the restaurant for the cooldown", Owner().Name());
@@ -185,7 +185,7 @@ void Promote::SpawnCustomerAtRandom() {
         fillPercentage = 1.0f / static_cast<float>(std::max(1, taps));
         customersCalled.SetValue(CustomersCalled() + 1);
     }
-    const Ref<CustomerManager> customers = KNGameManager::CustomerManager();
+    const Ref<CustomerManager> customers = SceneManagers::Get<CustomerManager>();
     // A customer who still walks up the line would be overtaken; the line lets the new one in once it settles.
     if (queueManager && queueManager->AnyCustomerIsMovingInLine()) {
         ++queueManager->pendingCustomersToQueue;
@@ -205,7 +205,7 @@ void Promote::SetPromoteFX(std::string_view option) {
         Sounds::Play(Sounds::kPromoteTap);
         if (anim) anim->SetTrigger(kTap);
     } else if (option == "Success") {
-        if (!KNGameManager::KitchenIsOpen()) Sounds::Play(Sounds::kPromoteGood);
+        if (!SceneManagers::KitchenIsOpen()) Sounds::Play(Sounds::kPromoteGood);
         if (anim) anim->SetTrigger(kGood);
     } else if (option == "Fail") {
         Sounds::Play(Sounds::kPromoteBad);

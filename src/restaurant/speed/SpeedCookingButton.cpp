@@ -1,5 +1,6 @@
 #include "restaurant/speed/SpeedCookingButton.h"
 
+#include "core/hub/SceneManagers.h"
 #include "core/hub/Singleton.h"
 #include "core/tutorial/FirstRun.h"
 #include "engine/Time.h"
@@ -10,7 +11,6 @@
 #include "engine/widgets/Text.h"
 #include "meta/shop/RewardedOffer.h"
 #include "narrative/scenes/NSceneManager.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
 #include "restaurant/ordering/IdleManager.h"
@@ -44,7 +44,7 @@ void SpeedCookingButton::OnCreate() {
 }
 
 void SpeedCookingButton::ShowIfPossible() {
-    if (!FirstRun::IsFinished() || KNGameManager::KitchenIsOpen()) return;
+    if (!FirstRun::IsFinished() || SceneManagers::KitchenIsOpen()) return;
     if (DecorationMenu::IsModeOn()) return;
     OnStart->Raise();
     adButton->SetActive(true);
@@ -57,7 +57,7 @@ void SpeedCookingButton::WatchForEmptyRestaurant() {
 
 Routine SpeedCookingButton::HideIfRestaurantIsEmpty() {
     const auto isEmpty = [] {
-        const Ref<CustomerManager> customers = KNGameManager::CustomerManager();
+        const Ref<CustomerManager> customers = SceneManagers::Get<CustomerManager>();
         return !customers || !customers->PathManager() || customers->PathManager()->CheckIfRestaurantEmpty();
     };
     if (isEmpty() && !isInUse) {
@@ -84,7 +84,7 @@ void SpeedCookingButton::WatchAd(const PlacementReward&, bool completed) {
 }
 
 void SpeedCookingButton::SpeedUpCooking() {
-    if (!idleManager) idleManager = KNGameManager::IdleManager();
+    if (!idleManager) idleManager = SceneManagers::Get<IdleManager>();
     if (!idleManager) return Log::Fault("{}: no dining room to speed up", Owner().Name());
     const float keptOrderWait = idleManager->OrderWaitSeconds();
     idleManager->SetOrderWaitSeconds(0);

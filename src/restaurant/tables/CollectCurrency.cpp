@@ -7,7 +7,6 @@
 #include "engine/App.h"
 #include "engine/base/Random.h"
 #include "engine/render/SpriteRenderer.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/promote/Promote.h"
 #include "restaurant/promote/PromoteReminder.h"
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"

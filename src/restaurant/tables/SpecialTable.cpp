@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/hub/SceneManagers.h"
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/Wallet.h"
 #include "engine/App.h"
@@ -11,7 +12,6 @@
 #include "engine/widgets/Text.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/recipes/RecipeManager.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/TransitionObject.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
@@ -26,7 +26,7 @@ constexpr double kPlatesDelaySeconds = 0.1;
 constexpr int kCollectParticles = 10;
 
 CustomersPathManager& SeatRegistry() {
-    return *KNGameManager::CustomerManager()->PathManager();
+    return *SceneManagers::Get<CustomerManager>()->PathManager();
 }
 
 }  // namespace
@@ -182,7 +182,7 @@ void SpecialTableCustomerBehaviour::OnStart() {
 
 void SpecialTableCustomerBehaviour::Find() {
     if (!controller) controller = GetComponent<CustomerController>();
-    if (!queueManager) queueManager = KNGameManager::CustomerManager()->QueueManager();
+    if (!queueManager) queueManager = SceneManagers::Get<CustomerManager>()->QueueManager();
     if (!tableBehaviour) tableBehaviour = FindObjectOfType<SpecialTableBehaviour>();
 }
 
@@ -205,7 +205,7 @@ Routine SpecialTableCustomerBehaviour::WaitToLeave() {
     controller->SetMainState(CustomerState::Exit, true);
     if (controller->Path()) controller->Path()->available = true;
     tableBehaviour->AddPayment();
-    KNGameManager::CustomerManager()->UnlistedCustomerLeft();
+    SceneManagers::Get<CustomerManager>()->UnlistedCustomerLeft();
 }
 
 void BeltFood::Describe(Schema<BeltFood>& s) {
@@ -217,7 +217,7 @@ void BeltFood::OnStart() {
 }
 
 void BeltFood::SetPlates() {
-    const Ref<OrdersManager> orders = KNGameManager::OrdersManager();
+    const Ref<OrdersManager> orders = SceneManagers::Get<OrdersManager>();
     if (!orders || !orders->Recipes()) return;
     const RecipeList& recipes = orders->Recipes()->PossibleRecipes();
     if (recipes.empty()) return;

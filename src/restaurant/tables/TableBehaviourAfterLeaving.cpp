@@ -1,12 +1,12 @@
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
 
+#include "core/hub/SceneManagers.h"
 #include "economy/catalogue/GenericObject.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "kitchen/balance/BalanceTables.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/recipes/RecipeManager.h"
 #include "meta/hud/MainHudController.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "restaurant/seats/PathToTable.h"
 #include "restaurant/tables/DirtyTable.h"
@@ -17,7 +17,7 @@ void TableBehaviourAfterLeaving::Describe(Schema<TableBehaviourAfterLeaving>& s)
 }
 
 int TableBehaviourAfterLeaving::GetRecipeValue(const Recipe& recipe) {
-    const RecipeManager& recipes = *KNGameManager::OrdersManager()->Recipes();
+    const RecipeManager& recipes = *SceneManagers::Get<OrdersManager>()->Recipes();
     const ProductObject* product =
         recipes.CurrentRecipes()->Store()->GetProductByGUID(recipe.InventoryVar().IdVariable());
     const std::string row = product ? product->descriptionKey : recipe.AssetName();
@@ -27,13 +27,13 @@ int TableBehaviourAfterLeaving::GetRecipeValue(const Recipe& recipe) {
 int TableBehaviourAfterLeaving::GetCustomerPayment(const CustomerTableCurrency& money, CurrencyType currency,
                                                    Ref<Recipe> order) {
     if (currency == CurrencyType::Coins && order && !order->IsSide()) return GetRecipeValue(*order);
-    return money.DrawAmount(currency) * (KNGameManager::MainHud()->DoublePaymentOn() ? 2 : 1);
+    return money.DrawAmount(currency) * (SceneManagers::Get<MainHudController>()->DoublePaymentOn() ? 2 : 1);
 }
 
 Payment TableBehaviourAfterLeaving::Bill(const CustomerTableCurrency& money, const SeatRef& path, CurrencyType currency,
                                          Ref<Recipe> order) {
     return {path, currency,
-            KNGameManager::IdleManager()->Scraps()->Discount(GetCustomerPayment(money, currency, order))};
+            SceneManagers::Get<IdleManager>()->Scraps()->Discount(GetCustomerPayment(money, currency, order))};
 }
 
 void TableBehaviourAfterLeaving::LeaveMoneyOnTable(const SeatRef& path, CurrencyType currencyType,

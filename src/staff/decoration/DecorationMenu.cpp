@@ -1,5 +1,6 @@
 #include "staff/decoration/DecorationMenu.h"
 
+#include "core/hub/SceneManagers.h"
 #include "core/hub/Singleton.h"
 #include "core/privacy/CCPA.h"
 #include "core/time/NTimeManager.h"
@@ -10,7 +11,6 @@
 #include "engine/widgets/Image.h"
 #include "meta/hud/MainHudController.h"
 #include "narrative/scenes/NSceneManager.h"
-#include "restaurant/KNGameManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/FurnitureItemManager.h"
 #include "staff/repair/TutorialR2MainBar.h"
@@ -94,7 +94,7 @@ void DecorationMenu::OnClickDecorationButton() {
         return;
     }
     RunAnimation(false);
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
+    const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>();
     hud->CallParameter(kTransitionTrigger);
     hud->CloseMenuIfOpened();
     hud->ShowCurrencyUI();
@@ -125,9 +125,9 @@ void DecorationMenu::ChangeToEditorView() {
 void DecorationMenu::Enter() {
     isDecorationModeOn = true;
     OnSelectDecorationClick(static_cast<int>(Category::All));
-    KNGameManager::MainHud()->ShowChecklist(false);
+    SceneManagers::Get<MainHudController>()->ShowChecklist(false);
     if (FirstRun::IsFinished()) {
-        if (const Ref<GameObject> offerwall = KNGameManager::MainHud()->OfferwallButton();
+        if (const Ref<GameObject> offerwall = SceneManagers::Get<MainHudController>()->OfferwallButton();
             offerwall && MayShowOfferwall())
             offerwall->SetActive(true);
     }
@@ -147,17 +147,19 @@ void DecorationMenu::Leave() {
     isDecorationModeOn = false;
     HideAllDecorationsAndPointers();
     TradingManagerUI::CallToggleActivitiesEvent(FurnitureType::All, Toggle::Main);
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud(); hud && hud->canShowAdButton) {
+    if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>(); hud && hud->canShowAdButton) {
         hud->StartRoutine(hud->ShowAdButtonRoutine());
         hud->canShowAdButton = false;
     }
-    KNGameManager::MainHud()->ShowChecklist(true);
+    SceneManagers::Get<MainHudController>()->ShowChecklist(true);
     if (FirstRun::IsFinished()) {
-        if (const Ref<GameObject> offerwall = KNGameManager::MainHud()->OfferwallButton()) offerwall->SetActive(false);
+        if (const Ref<GameObject> offerwall = SceneManagers::Get<MainHudController>()->OfferwallButton())
+            offerwall->SetActive(false);
     }
     SendDecoAnalytic();
     *PopupNavigationController::AllowBackButton = FirstRun::IsFinished();
-    if (const Ref<FirstStarTutorial> starLesson = KNGameManager::FirstStarTut()) starLesson->CallZozizisTutorial();
+    if (const Ref<FirstStarTutorial> starLesson = SceneManagers::Get<FirstStarTutorial>())
+        starLesson->CallZozizisTutorial();
 }
 
 void DecorationMenu::OnSelectDecorationClick(int selection) {

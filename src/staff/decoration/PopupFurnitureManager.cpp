@@ -1,5 +1,6 @@
 #include "staff/decoration/PopupFurnitureManager.h"
 
+#include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
@@ -7,7 +8,6 @@
 #include "meta/shop/AdCounterInPopups.h"
 #include "meta/shop/RewardedOffer.h"
 #include "promo/crosspromo/gifts/CrossPromoManager.h"
-#include "restaurant/KNGameManager.h"
 #include "save/VariableBase.h"
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/FurnitureItemManager.h"
@@ -79,7 +79,7 @@ void PopupFurnitureManager::ReOpen() {
 
 void PopupFurnitureManager::EnableCrossPromoButton() {
     if (!crossPromoButton) return;
-    const Ref<CrossPromoManager> promotion = KNGameManager::CrossPromoManager();
+    const Ref<CrossPromoManager> promotion = SceneManagers::Get<CrossPromoManager>();
     crossPromoButton->SetActive(promotion && promotion->AvailableCrossPromo() && FirstRun::IsFinished());
 }
 
@@ -119,7 +119,7 @@ void PopupFurnitureManager::LoadItems() {
 namespace {
 
 Ref<MiscUnlocks> Rewards() {
-    const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
+    const Ref<UnlocksManager> unlocks = SceneManagers::Get<UnlocksManager>();
     return unlocks ? unlocks->Miscellaneous() : nullptr;
 }
 

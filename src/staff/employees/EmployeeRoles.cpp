@@ -1,11 +1,11 @@
 #include "staff/employees/EmployeeRoles.h"
 
+#include "core/hub/SceneManagers.h"
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/Wallet.h"
 #include "engine/App.h"
 #include "engine/base/Random.h"
 #include "engine/input/Collider.h"
-#include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/customers/CustomerQueueManager.h"
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
@@ -24,7 +24,7 @@ constexpr int kRollOutcomes = 100;
 constexpr std::string_view kCoinsLayer = "Foreground";
 
 IdleManager& Serving() {
-    return *KNGameManager::IdleManager();
+    return *SceneManagers::Get<IdleManager>();
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void AssistantEmployeeController::OnStart() {
 Routine AssistantEmployeeController::SetCustomEmployeeEffect() {
     while (EffectIsActive()) {
         co_await NextFrame{};
-        if (KNGameManager::KitchenIsOpen() || Serving().customersOrdering.empty()) {
+        if (SceneManagers::KitchenIsOpen() || Serving().customersOrdering.empty()) {
             co_await NextFrame{};
             continue;
         }
@@ -72,7 +72,7 @@ void WaitressEmployeeController::OnStart() {
 Routine WaitressEmployeeController::SetCustomEmployeeEffect() {
     while (EffectIsActive()) {
         co_await NextFrame{};
-        if (Serving().ChefCooldownPassed() || KNGameManager::KitchenIsOpen() ||
+        if (Serving().ChefCooldownPassed() || SceneManagers::KitchenIsOpen() ||
             Serving().customersReadyToOrder.empty()) {
             co_await NextFrame{};
             continue;
@@ -102,7 +102,7 @@ void HandymanEmployeeController::OnStart() {
 Routine HandymanEmployeeController::SetCustomEmployeeEffect() {
     while (EffectIsActive()) {
         co_await NextFrame{};
-        if (isCleaning || KNGameManager::KitchenIsOpen()) {
+        if (isCleaning || SceneManagers::KitchenIsOpen()) {
             co_await NextFrame{};
             continue;
         }
@@ -142,7 +142,7 @@ void ManagerEmployeeController::OnCreate() {
 bool ManagerEmployeeController::FindTheLine() {
     // The HUD may wake after the restaurant, so a second look comes when the work starts.
     if (!queueManager) {
-        if (const Ref<CustomerManager> customers = KNGameManager::CustomerManager()) {
+        if (const Ref<CustomerManager> customers = SceneManagers::Get<CustomerManager>()) {
             queueManager = customers->QueueManager();
         }
     }
@@ -171,12 +171,12 @@ Routine ManagerEmployeeController::SetCustomEmployeeEffect() {
         co_return;
     }
     while (EffectIsActive()) {
-        if (!LineHasRoom() || CapReached() || KNGameManager::KitchenIsOpen()) {
+        if (!LineHasRoom() || CapReached() || SceneManagers::KitchenIsOpen()) {
             co_await NextFrame{};
             continue;
         }
         co_await Seconds{Effects()->ManagerWaitBetweenUses()};
-        if (KNGameManager::KitchenIsOpen()) co_await NextFrame{};
+        if (SceneManagers::KitchenIsOpen()) co_await NextFrame{};
         promote->SpawnCustomerAtRandom();
         SetAfterSingleEffectUse();
     }
@@ -198,7 +198,7 @@ void TasterEmployeeController::OnStart() {
 }
 
 bool TasterEmployeeController::HasTutoStar() const {
-    const Ref<FirstStarTutorial> starLesson = KNGameManager::FirstStarTut();
+    const Ref<FirstStarTutorial> starLesson = SceneManagers::Get<FirstStarTutorial>();
     return starLesson && starLesson->IsPending();
 }
 
@@ -210,7 +210,7 @@ Routine TasterEmployeeController::SetCustomEmployeeEffect() {
     }
     while (EffectIsActive()) {
         co_await NextFrame{};
-        if (KNGameManager::KitchenIsOpen() || scraps->ActiveScraps().empty()) {
+        if (SceneManagers::KitchenIsOpen() || scraps->ActiveScraps().empty()) {
             co_await NextFrame{};
             continue;
         }
@@ -282,7 +282,7 @@ void TasterEmployeeController::OnPointerClick(const PointerEvent& event) {
     if (!HasTutoStar() || !AlertDots()->ActiveSelf()) return EmployeeController::OnPointerClick(event);
     Log::Debug("{} - OnPointerClick Taster Tutorial", Owner().Name());
     SetTutorialAlert(false);
-    KNGameManager::FirstStarTut()->StartFlowchart();
+    SceneManagers::Get<FirstStarTutorial>()->StartFlowchart();
     *PopupNavigationController::AllowBackButton = false;
     if (!IsInCooldown()) return;
     Alert()->SetActive(true);

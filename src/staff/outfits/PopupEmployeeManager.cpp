@@ -94,8 +94,9 @@ void PopupEmployeeManager::ClearItems() {
         cell->enabled = false;
         cell->spriteIndex = -1;
         cell->Icon()->Owner().SetActive(false);
-        // A padlock, not a blank card, for one who has not joined yet.
+        // A cell that takes no tap looks it: the locked card, and on it a padlock for one who has not joined yet.
         if (cell->Lock()) cell->Lock()->SetActive(true);
+        if (cell->Pattern()) cell->Pattern()->SetActive(true);
         cell->SetColor(DecorationItemManager::EdgeColor::normal);
     }
 }
@@ -117,10 +118,12 @@ void PopupEmployeeManager::LoadItems() {
             const InventoryItemBase* item = product->GetInventoryItem();
             const bool joined =
                 item && item->GetUnitsFromSaveManager() > 0 && Lower(product->descriptionKey) == kMainProduct;
-            if (joined && cell.Lock()) cell.Lock()->SetActive(false);
+            // One who has joined but is not listed yet, as the chef during the first run, wears no padlock.
+            if (joined && cell.Pattern()) cell.Pattern()->SetActive(false);
             if (tutorial && name.find(kTutorialEmployee) == std::string::npos) continue;
             if (joined) {
                 cell.enabled = true;
+                if (cell.Lock()) cell.Lock()->SetActive(false);
                 cell.Icon()->sprite = kind.characterIcon;
                 cell.Icon()->Owner().SetActive(true);
                 cell.spriteIndex = startIndex + i;

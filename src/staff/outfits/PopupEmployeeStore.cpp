@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/currency/CurrencyConverterController.h"
@@ -17,7 +18,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "narrative/scenes/NSceneManager.h"
-#include "restaurant/KNGameManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/DecorationItemManager.h"
 #include "staff/decoration/TradingManagerUI.h"
@@ -54,7 +54,7 @@ void PopupEmployeeStore::SetData(const SkinJsonClass& shown, Ref<NStoreObject> o
 }
 
 void PopupEmployeeStore::GetListOfRewardedItems() {
-    const Ref<UnlocksManager> unlocks = KNGameManager::Unlocks();
+    const Ref<UnlocksManager> unlocks = SceneManagers::Get<UnlocksManager>();
     const Ref<MiscUnlocks> rewards = unlocks ? unlocks->Miscellaneous() : nullptr;
     rewardedItems =
         rewards ? MiscUnlocks::RewardedNames(rewards->RewardedEmployeeSkinsString()) : std::vector<std::string>{};
@@ -197,7 +197,7 @@ void PopupEmployeeStore::OnClickPurchaseProduct(Ref<DecorationItemManager> cell)
     }
     Log::Info(" - Error, there is not enough currency");
     Sounds::Play(Sounds::kPromoteBad);
-    const Ref<CurrencyConverterController> converter = KNGameManager::CurrencyConverter();
+    const Ref<CurrencyConverterController> converter = SceneManagers::Get<CurrencyConverterController>();
     if (converter && converter->CheckCash()) HudRequests::ShowPopupToConvertCurrency();
 }
 
@@ -224,7 +224,7 @@ void PopupEmployeeStore::PurchaseLastSelectedItem() {
     TradingManagerUI::CallChangeSkinForCharacter(data->employeesType);
     HideTutorialHand();
     Sounds::Play(Sounds::kReward);
-    if (const Ref<RatingManager> rating = KNGameManager::Rating()) {
+    if (const Ref<RatingManager> rating = SceneManagers::Get<RatingManager>()) {
         const Ref<RatingUI> counter = ratingUI ? ratingUI : rating->MainRatingUI();
         rating->AddToCurrentRatingPoints(counter, price);
         if (counter && rating->Rating() <= kStarsThatStillGrow)

@@ -1,8 +1,8 @@
 #include "staff/repair/SideRoomController.h"
 
+#include "core/hub/SceneManagers.h"
 #include "meta/hud/MainHudController.h"
 #include "narrative/scenes/NSceneManager.h"
-#include "restaurant/KNGameManager.h"
 
 void UnlockSideRoomSettings::Describe(Schema<UnlockSideRoomSettings>& s) {
     using Self = UnlockSideRoomSettings;
@@ -38,7 +38,7 @@ bool SideRoomController::IsLocked(int restaurant, CameraPoints position) const {
 
 void SideRoomController::UnlockSideRoom() {
     Log::Info(" - UnlockSideRoom");
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
+    const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>();
     if (!hud) return;
     const int restaurant = NSceneManager::LastLoadedSceneId();
     for (const UnlockSideRoomSettings& room : sideRoomsSettings) {

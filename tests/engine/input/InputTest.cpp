@@ -21,6 +21,39 @@ TEST(Input, AKeyIsDownOnceHeldUntilReleasedAndRepeatsOnlyAsKeystrokes) {
     EXPECT_FALSE(input.KeyHeld(Key::Left));
 }
 
+TEST(Input, AKeyLetGoInTheFrameOfItsPressIsHeldThereAndUpInTheNext) {
+    Input input;
+    input.PressKey(Key::Escape);
+    input.ReleaseKey(Key::Escape);
+    input.BeginFrame();
+    EXPECT_TRUE(input.KeyDown(Key::Escape));
+    EXPECT_TRUE(input.KeyHeld(Key::Escape));
+    EXPECT_FALSE(input.KeyUp(Key::Escape));
+    input.BeginFrame();
+    EXPECT_TRUE(input.KeyUp(Key::Escape));
+    EXPECT_FALSE(input.KeyHeld(Key::Escape) || input.KeyDown(Key::Escape));
+
+    // Pressed again in the same frame, it stays down.
+    input.PressKey(Key::Left);
+    input.ReleaseKey(Key::Left);
+    input.PressKey(Key::Left);
+    input.BeginFrame();
+    input.BeginFrame();
+    EXPECT_TRUE(input.KeyHeld(Key::Left));
+    EXPECT_FALSE(input.KeyUp(Key::Left));
+
+    // Consumed in its frame, it leaves nothing behind for the next.
+    input.PressKey(Key::Right);
+    input.ReleaseKey(Key::Right);
+    input.BeginFrame();
+    input.ConsumeKey(Key::Right);
+    input.BeginFrame();
+    EXPECT_FALSE(input.KeyUp(Key::Right));
+    input.PressKey(Key::Right);
+    input.BeginFrame();
+    EXPECT_TRUE(input.KeyDown(Key::Right)) << "the next press is not taken for the rest of a consumed one";
+}
+
 TEST(Input, AConsumedPressStaysHiddenUntilTheNextOne) {
     Input input;
     input.PressKey(Key::Escape);

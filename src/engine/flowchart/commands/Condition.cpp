@@ -21,11 +21,6 @@ const Command* EndOfBranch(const Command& opener) {
     return nullptr;
 }
 
-int IndexAfterBranch(const Command& opener) {
-    const Command* end = EndOfBranch(opener);
-    return end ? end->CommandIndex() + 1 : static_cast<int>(opener.ParentBlock().Commands().size());
-}
-
 void CheckIsOpened(const Command& closer, ContentCheck& check) {
     for (const auto& command : closer.ParentBlock().Commands()) {
         const bool opens = Is<ConditionCommand>(*command) || Is<ElseCommand>(*command);
@@ -35,6 +30,11 @@ void CheckIsOpened(const Command& closer, ContentCheck& check) {
 }
 
 }  // namespace
+
+int IndexAfterBranch(const Command& opener) {
+    const Command* end = EndOfBranch(opener);
+    return end ? end->CommandIndex() + 1 : static_cast<int>(opener.ParentBlock().Commands().size());
+}
 
 void ConditionCommand::OnEnter() {
     bool holds = false;

@@ -24,3 +24,7 @@ class EndCommand final : public Command {
 public:
     void CheckContent(ContentCheck& check) override;
 };
+
+/// Where the block goes on when `opener` skips its branch: a condition that does not hold, or an `Else` that the branch
+/// before it has reached.
+int IndexAfterBranch(const Command& opener);

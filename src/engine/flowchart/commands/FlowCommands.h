@@ -13,8 +13,11 @@ public:
     void CheckContent(ContentCheck& check) override;
     void GetConnectedBlocks(std::vector<Ref<Block>>& blocks) const override;
 
-private:
+    /// Empty when there is no such block.
     Ref<Block> Target() const;
+    CallMode Mode() const { return mode; }
+
+private:
     Routine AwaitEnd(Ref<Block> block);
 
     std::string targetBlock;

@@ -5,6 +5,8 @@
 #include "engine/text/localization/Localization.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Text.h"
+#include "narrative/scenes/NSceneManager.h"
+#include "narrative/scenes/SceneControllerRuntimeData.h"
 #include "tutorial/KNTutorialManager.h"
 
 namespace {
@@ -27,9 +29,15 @@ void WaveTimerUI::OnCreate() {
 
 void WaveTimerUI::OnStart() {
     if (OnTimerReady->HasHandlers()) OnTimerReady->Raise(&Owner(), adText, timerText);
+    ListenWhileAlive(*NSceneManager::OnSceneLoadEnd, &WaveTimerUI::FollowTheRoom);
     const bool finished = KNTutorialManager::isTutorialFinished();
     Owner().SetActive(finished);
-    if (finished) return;
+    if (finished) return FollowTheRoom();
     adText->SetActive(false);
     timerText->text = Localization::Get().GetText(kFree);
+}
+
+void WaveTimerUI::FollowTheRoom() {
+    if (!KNTutorialManager::isTutorialFinished()) return;
+    Owner().SetActive(!NSceneController::RuntimeData::OverwrittenWaitActivity::ActivityData());
 }

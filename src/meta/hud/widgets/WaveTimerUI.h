@@ -5,7 +5,8 @@
 class Canvas;
 class Text;
 
-/// The sign over the dining room that tells when guests come. It stands only once the first run's tutorial is over.
+/// The sign over the dining room that tells when guests come. It stands only once the first run's tutorial is over,
+/// and steps aside while a story scene holds the room, when no guest can come.
 class WaveTimerUI : public Component {
 public:
     /// The sign's object, its ad label and its timer label, for whoever fills them.
@@ -19,6 +20,8 @@ public:
     void OnStart() override;
 
 private:
+    void FollowTheRoom();
+
     Ref<Text> timerText;
     Ref<GameObject> adText;
     Ref<Canvas> canvas;
