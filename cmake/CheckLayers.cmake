@@ -60,7 +60,6 @@ set(allowed_upward
     "restaurant/KNGameManager.cpp|promo/crosspromo/gifts/CrossPromoManager.h|KNGameManager::CrossPromoManager, the cross-promotion that it holds"
     "restaurant/KNGameManager.cpp|tutorial/KNTutorialManager.h|KNTutorialManager::isTutorialFinished, IsIdleBlockActive and FinishIdle, for the back key, the daily reward and the Idle block's end"
     "restaurant/KNGameManager.cpp|tutorial/later/FirstStarTutorial.h|KNGameManager::FirstStarTut, the star lesson that it holds"
-    "restaurant/TransitionObject.cpp|meta/hud/MainHudController.h|MainHudController::CallParameter(\"Exit\") as the enter clip ends"
     "restaurant/customers/CustomerController.cpp|tutorial/KNTutorialManager.h|KNTutorialManager::AwaitsR2KitchenTutorial and Idle, on an order tap"
     "restaurant/customers/CustomerController.cpp|tutorial/blocks/IdleTutorialBlock.h|IdleTutorialBlock::AddToCustomerCount, when an order is taken in the first run"
     "restaurant/customers/CustomerManager.cpp|meta/hud/MainHudController.h|MainHudController::AdButton, hidden as a wave starts"

@@ -134,6 +134,7 @@ void MainHudController::OnCreate() {
     ListenWhileAlive(*HudRequests::OnShowPopupToConvertCurrency, &MainHudController::ShowPopupToConvertCurrency);
     ListenWhileAlive(*HudRequests::OnCrossPromo, &MainHudController::OnClickCrossPromoButton);
     ListenWhileAlive(*HudRequests::OnShowAdButton, &MainHudController::ShowAdButton);
+    ListenWhileAlive(*HudRequests::OnCallParameter, [this](const std::string& trigger) { CallParameter(trigger); });
     ListenWhileAlive(*NSceneManager::OnSceneLoadEnd, &MainHudController::FollowTheRoom);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/object/AppState.h"
 #include "engine/object/Event.h"
 
@@ -13,6 +16,7 @@ inline PerApp<Event<>> OnShowShopWhenMissingCurrency;
 inline PerApp<Event<>> OnShowPopupToConvertCurrency;
 inline PerApp<Event<>> OnCrossPromo;
 inline PerApp<Event<>> OnShowAdButton;
+inline PerApp<Event<const std::string&>> OnCallParameter;
 
 /// The lock of the whole HUD, as a popup of a feature opens and closes.
 inline void EnableInteraction(bool status) {
@@ -36,6 +40,11 @@ inline void OnClickCrossPromoButton() {
 /// Offers the wave ad, when the HUD may.
 inline void ShowAdButton() {
     OnShowAdButton->Raise();
+}
+
+/// Plays the decoration transition's `trigger`, and hides or brings back the room's arrows around it.
+inline void CallParameter(std::string_view trigger) {
+    OnCallParameter->Raise(std::string(trigger));
 }
 
 }  // namespace HudRequests
