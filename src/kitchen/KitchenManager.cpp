@@ -9,12 +9,12 @@
 #include "kitchen/cooking/TapsToFinish.h"
 #include "kitchen/lessons/ExtraRecipesTutorial.h"
 #include "kitchen/lessons/KitchenTutorial.h"
+#include "kitchen/lessons/TutorialRecipeCheck.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/recipes/PopupCookbook.h"
 #include "kitchen/recipes/RecipeManager.h"
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "restaurant/KNGameManager.h"
-#include "tutorial/later/TutorialRecipeCheck.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {

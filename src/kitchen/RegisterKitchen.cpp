@@ -11,6 +11,7 @@
 #include "kitchen/helpers/Waitress.h"
 #include "kitchen/lessons/ExtraRecipesTutorial.h"
 #include "kitchen/lessons/KitchenTutorial.h"
+#include "kitchen/lessons/TutorialRecipeCheck.h"
 #include "kitchen/serving/DragOrder.h"
 #include "kitchen/serving/FinishOrder.h"
 #include "kitchen/serving/Order.h"
@@ -27,7 +28,7 @@ void RegisterKitchen(Registry& registry) {
     registry.Add<FinishOrder, FinishedOrder, UIOrder, MoveOrderToBalloon, DragOrder, BalloonDropCollider, TrashCan>();
     registry.Add<OrdersInKitchen, OrderBalloon, OrdersCounter, VerifyOrder, OrdersCombo>();
     registry.Add<Waitress, Assistant>();
-    registry.Add<KitchenTutorial, ExtraRecipesTutorial>();
+    registry.Add<KitchenTutorial, ExtraRecipesTutorial, TutorialRecipeCheck>();
     registry.AddReference<CookingParticles>("asset", &CookingParticles::EffectPaths);
     RegisterUpgrades(registry);
 }

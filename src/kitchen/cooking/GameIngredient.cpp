@@ -10,12 +10,12 @@
 #include "kitchen/cooking/StackIngredients.h"
 #include "kitchen/cooking/TapsToFinish.h"
 #include "kitchen/lessons/ExtraRecipesTutorial.h"
+#include "kitchen/lessons/TutorialRecipeCheck.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/recipes/IngredientsManager.h"
 #include "kitchen/serving/OrdersInKitchen.h"
 #include "tutorial/KNTutorialManager.h"
 #include "tutorial/blocks/CookingTutorialBlock.h"
-#include "tutorial/later/TutorialRecipeCheck.h"
 #include "ui/audio/Sounds.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "tutorial/later/TutorialRecipeCheck.h"
+#include "kitchen/lessons/TutorialRecipeCheck.h"
 
+#include "core/tutorial/FirstRun.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/cooking/StackIngredients.h"
 #include "kitchen/lessons/KitchenTutorial.h"
 #include "kitchen/recipes/IngredientsManager.h"
 #include "kitchen/recipes/Recipe.h"
-#include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
 
 void TutorialRecipeCheck::Describe(Schema<TutorialRecipeCheck>& s) {
@@ -32,7 +32,7 @@ void TutorialRecipeCheck::CheckIngredient(int selectedIdx) {
     stackIngredients->AddToStack(selectedIdx);
     ingredientCreated = true;
     ++addedIngs;
-    if (!KNTutorialManager::isTutorialFinished()) KNTutorialManager::CallHideHandEvent();
+    if (!FirstRun::IsFinished()) FirstRun::CallHideHandEvent();
     if (kitchenManager->IsTutorialActive()) kitchenManager->Tutorial()->ShowTappyHand();
 }
 
