@@ -1,7 +1,7 @@
 #include "core/tutorial/FirstRun.h"
 
-#include "save/PersistentVariable.h"
 #include "core/tutorial/TutorialManager.h"
+#include "save/PersistentVariable.h"
 
 namespace FirstRun {
 
