@@ -1,9 +1,8 @@
 #include "restaurant/TransitionObject.h"
 
-#include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
-#include "meta/hud/MainHudController.h"
 #include "staff/decoration/TradingManagerUI.h"
+#include "ui/hud/HudRequests.h"
 
 void TransitionObject::Describe(Schema<TransitionObject>& s) {
     s.Field("objectsToToggle", &TransitionObject::objectsToToggle);
@@ -13,7 +12,7 @@ void TransitionObject::Describe(Schema<TransitionObject>& s) {
 
 void TransitionObject::OnEnterEnd() {
     TradingManagerUI::CallChangeToEditorViewEvent();
-    if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>()) hud->CallParameter("Exit");
+    HudRequests::CallParameter("Exit");
     if (!FirstRun::IsFinished()) return;
     for (const Ref<GameObject>& object : objectsToToggle) object->SetActive(!object->ActiveSelf());
     OnDecorToggled->Raise();

@@ -1,3 +1,5 @@
+#include "core/tutorial/FirstRun.h"
+#include "core/tutorial/TutorialBlockBase.h"
 #include "core/tutorial/TutorialManager.h"
 #include "engine/flowchart/Flowchart.h"
 #include "support/PlayTest.h"
@@ -70,6 +72,43 @@ TEST_F(TutorialFrameworkPlay, DialogueGoesOnWhileADelayedCallWaits) {
     EXPECT_TRUE(TutorialManager::Triggered(Intro));
     game.Wait(0.7s);
     EXPECT_TRUE(TutorialManager::Finished(Intro));
+}
+
+/// A step that counts the hand's hides it hears while it runs.
+class HearingStep : public TutorialBlockBase {
+public:
+    void Run() { ListenWhileRunning(*FirstRun::HideTutorialHand, &HearingStep::Heard); }
+    void Stop() { StopListening(); }
+    void Heard() { ++heard; }
+
+    int heard = 0;
+};
+
+TEST_F(TutorialFrameworkPlay, AStepHearsItsRunOnceAndNothingAfterItStopsOrHides) {
+    const Ref<GameObject> object = GameObject::Create("Hearing");
+    object->SetActive(false);
+    const Ref<HearingStep> step = object->AddComponent<HearingStep>();
+    step->key = Cooking;
+    object->SetActive(true);
+
+    step->Run();
+    step->Run();
+    FirstRun::HideTutorialHand->Raise();
+    EXPECT_EQ(step->heard, 1);
+    step->Stop();
+    FirstRun::HideTutorialHand->Raise();
+    EXPECT_EQ(step->heard, 1);
+
+    step->Run();
+    object->SetActive(false);
+    object->SetActive(true);
+    FirstRun::HideTutorialHand->Raise();
+    EXPECT_EQ(step->heard, 1);
+
+    step->Run();
+    object->Destroy();
+    FirstRun::HideTutorialHand->Raise();
+    EXPECT_FALSE(FirstRun::HideTutorialHand->HasHandlers());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "engine/text/localization/LocalizedText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "meta/hud/MainHudController.h"
+#include "ui/hud/HudRequests.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void PopupExchangeBills::Describe(Schema<PopupExchangeBills>& s) {
 
 void PopupExchangeBills::OnShown() {
     ModalWithClosePopup::OnShown();
-    SceneManagers::Get<MainHudController>()->EnableInteraction(false);
+    HudRequests::EnableInteraction(false);
     cashAcum = 1;
     const Vec2 rate = SceneManagers::Get<CurrencyConverterController>()->CashToCoins;
     textCash->text = RateText(rate.x);
@@ -54,7 +54,7 @@ void PopupExchangeBills::OnStart() {
 }
 
 void PopupExchangeBills::Close() {
-    if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>()) hud->EnableInteraction(true);
+    HudRequests::EnableInteraction(true);
     ModalWithClosePopup::Close();
 }
 

@@ -1,9 +1,8 @@
 #include "kitchen/upgrades/UpgradePopups.h"
 
-#include "core/hub/SceneManagers.h"
 #include "kitchen/balance/BalanceTables.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/PerRestaurant.h"
+#include "ui/hud/HudRequests.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ void ForEachSelected(const std::vector<Ref<ItemContent>>& contents, Each each) {
 }
 
 void UnlockHud() {
-    if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>()) hud->EnableInteraction(true);
+    HudRequests::EnableInteraction(true);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "kitchen/upgrades/UpgradeRow.h"
 
 #include "core/hub/Marrow.h"
-#include "core/hub/SceneManagers.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/Wallet.h"
@@ -10,9 +9,9 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "kitchen/balance/BalanceTables.h"
-#include "meta/hud/MainHudController.h"
 #include "save/SaveManager.h"
 #include "ui/audio/Sounds.h"
+#include "ui/hud/HudRequests.h"
 #include "ui/particles/ParticleController.h"
 #include "ui/popups/NavigationItem.h"
 
@@ -134,5 +133,5 @@ void UpgradeRow::Celebrate(Ref<GameObject> from) const {
 
 void UpgradeRow::ReportShortOfCoins() {
     Sounds::Play(Sounds::kPromoteBad);
-    if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>()) hud->OfferMissingCoins();
+    HudRequests::OfferMissingCoins();
 }

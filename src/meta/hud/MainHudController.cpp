@@ -32,6 +32,7 @@
 #include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
 #include "ui/audio/ToolAudioManager.h"
+#include "ui/hud/HudRequests.h"
 #include "ui/popups/ModalPopup.h"
 #include "ui/popups/PopupInfoController.h"
 #include "ui/popups/PopupNavigationController.h"
@@ -127,6 +128,13 @@ void MainHudController::OnCreate() {
     camera.OnMoveStarted.Add(this, [this] { HideArrows(CameraPoints::All); });
     camera.OnRoomReached.Add(this, &MainHudController::ShowArrowsOf);
     currencyController->OnTapped.Add(this, &MainHudController::OnClickCurrencyButton);
+    ListenWhileAlive(*HudRequests::OnEnableInteraction, &MainHudController::EnableInteraction);
+    ListenWhileAlive(*HudRequests::OnOfferMissingCoins, &MainHudController::OfferMissingCoins);
+    ListenWhileAlive(*HudRequests::OnShowShopWhenMissingCurrency, [this] { ShowShopPopupWhenMissingCurrency(); });
+    ListenWhileAlive(*HudRequests::OnShowPopupToConvertCurrency, &MainHudController::ShowPopupToConvertCurrency);
+    ListenWhileAlive(*HudRequests::OnCrossPromo, &MainHudController::OnClickCrossPromoButton);
+    ListenWhileAlive(*HudRequests::OnShowAdButton, &MainHudController::ShowAdButton);
+    ListenWhileAlive(*HudRequests::OnCallParameter, [this](const std::string& trigger) { CallParameter(trigger); });
     ListenWhileAlive(*NSceneManager::OnSceneLoadEnd, &MainHudController::FollowTheRoom);
 }
 

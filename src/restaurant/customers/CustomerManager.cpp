@@ -91,9 +91,8 @@ bool CustomerManager::SpawnCustomer() {
     mostRecentSpawnPos = restaurantManager->GetRandomSpawn()->Position();
     if (!BringCustomerTo(mostRecentSpawnPos)) return false;
     KNGameManager::CountCustomersPresent(1);
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud();
-        hud && hud->SpeedCooking() && FirstRun::IsFinished())
-        hud->SpeedCooking()->ShowIfPossible();
+    if (const Ref<SpeedCookingButton> button = SpeedCookingButton::Current(); button && FirstRun::IsFinished())
+        button->ShowIfPossible();
     if (FirstRun::IsFinished()) {
         ++customersAppeared;
         if (!firstIngredientAppeared) SetIngredientFirstAppearance();

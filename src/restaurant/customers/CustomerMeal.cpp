@@ -9,7 +9,6 @@
 #include "engine/base/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "kitchen/recipes/Recipe.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/movement/CustomerMainMovement.h"
@@ -93,8 +92,7 @@ void CustomerController::SetExitBehaviour(bool isPayingCustomer) {
     }
     Animate("Client_Walk");
     ToggleMainMovement(true);
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud(); hud && hud->SpeedCooking())
-        hud->SpeedCooking()->WatchForEmptyRestaurant();
+    if (const Ref<SpeedCookingButton> button = SpeedCookingButton::Current()) button->WatchForEmptyRestaurant();
     KNGameManager::IdleManager()->Scraps()->SetScraps();
     // The special table settles its own seats.
     if (path->type == PathType::Special) return;

@@ -9,7 +9,6 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "kitchen/recipes/Recipe.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/movement/CharacterAnimations.h"
@@ -101,8 +100,7 @@ Routine IdleCustomerBehaviour::SetThinkingWait(float waitSeconds, Ref<Recipe> re
 }
 
 void IdleCustomerBehaviour::OfferSpeedCooking() {
-    const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>();
-    if (hud && hud->SpeedCooking()) hud->SpeedCooking()->ShowIfPossible();
+    if (const Ref<SpeedCookingButton> button = SpeedCookingButton::Current()) button->ShowIfPossible();
 }
 
 void IdleCustomerBehaviour::SetOrder(Ref<Recipe> recipe) {

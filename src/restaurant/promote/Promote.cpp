@@ -2,6 +2,7 @@
 
 #include "core/hub/Marrow.h"
 #include "core/hub/SceneManagers.h"
+#include "core/hub/Singleton.h"
 #include "core/time/NTimeManager.h"
 #include "core/tutorial/FirstRun.h"
 #include "device/Preferences.h"
@@ -41,6 +42,10 @@ void ReportTutorialStep(std::string_view event, int step) {
 
 std::string PromoteTimeLeft(TimeSpan left) {
     return fmt::format("{}:{:02}", left.Hours() * 60 + left.Minutes(), left.Seconds());
+}
+
+Ref<Promote> Promote::Current() {
+    return FindCached<Promote, Include::Inactive>();
 }
 
 void Promote::Describe(Schema<Promote>& s) {

@@ -22,6 +22,8 @@ public:
     static constexpr float kTimerStepSeconds = 1;
 
     static void Describe(Schema<Promote>& s);
+    /// The HUD's promote button, shown or hidden. Empty in a scene without one.
+    static Ref<Promote> Current();
 
     void OnCreate() override;
     void OnStart() override;

@@ -1,6 +1,7 @@
 #include "restaurant/speed/SpeedCookingButton.h"
 
 #include "core/hub/SceneManagers.h"
+#include "core/hub/Singleton.h"
 #include "core/tutorial/FirstRun.h"
 #include "engine/Time.h"
 #include "engine/assets/ContentCheck.h"
@@ -32,6 +33,10 @@ std::string SecondsLeft(int seconds) {
 }  // namespace
 
 SpeedCookingButton::SpeedCookingButton() : RewardedBoostButton(kCaptionKey, &SecondsLeft) {}
+
+Ref<SpeedCookingButton> SpeedCookingButton::Current() {
+    return FindCached<SpeedCookingButton, Include::Inactive>();
+}
 
 void SpeedCookingButton::OnCreate() {
     RewardedBoostButton::OnCreate();

@@ -14,6 +14,8 @@ public:
     static constexpr std::string_view kIdleCaption = "Fast Cooking";
 
     SpeedCookingButton();
+    /// The HUD's button, shown or hidden. Empty in a scene without one.
+    static Ref<SpeedCookingButton> Current();
     /// Raised at every showing, also of a button already shown.
     static inline PerApp<Event<>> OnStart;
     /// Raised when the button hides because the restaurant has emptied.

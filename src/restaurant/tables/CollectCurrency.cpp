@@ -1,6 +1,5 @@
 #include "restaurant/tables/CollectCurrency.h"
 
-#include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/SeasonCurrency.h"
@@ -8,12 +7,12 @@
 #include "engine/App.h"
 #include "engine/base/Random.h"
 #include "engine/render/SpriteRenderer.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/promote/Promote.h"
 #include "restaurant/promote/PromoteReminder.h"
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
 #include "tutorial/KNTutorialManager.h"
 #include "tutorial/blocks/GrabCoinsTutorialBlock.h"
+#include "ui/hud/HudRequests.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ CurrencyController& Currency() {
 
 /// Money collected reminds the player that more customers can be called, unless the promote button rests.
 void AllowPromoteReminder() {
-    const Ref<Promote> promote = SceneManagers::Get<MainHudController>()->Promote();
+    const Ref<Promote> promote = Promote::Current();
     if (promote && promote->Reminder() && !promote->PromoteTimerSet()) promote->Reminder()->SetCanShow(true);
 }
 
@@ -105,7 +104,7 @@ void CustomerTableCurrency::PickMoney() {
     FirstRun::TutorialCoins->RemoveAll(this);
     if (const Ref<GrabCoinsTutorialBlock> coinsStep = CoinsStep()) coinsStep->OnAutocollectAvailable.RemoveAll(this);
     if (!FirstRun::IsGuiding()) {
-        if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>()) hud->ShowAdButton();
+        HudRequests::ShowAdButton();
         AllowPromoteReminder();
     }
     ReturnToPool();

@@ -15,12 +15,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/PopupFurnitureManager.h"
 #include "staff/furniture/RestaurantDecorationController.h"
 #include "ui/audio/Sounds.h"
+#include "ui/hud/HudRequests.h"
 
 namespace {
 
@@ -52,12 +52,10 @@ Ref<SeasonCurrency> SeasonalPrice(const ProductObject* product) {
 /// and the shop's offers, so a seasonal piece goes straight to the shop.
 void OfferTheMissingMoney(bool tokens) {
     Sounds::Play(Sounds::kPromoteBad);
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
-    if (!hud) return;
     if (tokens) {
-        hud->ShowShopPopupWhenMissingCurrency();
+        HudRequests::ShowShopPopupWhenMissingCurrency();
     } else {
-        hud->OfferMissingCoins();
+        HudRequests::OfferMissingCoins();
     }
 }
 

@@ -5,7 +5,6 @@
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/widgets/ScrollView.h"
-#include "meta/hud/MainHudController.h"
 #include "meta/shop/AdCounterInPopups.h"
 #include "meta/shop/RewardedOffer.h"
 #include "promo/crosspromo/gifts/CrossPromoManager.h"
@@ -14,6 +13,7 @@
 #include "staff/decoration/FurnitureItemManager.h"
 #include "staff/furniture/RestaurantDecorationController.h"
 #include "tutorial/ui/HandMaskUI.h"
+#include "ui/hud/HudRequests.h"
 
 void PopupFurnitureManager::Describe(Schema<PopupFurnitureManager>& s) {
     s.Extends<ModalWithClosePopup>();
@@ -38,14 +38,14 @@ constexpr std::size_t kTutorialVariant = 1;
 
 void PopupFurnitureManager::OnShown() {
     ModalWithClosePopup::OnShown();
-    if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>()) hud->EnableInteraction(false);
+    HudRequests::EnableInteraction(false);
     // The first run's hands point at fixed cells, so the list holds still until it is over.
     if (scrollRect) scrollRect->horizontal = FirstRun::IsFinished();
     if (adButton) adCounter = adButton->GetComponentInChildren<AdCounterInPopups>();
 }
 
 void PopupFurnitureManager::Close() {
-    if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>()) hud->EnableInteraction(true);
+    HudRequests::EnableInteraction(true);
     if (FirstRun::IsGuiding()) FirstRun::CallHideHandEvent();
     ModalWithClosePopup::Close();
 }
@@ -84,7 +84,7 @@ void PopupFurnitureManager::EnableCrossPromoButton() {
 }
 
 void PopupFurnitureManager::OnClickCrossPromoPopup() {
-    if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>()) hud->OnClickCrossPromoButton();
+    HudRequests::OnClickCrossPromoButton();
 }
 
 void PopupFurnitureManager::ClearItems() {

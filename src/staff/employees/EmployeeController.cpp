@@ -4,7 +4,7 @@
 #include "core/tutorial/FirstRun.h"
 #include "economy/catalogue/GenericObject.h"
 #include "economy/catalogue/NStoreObject.h"
-#include "economy/progress/Quest.h"
+#include "economy/progress/QuestProgress.h"
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/StoryUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
@@ -321,7 +321,7 @@ void EmployeeController::CheckQuest() const {
     Log::Debug("{} - CheckQuest, tutorial finished: {}, tasks active: {}, talk done: {}", Owner().Name(),
                FirstRun::IsFinished(), tasks && tasks->IsThereTasksActive(),
                tasks && tasks->IsActiveQuestComplete(Quest::TalkWithEmployee));
-    KNQuestManager::Report(Quest::TalkWithEmployee);
+    QuestProgress::Report(Quest::TalkWithEmployee);
 }
 
 void EmployeeController::SetStoryVariable(bool value) const {

@@ -6,7 +6,6 @@
 #include "engine/App.h"
 #include "engine/base/Random.h"
 #include "engine/input/Collider.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/customers/CustomerQueueManager.h"
 #include "restaurant/ordering/IdleCustomerBehaviour.h"
@@ -147,9 +146,7 @@ bool ManagerEmployeeController::FindTheLine() {
             queueManager = customers->QueueManager();
         }
     }
-    if (!promote) {
-        if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>()) promote = hud->Promote();
-    }
+    if (!promote) promote = Promote::Current();
     return queueManager && promote;
 }
 

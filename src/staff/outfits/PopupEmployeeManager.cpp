@@ -14,7 +14,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
-#include "meta/hud/MainHudController.h"
 #include "meta/shop/AdCounterInPopups.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "promo/crosspromo/gifts/CrossPromoManager.h"
@@ -23,6 +22,7 @@
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/DecorationItemManager.h"
 #include "staff/outfits/PopupEmployeeStore.h"
+#include "ui/hud/HudRequests.h"
 #include "ui/popups/PopupInfoController.h"
 
 namespace {
@@ -172,16 +172,13 @@ void PopupEmployeeManager::OnClickAdButton() {
         ads->ShowVideoAd({this, &PopupEmployeeManager::WatchAd}, kAdPlacement);
         return;
     }
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
-    if (!hud || !hud->InfoPopup()) return;
-    hud->InfoPopup()->ShowPopup(kNoAdKey);
+    if (const Ref<PopupInfoController> toast = PopupInfoController::Toast()) toast->ShowPopup(kNoAdKey);
     corutineInfoPopUp.Stop();
     corutineInfoPopUp = CallAfter(kNoAdToastSeconds, &PopupEmployeeManager::CloseInfoToast);
 }
 
 void PopupEmployeeManager::CloseInfoToast() {
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud(); hud && hud->InfoPopup())
-        hud->InfoPopup()->HidePopup();
+    if (const Ref<PopupInfoController> toast = PopupInfoController::Toast()) toast->HidePopup();
 }
 
 void PopupEmployeeManager::WatchAd(const PlacementReward& /*placement*/, bool rewarded) {
@@ -203,7 +200,7 @@ void PopupEmployeeManager::ReloadStore() {
 }
 
 void PopupEmployeeManager::OnClickCrossPromoPopup() {
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->OnClickCrossPromoButton();
+    HudRequests::OnClickCrossPromoButton();
 }
 
 void PopupEmployeeManager::ReOpen() {
@@ -212,7 +209,7 @@ void PopupEmployeeManager::ReOpen() {
 }
 
 void PopupEmployeeManager::Close() {
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->EnableInteraction(true);
+    HudRequests::EnableInteraction(true);
     if (const Ref<RatingManager> rating = KNGameManager::Rating(); rating && rating->MainRatingUI())
         rating->MainRatingUI()->Owner().SetActive(true);
     if (FirstRun::IsGuiding()) FirstRun::CallHideHandEvent();

@@ -17,7 +17,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "meta/hud/MainHudController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/DecorationItemManager.h"
@@ -25,6 +24,7 @@
 #include "staff/outfits/OutfitRecords.h"
 #include "tutorial/ui/HandMaskUI.h"
 #include "ui/audio/Sounds.h"
+#include "ui/hud/HudRequests.h"
 
 namespace {
 
@@ -198,7 +198,7 @@ void PopupEmployeeStore::OnClickPurchaseProduct(Ref<DecorationItemManager> cell)
     Log::Info(" - Error, there is not enough currency");
     Sounds::Play(Sounds::kPromoteBad);
     const Ref<CurrencyConverterController> converter = SceneManagers::Get<CurrencyConverterController>();
-    if (converter && converter->CheckCash()) SceneManagers::Get<MainHudController>()->ShowPopupToConvertCurrency();
+    if (converter && converter->CheckCash()) HudRequests::ShowPopupToConvertCurrency();
 }
 
 void PopupEmployeeStore::PurchaseLastSelectedItem() {

@@ -16,7 +16,6 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/text/localization/Localization.h"
 #include "engine/widgets/Text.h"
-#include "meta/hud/MainHudController.h"
 #include "narrative/activities/NActivityController.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
@@ -28,6 +27,7 @@
 #include "staff/decoration/TradingManagerUI.h"
 #include "staff/repair/TutorialR2MainBar.h"
 #include "ui/audio/Sounds.h"
+#include "ui/hud/HudRequests.h"
 #include "ui/particles/KelpParticles.h"
 #include "ui/popups/PopupInfoController.h"
 
@@ -53,7 +53,7 @@ int SceneId() {
 }
 
 void ShowNote(std::string_view key, float seconds) {
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->InfoPopup()->ShowFor(key, seconds);
+    if (const Ref<PopupInfoController> toast = PopupInfoController::Toast()) toast->ShowFor(key, seconds);
 }
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
@@ -350,7 +350,7 @@ Ref<TutorialR2MainBar> BrokenActivityController::BarLesson() const {
 void BrokenActivityController::CantPurchase() {
     Sounds::Play(Sounds::kPromoteBad);
     if (const Ref<TutorialR2MainBar> barLesson = BarLesson()) barLesson->RepairRefused();
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->ShowShopPopupWhenMissingCurrency();
+    HudRequests::ShowShopPopupWhenMissingCurrency();
 }
 
 void BrokenActivityController::FinishTimer() {
@@ -384,11 +384,11 @@ Routine BrokenActivityController::Countdown() {
     countingDown = false;
 
     co_await RealSeconds{kAlertDelaySeconds};
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud(); hud && hud->Decoration()) {
-        hud->Decoration()->RunAnimation(true);
+    if (const Ref<DecorationMenu> menu = DecorationMenu::Current()) {
+        menu->RunAnimation(true);
     }
     co_await RealSeconds{kRemoveDelaySeconds};
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud()) hud->InfoPopup()->HidePopup();
+    if (const Ref<PopupInfoController> toast = PopupInfoController::Toast()) toast->HidePopup();
     if (!donDestroyWhenFinishRepair) Owner().Destroy();
 }
 

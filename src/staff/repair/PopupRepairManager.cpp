@@ -17,6 +17,7 @@
 #include "restaurant/KNGameManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "ui/audio/Sounds.h"
+#include "ui/hud/HudRequests.h"
 #include "ui/popups/PopupInfoController.h"
 #include "ui/popups/PopupNavigationController.h"
 
@@ -40,7 +41,7 @@ MainHudController* Hud() {
 }
 
 void EnableHud() {
-    if (MainHudController* hud = Hud()) hud->EnableInteraction(true);
+    HudRequests::EnableInteraction(true);
 }
 
 }  // namespace
@@ -132,17 +133,16 @@ bool PopupRepairManager::Pay(CurrencyType currency, int amount) {
 
 void PopupRepairManager::OnClickRepair() {
     Log::Debug("{} - OnClickRepair", Owner().Name());
-    MainHudController* hud = Hud();
     if (RestaurantStars() < sideRoomSettings.requiredRating) {
-        if (hud) hud->InfoPopup()->ShowFor(kStarsNote, PopupInfoController::kLongSeconds);
+        if (const Ref<PopupInfoController> toast = PopupInfoController::Toast())
+            toast->ShowFor(kStarsNote, PopupInfoController::kLongSeconds);
         return;
     }
     if (!Pay(sideRoomSettings.currencyType, sideRoomSettings.cost)) {
         Sounds::Play(Sounds::kPromoteBad);
         const Ref<CurrencyConverterController> converter = KNGameManager::CurrencyConverter();
-        if (hud && sideRoomSettings.currencyType == CurrencyType::Coins && converter && converter->CheckCash()) {
-            hud->ShowPopupToConvertCurrency();
-        }
+        if (sideRoomSettings.currencyType == CurrencyType::Coins && converter && converter->CheckCash())
+            HudRequests::ShowPopupToConvertCurrency();
         return;
     }
     Unlocked();

@@ -1,5 +1,6 @@
 #include "tutorial/blocks/CookingTutorialBlock.h"
 
+#include "core/tutorial/FirstRun.h"
 #include "engine/assets/ContentName.h"
 #include "engine/base/Log.h"
 #include "engine/flowchart/Flowchart.h"
@@ -49,13 +50,8 @@ void CookingTutorialBlock::Describe(Schema<CookingTutorialBlock>& s) {
     s.Action("DisableSpriteHand", &CookingTutorialBlock::DisableSpriteHand);
 }
 
-void CookingTutorialBlock::OnHidden() {
-    KNTutorialManager::HideTutorialHand->Remove(this, &CookingTutorialBlock::HideTapHand);
-}
-
 void CookingTutorialBlock::StartBlock() {
-    KNTutorialManager::HideTutorialHand->Remove(this, &CookingTutorialBlock::HideTapHand);
-    KNTutorialManager::HideTutorialHand->Add(this, &CookingTutorialBlock::HideTapHand);
+    ListenWhileRunning(*FirstRun::HideTutorialHand, &CookingTutorialBlock::HideTapHand);
     flowchart = FirstRunSteps::DialogueNamed(FirstRunSteps::kTutorialFlowchart);
     Execute(kDialogueBlock);
     StartRoutine(ShowPopupInfo(kFirstDishHint.ToString(), 0));
@@ -63,7 +59,7 @@ void CookingTutorialBlock::StartBlock() {
 }
 
 void CookingTutorialBlock::FinishBlock() {
-    KNTutorialManager::HideTutorialHand->Remove(this, &CookingTutorialBlock::HideTapHand);
+    StopListening();
 }
 
 void CookingTutorialBlock::ShowTapHand() {

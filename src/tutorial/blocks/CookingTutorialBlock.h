@@ -12,8 +12,6 @@ class CookingTutorialBlock : public TutorialBlockBase {
 public:
     static void Describe(Schema<CookingTutorialBlock>& s);
 
-    void OnHidden() override;
-
     void StartBlock();
     void FinishBlock();
     /// Shows the current hand, its pointing hand first.

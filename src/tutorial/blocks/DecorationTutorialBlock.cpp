@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/tutorial/FirstRun.h"
 #include "core/tutorial/TutorialManager.h"
 #include "save/PersistentVariable.h"
 #include "save/SaveManager.h"
@@ -39,10 +40,6 @@ void DecorationTutorialBlock::Describe(Schema<DecorationTutorialBlock>& s) {
     s.Action("ShowTappyHand", &DecorationTutorialBlock::ShowTappyHand);
 }
 
-void DecorationTutorialBlock::OnHidden() {
-    KNTutorialManager::HideTutorialHand->Remove(this, &DecorationTutorialBlock::HideTappyHand);
-}
-
 void DecorationTutorialBlock::OnAppQuit() {
     kTutorialSteps.SetValue(1);
     if (!TutorialManager::CanFinish(TutorialKeys::Decoration)) return;
@@ -57,12 +54,11 @@ void DecorationTutorialBlock::OnAppQuit() {
 
 void DecorationTutorialBlock::StartBlock() {
     CallAfter(kFirstHandSeconds, &DecorationTutorialBlock::ShowTappyHand);
-    KNTutorialManager::HideTutorialHand->Remove(this, &DecorationTutorialBlock::HideTappyHand);
-    KNTutorialManager::HideTutorialHand->Add(this, &DecorationTutorialBlock::HideTappyHand);
+    ListenWhileRunning(*FirstRun::HideTutorialHand, &DecorationTutorialBlock::HideTappyHand);
 }
 
 void DecorationTutorialBlock::FinishBlock() {
-    KNTutorialManager::HideTutorialHand->Remove(this, &DecorationTutorialBlock::HideTappyHand);
+    StopListening();
 }
 
 void DecorationTutorialBlock::ShowTappyHand() {

@@ -13,7 +13,6 @@ public:
 
     static void Describe(Schema<DecorationTutorialBlock>& s);
 
-    void OnHidden() override;
     void OnAppQuit() override;
 
     void StartIndexInZero() { index = 0; }

@@ -1,5 +1,6 @@
 #include "tutorial/blocks/FixTutorialBlock.h"
 
+#include "core/tutorial/FirstRun.h"
 #include "tutorial/KNTutorialManager.h"
 #include "tutorial/blocks/FirstRunSteps.h"
 
@@ -9,18 +10,13 @@ void FixTutorialBlock::Describe(Schema<FixTutorialBlock>& s) {
     s.Action("ShowTapHand", &FixTutorialBlock::ShowTapHand);
 }
 
-void FixTutorialBlock::OnHidden() {
-    KNTutorialManager::HideTutorialHand->Remove(this, &FixTutorialBlock::HideTapHand);
-}
-
 void FixTutorialBlock::StartBlock() {
-    KNTutorialManager::HideTutorialHand->Remove(this, &FixTutorialBlock::HideTapHand);
-    KNTutorialManager::HideTutorialHand->Add(this, &FixTutorialBlock::HideTapHand);
+    ListenWhileRunning(*FirstRun::HideTutorialHand, &FixTutorialBlock::HideTapHand);
     ShowFirsthand();
 }
 
 void FixTutorialBlock::FinishBlock() {
-    KNTutorialManager::HideTutorialHand->Remove(this, &FixTutorialBlock::HideTapHand);
+    StopListening();
 }
 
 void FixTutorialBlock::ShowFirsthand() {

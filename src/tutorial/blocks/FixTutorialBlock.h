@@ -9,8 +9,6 @@ class FixTutorialBlock : public TutorialBlockBase {
 public:
     static void Describe(Schema<FixTutorialBlock>& s);
 
-    void OnHidden() override;
-
     void StartBlock();
     void FinishBlock();
     void ShowFirsthand();

@@ -1,5 +1,6 @@
 #include "tutorial/blocks/FreePlayTutorialBlock.h"
 
+#include "core/tutorial/FirstRun.h"
 #include "engine/assets/ContentName.h"
 #include "engine/base/Log.h"
 #include "engine/flowchart/Flowchart.h"
@@ -29,20 +30,15 @@ void FreePlayTutorialBlock::Describe(Schema<FreePlayTutorialBlock>& s) {
     s.Action("ExecuteFourthDialog", &FreePlayTutorialBlock::ExecuteFourthDialog);
 }
 
-void FreePlayTutorialBlock::OnHidden() {
-    KNTutorialManager::HideTutorialHand->Remove(this, &FreePlayTutorialBlock::HideTapHand);
-}
-
 void FreePlayTutorialBlock::StartBlock() {
-    KNTutorialManager::HideTutorialHand->Remove(this, &FreePlayTutorialBlock::HideTapHand);
-    KNTutorialManager::HideTutorialHand->Add(this, &FreePlayTutorialBlock::HideTapHand);
+    ListenWhileRunning(*FirstRun::HideTutorialHand, &FreePlayTutorialBlock::HideTapHand);
     FirstRunSteps::LoadActivityIfAbsent(kPromoteActivity);
     FirstRunSteps::LoadActivityIfAbsent(kFreePlayActivity);
     RunZozizisFlowchart();
 }
 
 void FreePlayTutorialBlock::FinishBlock() {
-    KNTutorialManager::HideTutorialHand->Remove(this, &FreePlayTutorialBlock::HideTapHand);
+    StopListening();
 }
 
 void FreePlayTutorialBlock::RunZozizisFlowchart() {

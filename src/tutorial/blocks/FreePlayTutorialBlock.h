@@ -15,8 +15,6 @@ public:
 
     static void Describe(Schema<FreePlayTutorialBlock>& s);
 
-    void OnHidden() override;
-
     void StartBlock();
     void FinishBlock();
     void RunZozizisFlowchart();

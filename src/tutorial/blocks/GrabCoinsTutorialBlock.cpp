@@ -1,5 +1,6 @@
 #include "tutorial/blocks/GrabCoinsTutorialBlock.h"
 
+#include "core/tutorial/FirstRun.h"
 #include "engine/base/Log.h"
 #include "tutorial/KNTutorialManager.h"
 #include "tutorial/blocks/FirstRunSteps.h"
@@ -18,18 +19,13 @@ void GrabCoinsTutorialBlock::Describe(Schema<GrabCoinsTutorialBlock>& s) {
     s.Action("SetPossibleAutocollect", &GrabCoinsTutorialBlock::SetPossibleAutocollect);
 }
 
-void GrabCoinsTutorialBlock::OnHidden() {
-    KNTutorialManager::HideTutorialHand->Remove(this, &GrabCoinsTutorialBlock::HideTapHand);
-}
-
 void GrabCoinsTutorialBlock::StartBlock() {
-    KNTutorialManager::HideTutorialHand->Remove(this, &GrabCoinsTutorialBlock::HideTapHand);
-    KNTutorialManager::HideTutorialHand->Add(this, &GrabCoinsTutorialBlock::HideTapHand);
+    ListenWhileRunning(*FirstRun::HideTutorialHand, &GrabCoinsTutorialBlock::HideTapHand);
     FirstRunSteps::Execute(FirstRunSteps::DialogueNamed(FirstRunSteps::kTutorialFlowchart), kStoryBlock);
 }
 
 void GrabCoinsTutorialBlock::FinishBlock() {
-    KNTutorialManager::HideTutorialHand->Remove(this, &GrabCoinsTutorialBlock::HideTapHand);
+    StopListening();
     StopAllRoutines();
 }
 

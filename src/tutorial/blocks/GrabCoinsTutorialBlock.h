@@ -10,8 +10,6 @@ public:
 
     static void Describe(Schema<GrabCoinsTutorialBlock>& s);
 
-    void OnHidden() override;
-
     void StartBlock();
     void FinishBlock();
     void ShowTapHand();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/tutorial/FirstRun.h"
 #include "engine/assets/ContentId.h"
 #include "engine/base/Log.h"
 #include "engine/flowchart/Flowchart.h"
@@ -50,14 +51,9 @@ void StoryTutorialBlock::Describe(Schema<StoryTutorialBlock>& s) {
     s.Action("ContinueWithUIMenu", &StoryTutorialBlock::ContinueWithUIMenu);
 }
 
-void StoryTutorialBlock::OnHidden() {
-    KNTutorialManager::HideTutorialHand->Remove(this, &StoryTutorialBlock::HideTapHand);
-}
-
 void StoryTutorialBlock::StartBlock() {
     if (kCoinsBalance.Value() < kLeastCoins) kCoinsBalance.SetValue(kStartCoins);
-    KNTutorialManager::HideTutorialHand->Remove(this, &StoryTutorialBlock::HideTapHand);
-    KNTutorialManager::HideTutorialHand->Add(this, &StoryTutorialBlock::HideTapHand);
+    ListenWhileRunning(*FirstRun::HideTutorialHand, &StoryTutorialBlock::HideTapHand);
     FirstRunSteps::DestroyActivity(kTutorialDialogueActivity);
     FirstRunSteps::DestroyActivity(kChefArrivalActivity);
     FirstRunSteps::LoadActivityIfAbsent(kZoziziIntroActivity);
@@ -71,7 +67,7 @@ void StoryTutorialBlock::StartBlock() {
 }
 
 void StoryTutorialBlock::FinishBlock() {
-    KNTutorialManager::HideTutorialHand->Remove(this, &StoryTutorialBlock::HideTapHand);
+    StopListening();
     StopAllRoutines();
 }
 

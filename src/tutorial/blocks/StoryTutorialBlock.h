@@ -18,8 +18,6 @@ public:
 
     static void Describe(Schema<StoryTutorialBlock>& s);
 
-    void OnHidden() override;
-
     void StartBlock();
     void FinishBlock();
     /// Takes back an outfit bought in an earlier try of the step, with the money to buy it again.
