@@ -108,7 +108,7 @@ void KNGameManager::ProvideManagers() {
     SceneManagers::Provide(&KNGameManager::SessionManager);
     SceneManagers::Provide(&KNGameManager::Unlocks);
     SceneManagers::Provide(&KNGameManager::Rating);
-    SceneManagers::Provide(&KNGameManager::BFDs);
+    SceneManagers::Provide<Celebrations>(+[] { return Ref<Celebrations>(BFDs()); });
     SceneManagers::Provide(&KNGameManager::DailyRewardsManager);
     SceneManagers::Provide(&KNGameManager::Notifications);
     SceneManagers::Provide(&KNGameManager::Particles);
@@ -120,7 +120,7 @@ void KNGameManager::ProvideManagers() {
     SceneManagers::Provide(&KNGameManager::CrossPromoManager);
     SceneManagers::Provide(&KNGameManager::MapManager);
     SceneManagers::Provide(&KNGameManager::CurrencyConverter);
-    SceneManagers::Provide(&KNGameManager::FirstStarTut);
+    SceneManagers::Provide<StarLesson>(+[] { return Ref<StarLesson>(FirstStarTut()); });
     SceneManagers::Provide(&KNGameManager::TradingUI);
     SceneManagers::ProvideKitchenIsOpen(&KNGameManager::KitchenIsOpen);
 }

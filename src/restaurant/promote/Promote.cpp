@@ -10,7 +10,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "promo/rating/RateMeManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/customers/CustomerQueueManager.h"
 #include "restaurant/promote/PromoteReminder.h"
@@ -163,8 +162,7 @@ void Promote::PromotePressed() {
 
 void Promote::StartCooldown() {
     // A player who has called every extra customer is asked for a rating; the manager waits, since it outlives the HUD.
-    if (const Ref<RateMeManager> rateMe = Marrow::RateMe())
-        rateMe->CallAfter(kAskForReviewDelaySeconds, &RateMeManager::AskForNextReview);
+    Marrow::AskForNextReviewAfter(kAskForReviewDelaySeconds);
     if (reminder) reminder->SetCanShow(false);
     promoteTimerSet.SetValue(true);
     timer->SetActive(true);

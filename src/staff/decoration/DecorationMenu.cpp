@@ -5,6 +5,7 @@
 #include "core/privacy/CCPA.h"
 #include "core/time/NTimeManager.h"
 #include "core/tutorial/FirstRun.h"
+#include "core/tutorial/StarLesson.h"
 #include "core/tutorial/TutorialManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Button.h"
@@ -15,7 +16,6 @@
 #include "staff/decoration/FurnitureItemManager.h"
 #include "staff/repair/TutorialR2MainBar.h"
 #include "tutorial/KNTutorialManager.h"
-#include "tutorial/later/FirstStarTutorial.h"
 #include "tutorial/later/MainBarTutorialController.h"
 #include "ui/popups/PopupNavigationController.h"
 
@@ -158,8 +158,7 @@ void DecorationMenu::Leave() {
     }
     SendDecoAnalytic();
     *PopupNavigationController::AllowBackButton = FirstRun::IsFinished();
-    if (const Ref<FirstStarTutorial> starLesson = SceneManagers::Get<FirstStarTutorial>())
-        starLesson->CallZozizisTutorial();
+    if (const Ref<StarLesson> starLesson = SceneManagers::Get<StarLesson>()) starLesson->CallZozizisTutorial();
 }
 
 void DecorationMenu::OnSelectDecorationClick(int selection) {
