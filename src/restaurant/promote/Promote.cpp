@@ -4,6 +4,7 @@
 #include "core/hub/SceneManagers.h"
 #include "core/time/NTimeManager.h"
 #include "core/tutorial/FirstRun.h"
+#include "core/tutorial/TutorialLead.h"
 #include "device/Preferences.h"
 #include "economy/progress/QuestProgress.h"
 #include "engine/animation/Animator.h"
@@ -17,7 +18,6 @@
 #include "restaurant/waves/RestaurantSessionData.h"
 #include "restaurant/waves/SessionManager.h"
 #include "services/analytics/KNAnalytics.h"
-#include "tutorial/blocks/FreePlayTutorialBlock.h"
 #include "ui/audio/Sounds.h"
 #include "ui/popups/PopupInfoController.h"
 
@@ -152,7 +152,7 @@ void Promote::PromotePressed() {
         if (button) button->SetInteractable(false);
         // The taster's free-play talk goes on to the free wave.
         if (FirstRun::IsFreePlayBlockActive()) {
-            if (const Ref<FreePlayTutorialBlock> freePlay = FindObjectOfType<FreePlayTutorialBlock>()) {
+            if (const Ref<FreePlayStep> freePlay = FindObjectOfType<FreePlayStep>()) {
                 freePlay->ThrowLAdDialog();
             }
         }
