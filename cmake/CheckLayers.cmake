@@ -49,7 +49,6 @@ set(allowed_upward
     "restaurant/KNGameManager.cpp|meta/shop/ShopAdAlertsController.h|the field shopAd, and ShopAdAlertsController::ShowShopAlert at the start"
     "restaurant/KNGameManager.cpp|meta/tasks/KNQuestManager.h|the field quest, handed out by KNGameManager::Quest"
     "restaurant/KNGameManager.cpp|promo/crosspromo/gifts/CrossPromoManager.h|KNGameManager::CrossPromoManager, the cross-promotion that it holds"
-    "restaurant/KNGameManager.cpp|tutorial/KNTutorialManager.h|KNTutorialManager::isTutorialFinished, IsIdleBlockActive and FinishIdle, for the back key, the daily reward and the Idle block's end"
     "restaurant/KNGameManager.cpp|tutorial/later/FirstStarTutorial.h|KNGameManager::FirstStarTut, the star lesson that it holds and provides as the StarLesson"
     "restaurant/TransitionObject.cpp|meta/hud/MainHudController.h|MainHudController::CallParameter(\"Exit\") as the enter clip ends"
     "restaurant/customers/CustomerManager.cpp|meta/hud/MainHudController.h|MainHudController::AdButton, hidden as a wave starts, and SpeedCooking, offered at each spawn"

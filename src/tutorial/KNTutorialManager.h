@@ -74,7 +74,7 @@ public:
     void FinishGoodBye();
     void FinishStory();
     void FinishFreePlay();
-    void FinishIdle();
+    void FinishIdle() override;
     /// The AD button's tap during the tutorial, outside its last block.
     void FreePlayWatchAd();
 

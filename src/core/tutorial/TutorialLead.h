@@ -24,6 +24,8 @@ public:
     virtual void AddToCustomerCount() = 0;
     /// The coin step's event that lets the table money collect itself; null without the step.
     virtual Event<>* AutocollectAvailable() = 0;
+    /// Ends the last taught step, and with it the tutorial.
+    virtual void FinishIdle() = 0;
 };
 
 /// The first run's free-play step, as the promote bar reaches it.
