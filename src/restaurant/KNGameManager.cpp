@@ -7,6 +7,8 @@
 #include "core/pooling/GOPooler.h"
 #include "core/privacy/CCPA.h"
 #include "core/time/NTimeManager.h"
+#include "core/tutorial/FirstRun.h"
+#include "core/tutorial/TutorialLead.h"
 #include "core/utils/TesterTools.h"
 #include "device/Preferences.h"
 #include "device/ads/OfferwallSdk.h"
@@ -37,7 +39,6 @@
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/employees/EmployeeEffects.h"
 #include "staff/repair/SideRoomController.h"
-#include "tutorial/KNTutorialManager.h"
 #include "tutorial/later/FirstStarTutorial.h"
 #include "ui/audio/Sounds.h"
 #include "ui/audio/ToolAudioManager.h"
@@ -108,7 +109,7 @@ void KNGameManager::ProvideManagers() {
     SceneManagers::Provide(&KNGameManager::SessionManager);
     SceneManagers::Provide(&KNGameManager::Unlocks);
     SceneManagers::Provide(&KNGameManager::Rating);
-    SceneManagers::Provide(&KNGameManager::BFDs);
+    SceneManagers::Provide<Celebrations>(+[] { return Ref<Celebrations>(BFDs()); });
     SceneManagers::Provide(&KNGameManager::DailyRewardsManager);
     SceneManagers::Provide(&KNGameManager::Notifications);
     SceneManagers::Provide(&KNGameManager::Particles);
@@ -120,7 +121,7 @@ void KNGameManager::ProvideManagers() {
     SceneManagers::Provide(&KNGameManager::CrossPromoManager);
     SceneManagers::Provide(&KNGameManager::MapManager);
     SceneManagers::Provide(&KNGameManager::CurrencyConverter);
-    SceneManagers::Provide(&KNGameManager::FirstStarTut);
+    SceneManagers::Provide<StarLesson>(+[] { return Ref<StarLesson>(FirstStarTut()); });
     SceneManagers::Provide(&KNGameManager::TradingUI);
     SceneManagers::ProvideKitchenIsOpen(&KNGameManager::KitchenIsOpen);
 }
@@ -150,7 +151,7 @@ void KNGameManager::OnCreate() {
         mainHudController = mainHUD->GetComponent<MainHudController>();
         mainCanvas = mainHUD->GetComponentInParent<Canvas>();
     }
-    *PopupNavigationController::AllowBackButton = KNTutorialManager::isTutorialFinished();
+    *PopupNavigationController::AllowBackButton = FirstRun::IsFinished();
     RetryLoadAdd(false);
     kCustomersPresent.SetValue(0);
     SubscribeCulling();
@@ -171,7 +172,7 @@ void KNGameManager::OnShown() {
 
 void KNGameManager::OnStart() {
     TagOfferwallUser();
-    if (KNTutorialManager::isTutorialFinished() && shopAd) shopAd->ShowShopAlert();
+    if (FirstRun::IsFinished() && shopAd) shopAd->ShowShopAlert();
     *ParticleController::DefaultLayerName = "Foreground";
     StartRoutine(FinishStarting());
 }
@@ -180,7 +181,7 @@ Routine KNGameManager::FinishStarting() {
     co_await EndOfFrame{};
     SetInitialAudioVolume();
     UpdateDaysPlayed();
-    if (KNTutorialManager::isTutorialFinished() && dailyRewardsManager) dailyRewardsManager->CheckDayReward();
+    if (FirstRun::IsFinished() && dailyRewardsManager) dailyRewardsManager->CheckDayReward();
 }
 
 void KNGameManager::PlayBGM() {
@@ -250,7 +251,7 @@ void KNGameManager::AnswerTesterKeys() {
 }
 
 void KNGameManager::AnswerBackKey() {
-    if (!Service<Input>().KeyHeld(Key::Escape) || !KNTutorialManager::isTutorialFinished()) return;
+    if (!Service<Input>().KeyHeld(Key::Escape) || !FirstRun::IsFinished()) return;
     // Once for each press: a key held down would otherwise come back every frame. Decoration mode holds the stack's
     // back key off, so that the key leaves the mode rather than ask to quit; a store or message over the mode closes
     // first, as it would outside it.
@@ -307,8 +308,8 @@ void KNGameManager::GoToKitchen() {
     mainHudController->InfoPopup()->HidePopup();
     OnGoToKitchen.Raise();
     // The last step of the first run is about the dining room; going to cook instead ends it, and the tutorial.
-    if (KNTutorialManager::IsIdleBlockActive()) {
-        if (const Ref<KNTutorialManager> tutorial = KNTutorialManager::Instance()) tutorial->FinishIdle();
+    if (FirstRun::IsIdleBlockActive()) {
+        if (const Ref<TutorialLead> tutorial = TutorialLead::Find()) tutorial->FinishIdle();
     }
 }
 

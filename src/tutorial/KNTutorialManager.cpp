@@ -93,6 +93,18 @@ bool KNTutorialManager::AwaitsR2KitchenTutorial(int restaurant) {
     return restaurant == kRamenHouseId && Instance() && !Instance()->R2KitchenTutorial();
 }
 
+void KNTutorialManager::DisableCookingHand() {
+    if (cooking) cooking->DisableSpriteHand();
+}
+
+void KNTutorialManager::AddToCustomerCount() {
+    if (idle) idle->AddToCustomerCount();
+}
+
+Event<>* KNTutorialManager::AutocollectAvailable() {
+    return grabCoins ? &grabCoins->OnAutocollectAvailable : nullptr;
+}
+
 void KNTutorialManager::OnStart() {
     if (isTutorialFinished()) {
         Prefs().SetInt(kFinishedPreference, 1);

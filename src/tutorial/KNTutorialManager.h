@@ -2,6 +2,7 @@
 
 #include "core/tutorial/FirstRun.h"
 #include "core/tutorial/TutorialKeys.h"
+#include "core/tutorial/TutorialLead.h"
 #include "engine/scene/Component.h"
 #include "save/PersistentVariable.h"
 
@@ -24,7 +25,7 @@ class NStoreObject;
 /// there.
 ///
 /// Each step's block component does the step itself; its end calls the step's `Finish…`, which hands the chain on.
-class KNTutorialManager : public Component {
+class KNTutorialManager : public Component, public TutorialLead {
 public:
     using HideHandEvent = Event<>;
     using TutorialCoinsEvent = Event<>;
@@ -73,9 +74,14 @@ public:
     void FinishGoodBye();
     void FinishStory();
     void FinishFreePlay();
-    void FinishIdle();
+    void FinishIdle() override;
     /// The AD button's tap during the tutorial, outside its last block.
     void FreePlayWatchAd();
+
+    bool AwaitsSecondKitchen() const override { return AwaitsR2KitchenTutorial(); }
+    void DisableCookingHand() override;
+    void AddToCustomerCount() override;
+    Event<>* AutocollectAvailable() override;
 
     /// The block components, for the features that ask after a step. Each is empty once its step is finished.
     Ref<IntroTutorialBlock> Intro() const { return intro; }

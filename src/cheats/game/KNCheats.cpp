@@ -1,7 +1,5 @@
 #include "cheats/game/KNCheats.h"
 
-#include <algorithm>
-
 #include "device/Preferences.h"
 #include "economy/currency/CurrencyController.h"
 #include "economy/progress/Quest.h"
@@ -29,36 +27,6 @@ constexpr int kRestaurants = 2;
 const PersistentVariable<bool> kQuickRepairs{"5dfa6284-7ff9-4de3-aada-168f99249b5f"};
 
 }  // namespace
-
-// The furniture's handlers
-
-void SkinFurnitureHandler::Add(Callback<> handler) {
-    const std::scoped_lock lock(guard);
-    handlers.push_back(std::move(handler));
-}
-
-void SkinFurnitureHandler::Remove(const Callback<>& handler) {
-    const std::scoped_lock lock(guard);
-    const auto last = std::find_if(handlers.rbegin(), handlers.rend(),
-                                   [&](const Callback<>& held) { return held.CallsSameAs(handler); });
-    if (last != handlers.rend()) handlers.erase(std::next(last).base());
-}
-
-bool SkinFurnitureHandler::HasHandlers() const {
-    const std::scoped_lock lock(guard);
-    return std::ranges::any_of(handlers, [](const Callback<>& held) { return static_cast<bool>(held); });
-}
-
-void SkinFurnitureHandler::Raise() const {
-    std::vector<Callback<>> snapshot;
-    {
-        const std::scoped_lock lock(guard);
-        snapshot = handlers;
-    }
-    for (const Callback<>& handler : snapshot) {
-        if (handler) RunGuarded("furniture skin handler", [&] { handler(); });
-    }
-}
 
 // The cheats
 

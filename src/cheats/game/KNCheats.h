@@ -1,6 +1,5 @@
 #pragma once
 
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -8,21 +7,7 @@
 #include "engine/object/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-
-/// The handlers that give each piece of furniture its first skin. Adding and removing may happen on any thread; a
-/// handler equals another with the same object and method, and removing one that is not there changes nothing.
-class SkinFurnitureHandler {
-public:
-    void Add(Callback<> handler);
-    void Remove(const Callback<>& handler);
-    bool HasHandlers() const;
-    /// In the order of adding, on the main thread.
-    void Raise() const;
-
-private:
-    mutable std::mutex guard;
-    std::vector<Callback<>> handlers;
-};
+#include "staff/furniture/FurnitureSkins.h"
 
 /// The game's own cheats: currencies, the stars, unlocks of furniture, customers, employee skins, ingredients and the
 /// side room, repairs, and reloading or wiping the game. They write the saved variables at once; the ones that the
@@ -32,7 +17,7 @@ public:
     static void Describe(Schema<KNCheats>& s);
 
     /// The furniture's decoration controllers subscribe while they are enabled.
-    static inline PerApp<SkinFurnitureHandler> SkinFurniture;
+    static inline PerApp<SkinFurnitureHandler>& SkinFurniture = FurnitureSkins;
 
     /// The quick-repair cheat holds until the cheats start again with the next scene.
     void OnStart() override;

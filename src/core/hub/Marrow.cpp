@@ -29,6 +29,10 @@ void Marrow::Describe(Schema<Marrow>& s) {
     s.Field("share", &Marrow::share);
 }
 
+void Marrow::AskForNextReviewAfter(double seconds) {
+    if (const Ref<RateMeManager> rateMe = RateMe()) rateMe->CallAfter(seconds, &RateMeManager::AskForNextReview);
+}
+
 Ref<Marrow> Marrow::Instance() {
     return FindCached<Marrow>();
 }

@@ -27,6 +27,8 @@ public:
     static Ref<PopupNavigationController> PopUp();
     static Ref<NotificationManager> Notifications() { return Tool(&Marrow::notificationManager); }
     static Ref<RateMeManager> RateMe() { return Tool(&Marrow::rateMeManager); }
+    /// Has the rating prompt's manager ask for the next review that many seconds later; nothing without one.
+    static void AskForNextReviewAfter(double seconds);
     static Ref<ShareManager> Share() { return Tool(&Marrow::share); }
     static Ref<::CheatsManager> CheatsManager() { return Tool(&Marrow::cheatsManager); }
     static Ref<ToolAudioManager> AudioManager() { return Tool(&Marrow::audioManager); }

@@ -1,14 +1,14 @@
 #include "economy/rating/RatingManager.h"
 
 #include "core/hub/SceneManagers.h"
+#include "core/tutorial/StarLesson.h"
+#include "economy/celebrations/Celebrations.h"
 #include "economy/rating/RatingUI.h"
 #include "economy/rating/RestaurantRating.h"
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/overlays/BFDsManager.h"
-#include "meta/overlays/RatingBFD.h"
 #include "narrative/activities/NActivityController.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
@@ -16,7 +16,6 @@
 #include "restaurant/customers/CustomerManager.h"
 #include "save/SaveManager.h"
 #include "staff/repair/SideRoomController.h"
-#include "tutorial/later/FirstStarTutorial.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
@@ -203,11 +202,10 @@ void RatingManager::UpgradeCurrentRating(Ref<RatingUI> ratingUI, int stars) {
     if (Rating() >= RestaurantRating::kMaxStars) return;
     SetCurrentPoints(0);
     SetRating(Rating() + stars);
-    if (const Ref<BFDsManager> overlays = SceneManagers::Get<BFDsManager>()) overlays->RatingBfd()->SetBFD();
+    if (const Ref<Celebrations> celebrations = SceneManagers::Get<Celebrations>()) celebrations->CelebrateStar();
     ToggleAlerts();
     if (ratingUI) ratingUI->UpdateStars();
-    if (const Ref<FirstStarTutorial> starLesson = SceneManagers::Get<FirstStarTutorial>())
-        starLesson->SetTutorialAsActive(Rating());
+    if (const Ref<StarLesson> starLesson = SceneManagers::Get<StarLesson>()) starLesson->SetTutorialAsActive(Rating());
     if (Rating() >= RestaurantRating::kMaxStars) return;
     SetIngredientAppearance(Rating());
     UnlockCustomersInTier(Rating());

@@ -6,6 +6,7 @@
 #include "core/hub/SceneManagers.h"
 #include "core/time/NTimeManager.h"
 #include "economy/catalogue/NStoreObject.h"
+#include "economy/celebrations/Celebrations.h"
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/Wallet.h"
 #include "engine/App.h"
@@ -15,8 +16,6 @@
 #include "kitchen/recipes/RecipeManager.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/overlays/BFDsManager.h"
-#include "meta/overlays/UnlockBFD.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "save/SaveManager.h"
 
@@ -33,10 +32,12 @@ const char* TrueOrFalse(bool value) {
 }
 
 /// A reward with no overlay to show it is still granted.
-Ref<UnlockBFD> Overlay() {
-    const Ref<BFDsManager> overlays = SceneManagers::Get<BFDsManager>();
-    const Ref<UnlockBFD> overlay = overlays ? overlays->UnlockBfd() : nullptr;
-    if (!overlay) Log::Fault("there is no unlock overlay to show a reward");
+Ref<Celebrations> Overlay() {
+    Ref<Celebrations> overlay = SceneManagers::Get<Celebrations>();
+    if (!overlay || !overlay->CanCelebrateUnlock()) {
+        Log::Fault("there is no unlock overlay to show a reward");
+        return nullptr;
+    }
     return overlay;
 }
 
@@ -189,7 +190,7 @@ void MiscUnlocks::GiveRandomUnlockable(BfdType type, Vec2 coinsSpawnPos, int max
         SetRewardedFurnitureString(RewardedFurnitureString() + granted);
     }
     if (item.store) UnlockItem(*item.store, item.name);
-    if (const Ref<UnlockBFD> overlay = Overlay()) overlay->SetBfd(type, item.sprite);
+    if (const Ref<Celebrations> overlay = Overlay()) overlay->CelebrateUnlock(type, item.sprite);
     Log::Info("{}", item.name);
 }
 
@@ -200,10 +201,10 @@ void MiscUnlocks::GiveIngredient() {
     }
     const UnlockableItem item = possibleIngredients.front();
     possibleIngredients.erase(possibleIngredients.begin());
-    const Ref<UnlockBFD> overlay = Overlay();
-    if (overlay) overlay->SetIngredientNameKey(item.name);
+    const Ref<Celebrations> overlay = Overlay();
+    if (overlay) overlay->NameUnlockedIngredient(item.name);
     if (item.store) UnlockItem(*item.store, item.name);
-    if (overlay) overlay->SetBfd(BfdType::Ingredient, item.sprite);
+    if (overlay) overlay->CelebrateUnlock(BfdType::Ingredient, item.sprite);
     if (const Ref<OrdersManager> orders = SceneManagers::Get<OrdersManager>()) {
         orders->Ingredients()->GetUnlockedIngredients();
         orders->Recipes()->GetPossibleRecipes();

@@ -2,6 +2,7 @@
 
 #include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
+#include "core/tutorial/TutorialLead.h"
 #include "engine/Time.h"
 #include "engine/input/Collider.h"
 #include "engine/render/SpriteMask.h"
@@ -14,8 +15,6 @@
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/recipes/IngredientsManager.h"
 #include "kitchen/serving/OrdersInKitchen.h"
-#include "tutorial/KNTutorialManager.h"
-#include "tutorial/blocks/CookingTutorialBlock.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
@@ -56,8 +55,7 @@ void GameIngredient::OnCreate() {
 void GameIngredient::DisableStacking() {
     canStack = false;
     if (FirstRun::IsFinished()) return;
-    if (const Ref<KNTutorialManager> tutorial = KNTutorialManager::Instance(); tutorial && tutorial->Cooking())
-        tutorial->Cooking()->DisableSpriteHand();
+    if (const Ref<TutorialLead> tutorial = TutorialLead::Find()) tutorial->DisableCookingHand();
 }
 
 void GameIngredient::OnStart() {

@@ -1,6 +1,7 @@
 #include "kitchen/serving/OrdersCombo.h"
 
 #include "core/hub/SceneManagers.h"
+#include "economy/celebrations/Celebrations.h"
 #include "engine/App.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
@@ -11,8 +12,6 @@
 #include "kitchen/recipes/Recipe.h"
 #include "kitchen/serving/OrderBalloon.h"
 #include "kitchen/serving/OrdersInKitchen.h"
-#include "meta/overlays/BFDsManager.h"
-#include "meta/overlays/WaveEndBFD.h"
 
 namespace {
 
@@ -91,8 +90,8 @@ void OrdersCombo::CalculateExtraTips() {
 void OrdersCombo::SendStreak() {
     CalculateExtraTips();
     // The celebration after the kitchen pays the tips.
-    const Ref<BFDsManager> overlays = SceneManagers::Get<BFDsManager>();
-    if (overlays) overlays->WaveEndBfd()->SetMaxStreakCounter(maxStreak, extraTips);
+    const Ref<Celebrations> celebrations = SceneManagers::Get<Celebrations>();
+    if (celebrations) celebrations->HandOverStreak(maxStreak, extraTips);
 }
 
 void OrdersCombo::CheckContent(ContentCheck& check) {

@@ -11,3 +11,27 @@ void BFDsManager::Describe(Schema<BFDsManager>& s) {
     s.Field("newCustomerBfd", &BFDsManager::newCustomerBfd).Required();
     s.Field("ratingBfd", &BFDsManager::ratingBfd).Required();
 }
+
+void BFDsManager::CelebrateStar() {
+    ratingBfd->SetBFD();
+}
+
+void BFDsManager::NameUnlockedIngredient(std::string key) {
+    unlockBfd->SetIngredientNameKey(std::move(key));
+}
+
+void BFDsManager::CelebrateUnlock(BfdType type, Ref<Sprite> sprite) {
+    unlockBfd->SetBfd(type, std::move(sprite));
+}
+
+void BFDsManager::CelebrateNewCustomer(Ref<Sprite> sprite, std::string nameKey) {
+    if (newCustomerBfd) newCustomerBfd->SetBfd(std::move(sprite), std::move(nameKey));
+}
+
+void BFDsManager::HandOverStreak(int maxStreak, int extraTips) {
+    waveEndBfd->SetMaxStreakCounter(maxStreak, extraTips);
+}
+
+void BFDsManager::CelebrateWaveEnd() {
+    waveEndBfd->SetBFD();
+}

@@ -3,6 +3,7 @@
 #include "core/hub/SceneManagers.h"
 #include "core/pooling/BasicObjectMovement.h"
 #include "core/tutorial/FirstRun.h"
+#include "core/tutorial/TutorialLead.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Sprite.h"
 #include "kitchen/orders/OrdersManager.h"
@@ -18,8 +19,6 @@
 #include "restaurant/seats/CustomersPathManager.h"
 #include "restaurant/tables/SpecialTable.h"
 #include "restaurant/waves/SessionManager.h"
-#include "tutorial/KNTutorialManager.h"
-#include "tutorial/blocks/IdleTutorialBlock.h"
 
 // A customer's way to its seat and back to the pool. The meal and the bill are in CustomerMeal.cpp.
 
@@ -202,10 +201,8 @@ void CustomerController::WaitForTakenOrder() {
     SceneManagers::Get<OrdersManager>()->RemoveOrdersOf(this);
     customerManager->RemoveWaitingCustomer();
     idleBehaviour->SetWaitForOrder();
-    if (const Ref<KNTutorialManager> tutorial = KNTutorialManager::Instance();
-        tutorial && tutorial->Idle() && !FirstRun::IsFinished()) {
-        tutorial->Idle()->AddToCustomerCount();
-    }
+    if (const Ref<TutorialLead> tutorial = TutorialLead::Find(); tutorial && !FirstRun::IsFinished())
+        tutorial->AddToCustomerCount();
 }
 
 void CustomerController::OnPointerClick(const PointerEvent&) {
@@ -213,7 +210,7 @@ void CustomerController::OnPointerClick(const PointerEvent&) {
     IdleManager& serving = *SceneManagers::Get<IdleManager>();
     if (!serving.CanTakeAnotherOrder()) {
         serving.SetInfoNote();
-    } else if (!KNTutorialManager::AwaitsR2KitchenTutorial()) {
+    } else if (!TutorialLead::AwaitsR2KitchenTutorial()) {
         SetAsIdleCustomer();
     }
 }

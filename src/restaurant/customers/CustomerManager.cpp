@@ -1,13 +1,13 @@
 #include "restaurant/customers/CustomerManager.h"
 
+#include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
 #include "core/utils/TesterTools.h"
+#include "economy/celebrations/Celebrations.h"
 #include "economy/unlocks/AdUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/overlays/BFDsManager.h"
-#include "meta/overlays/WaveEndBFD.h"
 #include "meta/shop/AdButton.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
@@ -159,7 +159,7 @@ void CustomerManager::Eating() {
     }
     if (isWave && kitchenWaveCustomers <= 0) FinishWave();
     Sounds::Play(Sounds::kFoodPuff);
-    if (const Ref<BFDsManager> overlays = KNGameManager::BFDs()) overlays->WaveEndBfd()->SetBFD();
+    if (const Ref<Celebrations> celebrations = SceneManagers::Get<Celebrations>()) celebrations->CelebrateWaveEnd();
     StartRoutine(LeaveRestaurant(kSecondsBetweenLeavers, fed));
 }
 

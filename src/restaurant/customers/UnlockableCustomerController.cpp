@@ -3,12 +3,11 @@
 #include "core/hub/SceneManagers.h"
 #include "economy/catalogue/GenericObject.h"
 #include "economy/catalogue/NStoreObject.h"
+#include "economy/celebrations/Celebrations.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentCheck.h"
 #include "meta/hud/MainHudAlertsController.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/overlays/BFDsManager.h"
-#include "meta/overlays/NewCustomerBFD.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/customers/CustomerQueueManager.h"
 #include "restaurant/movement/CustomerBaseMovement.h"
@@ -73,9 +72,8 @@ void UnlockableCustomerController::SetTakingSeatBehaviour() {
 }
 
 void UnlockableCustomerController::SetNewCustomer() {
-    if (const auto overlays = SceneManagers::Get<BFDsManager>(); overlays && overlays->NewCustomerBfd()) {
-        overlays->NewCustomerBfd()->SetBfd(unlockSprite, nameKey);
-    }
+    if (const Ref<Celebrations> celebrations = SceneManagers::Get<Celebrations>())
+        celebrations->CelebrateNewCustomer(unlockSprite, nameKey);
     if (const auto hud = SceneManagers::Get<MainHudController>(); hud && hud->Alerts()) {
         hud->Alerts()->ToggleAlert(MainHudAlertsController::AlertType::Client, true);
     }

@@ -2,6 +2,7 @@
 
 #include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
+#include "core/tutorial/TutorialLead.h"
 #include "engine/App.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
@@ -15,7 +16,6 @@
 #include "restaurant/ordering/IdleManager.h"
 #include "restaurant/speed/SpeedCookingButton.h"
 #include "services/analytics/KNAnalytics.h"
-#include "tutorial/KNTutorialManager.h"
 #include "ui/audio/Sounds.h"
 
 namespace {
@@ -64,7 +64,7 @@ void IdleCustomerBehaviour::OnStart() {
 }
 
 void IdleCustomerBehaviour::OnPointerDown(const PointerEvent&) {
-    if (orderReady && !isTouched && !KNTutorialManager::AwaitsR2KitchenTutorial()) SetPressed(true);
+    if (orderReady && !isTouched && !TutorialLead::AwaitsR2KitchenTutorial()) SetPressed(true);
 }
 
 void IdleCustomerBehaviour::OnPointerUp(const PointerEvent&) {
@@ -86,7 +86,7 @@ void IdleCustomerBehaviour::StartThinking(float waitSeconds, Ref<Recipe> recipe)
 }
 
 void IdleCustomerBehaviour::SetStartBalloon() {
-    if (KNTutorialManager::AwaitsR2KitchenTutorial()) return;
+    if (TutorialLead::AwaitsR2KitchenTutorial()) return;
     questionMark->SetActive(true);
     Orient(*questionMark, kQuestionMarkScale);
     balloonAnim->SetBool("Balloon", true);

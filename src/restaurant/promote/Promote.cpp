@@ -5,13 +5,13 @@
 #include "core/hub/Singleton.h"
 #include "core/time/NTimeManager.h"
 #include "core/tutorial/FirstRun.h"
+#include "core/tutorial/TutorialLead.h"
 #include "device/Preferences.h"
 #include "economy/progress/QuestProgress.h"
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "promo/rating/RateMeManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/customers/CustomerQueueManager.h"
 #include "restaurant/promote/PromoteReminder.h"
@@ -19,7 +19,6 @@
 #include "restaurant/waves/RestaurantSessionData.h"
 #include "restaurant/waves/SessionManager.h"
 #include "services/analytics/KNAnalytics.h"
-#include "tutorial/blocks/FreePlayTutorialBlock.h"
 #include "ui/audio/Sounds.h"
 #include "ui/popups/PopupInfoController.h"
 
@@ -158,7 +157,7 @@ void Promote::PromotePressed() {
         if (button) button->SetInteractable(false);
         // The taster's free-play talk goes on to the free wave.
         if (FirstRun::IsFreePlayBlockActive()) {
-            if (const Ref<FreePlayTutorialBlock> freePlay = FindObjectOfType<FreePlayTutorialBlock>()) {
+            if (const Ref<FreePlayStep> freePlay = FindObjectOfType<FreePlayStep>()) {
                 freePlay->ThrowLAdDialog();
             }
         }
@@ -168,8 +167,7 @@ void Promote::PromotePressed() {
 
 void Promote::StartCooldown() {
     // A player who has called every extra customer is asked for a rating; the manager waits, since it outlives the HUD.
-    if (const Ref<RateMeManager> rateMe = Marrow::RateMe())
-        rateMe->CallAfter(kAskForReviewDelaySeconds, &RateMeManager::AskForNextReview);
+    Marrow::AskForNextReviewAfter(kAskForReviewDelaySeconds);
     if (reminder) reminder->SetCanShow(false);
     promoteTimerSet.SetValue(true);
     timer->SetActive(true);

@@ -1,6 +1,7 @@
 #include "restaurant/tables/CollectCurrency.h"
 
 #include "core/tutorial/FirstRun.h"
+#include "core/tutorial/TutorialLead.h"
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/SeasonCurrency.h"
 #include "economy/currency/Wallet.h"
@@ -10,8 +11,6 @@
 #include "restaurant/promote/Promote.h"
 #include "restaurant/promote/PromoteReminder.h"
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
-#include "tutorial/KNTutorialManager.h"
-#include "tutorial/blocks/GrabCoinsTutorialBlock.h"
 #include "ui/hud/HudRequests.h"
 
 namespace {
@@ -34,9 +33,9 @@ void AllowPromoteReminder() {
 }
 
 /// The first run's coin step, which tells the money on the tables when it may collect itself.
-Ref<GrabCoinsTutorialBlock> CoinsStep() {
-    const Ref<KNTutorialManager> tutorial = KNTutorialManager::Instance();
-    return tutorial ? tutorial->GrabCoins() : nullptr;
+Event<>* CoinsStep() {
+    const Ref<TutorialLead> tutorial = TutorialLead::Find();
+    return tutorial ? tutorial->AutocollectAvailable() : nullptr;
 }
 
 }  // namespace
@@ -81,11 +80,11 @@ void CustomerTableCurrency::Describe(Schema<CustomerTableCurrency>& s) {
 
 void CustomerTableCurrency::OnObjectSpawned() {
     FirstRun::TutorialCoins->RemoveAll(this);
-    const Ref<GrabCoinsTutorialBlock> coinsStep = CoinsStep();
-    if (coinsStep) coinsStep->OnAutocollectAvailable.RemoveAll(this);
+    Event<>* const coinsStep = CoinsStep();
+    if (coinsStep) coinsStep->RemoveAll(this);
     if (FirstRun::IsGuiding()) {
         FirstRun::TutorialCoins->Add(this, &CustomerTableCurrency::OnObjectSpawned);
-        if (coinsStep) coinsStep->OnAutocollectAvailable.Add(this, &CustomerTableCurrency::SetAutomaticPickup);
+        if (coinsStep) coinsStep->Add(this, &CustomerTableCurrency::SetAutomaticPickup);
     }
     SetAutomaticPickup();
 }
@@ -102,7 +101,7 @@ void CustomerTableCurrency::PickMoney() {
     if (const auto table = std::exchange(tableBehaviourAfterLeaving, nullptr)) table->OnMoneyCollected(*this);
     pickupTimer.Stop();
     FirstRun::TutorialCoins->RemoveAll(this);
-    if (const Ref<GrabCoinsTutorialBlock> coinsStep = CoinsStep()) coinsStep->OnAutocollectAvailable.RemoveAll(this);
+    if (Event<>* const coinsStep = CoinsStep()) coinsStep->RemoveAll(this);
     if (!FirstRun::IsGuiding()) {
         HudRequests::ShowAdButton();
         AllowPromoteReminder();

@@ -2,6 +2,7 @@
 
 #include "core/time/NTimeManager.h"
 #include "core/tutorial/FirstRun.h"
+#include "core/tutorial/FirstRunCues.h"
 #include "engine/animation/Animator.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/shop/AdButton.h"
@@ -9,8 +10,6 @@
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "staff/characters/EmployeeTimer.h"
-#include "tutorial/blocks/FirstWaveTutorialBlock.h"
-#include "tutorial/blocks/IdleTutorialBlock.h"
 #include "ui/popups/PopupInfoController.h"
 
 namespace {
@@ -42,10 +41,10 @@ void ChefController::OnCreate() {
     Log::Debug("{} - ChefController created", Owner().Name());
     // Until the first run is over, its blocks tell him when to cook and rest.
     if (FirstRun::IsFinished()) return ListenToTheGame();
-    ListenWhileAlive(*FirstWaveTutorialBlock::OnBlockStarted, &ChefController::ResetChefTimer);
-    ListenWhileAlive(*FirstWaveTutorialBlock::OnReadyToCook, &ChefController::SetKitchenReadyVisual);
-    ListenWhileAlive(*FirstWaveTutorialBlock::OnBlockFinished, &ChefController::DisableInteraction);
-    ListenWhileAlive(*IdleTutorialBlock::OnIdleBlockStarted, &ChefController::SetChefCooldown);
+    ListenWhileAlive(*FirstRunCues::FirstWaveStarted, &ChefController::ResetChefTimer);
+    ListenWhileAlive(*FirstRunCues::FirstWaveReadyToCook, &ChefController::SetKitchenReadyVisual);
+    ListenWhileAlive(*FirstRunCues::FirstWaveFinished, &ChefController::DisableInteraction);
+    ListenWhileAlive(*FirstRunCues::IdleStarted, &ChefController::SetChefCooldown);
 }
 
 void ChefController::ListenToTheGame() {

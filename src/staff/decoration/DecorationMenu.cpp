@@ -5,6 +5,8 @@
 #include "core/privacy/CCPA.h"
 #include "core/time/NTimeManager.h"
 #include "core/tutorial/FirstRun.h"
+#include "core/tutorial/StarLesson.h"
+#include "core/tutorial/TutorialLead.h"
 #include "core/tutorial/TutorialManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Button.h"
@@ -14,9 +16,6 @@
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/FurnitureItemManager.h"
 #include "staff/repair/TutorialR2MainBar.h"
-#include "tutorial/KNTutorialManager.h"
-#include "tutorial/later/FirstStarTutorial.h"
-#include "tutorial/later/MainBarTutorialController.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {
@@ -106,7 +105,7 @@ bool DecorationMenu::TutorialRefuses() {
     if (FirstRun::IsGuiding() && TutorialManager::Finished(TutorialKeys::Decoration)) return true;
     // Restaurant 2 keeps the room as it is from its new chef's dialogue until he has shown his kitchen.
     const Ref<TutorialR2MainBar> barLesson = TutorialR2MainBar::Instance();
-    return NSceneManager::LastLoadedSceneId() == kRamenHouseScene && KNTutorialManager::AwaitsR2KitchenTutorial() &&
+    return NSceneManager::LastLoadedSceneId() == kRamenHouseScene && TutorialLead::AwaitsR2KitchenTutorial() &&
            barLesson && barLesson->LockDecoration;
 }
 
@@ -138,7 +137,7 @@ void DecorationMenu::Enter() {
 
 bool DecorationMenu::MayShowOfferwall() {
     const int scene = NSceneManager::LastLoadedSceneId();
-    const Ref<MainBarTutorialController> barLesson = FindObjectOfType<MainBarTutorialController>();
+    const Ref<MainBarLesson> barLesson = FindObjectOfType<MainBarLesson>();
     const bool barLessonRuns = barLesson && barLesson->IsTutorialRunning();
     return (scene == kSushiBarScene || (scene == kRamenHouseScene && !barLessonRuns)) && !CCPA::isMinor();
 }
@@ -158,8 +157,7 @@ void DecorationMenu::Leave() {
     }
     SendDecoAnalytic();
     *PopupNavigationController::AllowBackButton = FirstRun::IsFinished();
-    if (const Ref<FirstStarTutorial> starLesson = SceneManagers::Get<FirstStarTutorial>())
-        starLesson->CallZozizisTutorial();
+    if (const Ref<StarLesson> starLesson = SceneManagers::Get<StarLesson>()) starLesson->CallZozizisTutorial();
 }
 
 void DecorationMenu::OnSelectDecorationClick(int selection) {

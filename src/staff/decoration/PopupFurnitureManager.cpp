@@ -2,6 +2,7 @@
 
 #include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
+#include "core/tutorial/TutorialHand.h"
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/widgets/ScrollView.h"
@@ -12,7 +13,6 @@
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/FurnitureItemManager.h"
 #include "staff/furniture/RestaurantDecorationController.h"
-#include "tutorial/ui/HandMaskUI.h"
 #include "ui/hud/HudRequests.h"
 
 void PopupFurnitureManager::Describe(Schema<PopupFurnitureManager>& s) {
@@ -67,7 +67,7 @@ void PopupFurnitureManager::InitPopup(Ref<ItemContent> content, DecorationJsonCl
     LoadItems();
     ReorderItems();
     if (FirstRun::IsGuiding() && kTutorialVariant < itemManagers.size())
-        HandMaskUI::AimAll(handMaskUI, itemManagers[kTutorialVariant]->Owner().Rectangle());
+        TutorialHand::AimAll(handMaskUI, itemManagers[kTutorialVariant]->Owner().Rectangle());
     EnableAdButton();
     EnableCrossPromoButton();
 }
@@ -185,7 +185,7 @@ Routine PopupFurnitureManager::LoadItemsAfterBfd() {
     LoadItems();
     ReorderItems();
     if (FirstRun::IsGuiding() && kTutorialVariant < itemManagers.size())
-        HandMaskUI::AimAll(handMaskUI, itemManagers[kTutorialVariant]->Owner().Rectangle());
+        TutorialHand::AimAll(handMaskUI, itemManagers[kTutorialVariant]->Owner().Rectangle());
 }
 
 void PopupFurnitureManager::DeselectItems(int index) {

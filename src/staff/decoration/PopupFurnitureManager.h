@@ -72,7 +72,7 @@ private:
     Ref<FurnitureItemManager> refencenItemManager;
     std::vector<Ref<FurnitureItemManager>> itemManagers;
     std::vector<std::string> rewardedItems;
-    /// The first run's two hands over the variants, to pick one and to buy it, by their paths (`HandMaskUI::AimAll`).
+    /// The first run's two hands over the variants, to pick one and to buy it, by their paths (`TutorialHand::AimAll`).
     std::vector<std::string> handMaskUI;
     Ref<ScrollView> scrollRect;
     Ref<GameObject> adButton;

@@ -1,6 +1,7 @@
 #include "staff/employees/EmployeeRoles.h"
 
 #include "core/hub/SceneManagers.h"
+#include "core/tutorial/StarLesson.h"
 #include "economy/currency/CurrencyController.h"
 #include "economy/currency/Wallet.h"
 #include "engine/App.h"
@@ -15,7 +16,6 @@
 #include "restaurant/tables/ScrapsManager.h"
 #include "staff/characters/EmployeeTimer.h"
 #include "staff/employees/EmployeeEffects.h"
-#include "tutorial/later/FirstStarTutorial.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {
@@ -198,7 +198,7 @@ void TasterEmployeeController::OnStart() {
 }
 
 bool TasterEmployeeController::HasTutoStar() const {
-    const Ref<FirstStarTutorial> starLesson = SceneManagers::Get<FirstStarTutorial>();
+    const Ref<StarLesson> starLesson = SceneManagers::Get<StarLesson>();
     return starLesson && starLesson->IsPending();
 }
 
@@ -282,7 +282,7 @@ void TasterEmployeeController::OnPointerClick(const PointerEvent& event) {
     if (!HasTutoStar() || !AlertDots()->ActiveSelf()) return EmployeeController::OnPointerClick(event);
     Log::Debug("{} - OnPointerClick Taster Tutorial", Owner().Name());
     SetTutorialAlert(false);
-    SceneManagers::Get<FirstStarTutorial>()->StartFlowchart();
+    SceneManagers::Get<StarLesson>()->StartFlowchart();
     *PopupNavigationController::AllowBackButton = false;
     if (!IsInCooldown()) return;
     Alert()->SetActive(true);

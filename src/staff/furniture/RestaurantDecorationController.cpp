@@ -1,6 +1,5 @@
 #include "staff/furniture/RestaurantDecorationController.h"
 
-#include "cheats/game/KNCheats.h"
 #include "core/hub/Marrow.h"
 #include "core/tutorial/FirstRun.h"
 #include "core/utils/TesterTools.h"
@@ -15,6 +14,7 @@
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/decoration/PopupFurnitureManager.h"
 #include "staff/decoration/TradingManagerUI.h"
+#include "staff/furniture/FurnitureSkins.h"
 #include "ui/particles/KelpParticles.h"
 #include "ui/popups/PopupInfoController.h"
 #include "ui/popups/PopupNavigationController.h"
@@ -119,13 +119,13 @@ void RestaurantDecorationController::OnStart() {
 void RestaurantDecorationController::OnShown() {
     NInteractionController::OnShown();
     const Callback<> skin(this, &RestaurantDecorationController::SkinFirstProduct);
-    KNCheats::SkinFurniture->Remove(skin);
-    KNCheats::SkinFurniture->Add(skin);
+    FurnitureSkins->Remove(skin);
+    FurnitureSkins->Add(skin);
 }
 
 void RestaurantDecorationController::OnHidden() {
     NInteractionController::OnHidden();
-    KNCheats::SkinFurniture->Remove({this, &RestaurantDecorationController::SkinFirstProduct});
+    FurnitureSkins->Remove({this, &RestaurantDecorationController::SkinFirstProduct});
 }
 
 void RestaurantDecorationController::Tick() {

@@ -4,6 +4,7 @@
 
 #include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
+#include "core/tutorial/TutorialHand.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/currency/CurrencyConverterController.h"
 #include "economy/progress/QuestProgress.h"
@@ -22,7 +23,6 @@
 #include "staff/decoration/DecorationItemManager.h"
 #include "staff/decoration/TradingManagerUI.h"
 #include "staff/outfits/OutfitRecords.h"
-#include "tutorial/ui/HandMaskUI.h"
 #include "ui/audio/Sounds.h"
 #include "ui/hud/HudRequests.h"
 
@@ -109,7 +109,7 @@ void PopupEmployeeStore::LoadItems() {
     for (std::size_t i = 0; i < data->skin.size(); ++i) LoadItem(data->skin[i], i);
     itemManagersReference->Owner().SetActive(false);
     if (FirstRun::IsGuiding() && kTutorialOutfit < itemManagers.size())
-        HandMaskUI::AimAll(handMaskUI, itemManagers[kTutorialOutfit]->Owner().Rectangle());
+        TutorialHand::AimAll(handMaskUI, itemManagers[kTutorialOutfit]->Owner().Rectangle());
 }
 
 void PopupEmployeeStore::LoadItem(const SkinSprites& outfit, std::size_t index) {

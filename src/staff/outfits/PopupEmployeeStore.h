@@ -44,7 +44,7 @@ private:
     Ref<DecorationItemManager> itemManagersReference;
     std::vector<Ref<DecorationItemManager>> itemManagers;
     std::vector<Ref<Animator>> itemManagerAnimator;
-    /// The first run's two hands over the outfits, to pick one and to buy it, by their paths (`HandMaskUI::AimAll`).
+    /// The first run's two hands over the outfits, to pick one and to buy it, by their paths (`TutorialHand::AimAll`).
     std::vector<std::string> handMaskUI;
     std::vector<std::string> rewardedItems;
     std::optional<SkinJsonClass> data;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tutorial/FirstRunCues.h"
 #include "core/tutorial/TutorialBlockBase.h"
 
 class Flowchart;
@@ -14,9 +15,9 @@ public:
 
     /// The chef listens to these: his timer starts afresh, he shows that the kitchen is ready, and he stops taking
     /// taps.
-    static inline PerApp<FirstWaveTutorial> OnBlockStarted;
-    static inline PerApp<FirstWaveTutorial> OnReadyToCook;
-    static inline PerApp<FirstWaveTutorial> OnBlockFinished;
+    static inline PerApp<FirstWaveTutorial>& OnBlockStarted = FirstRunCues::FirstWaveStarted;
+    static inline PerApp<FirstWaveTutorial>& OnReadyToCook = FirstRunCues::FirstWaveReadyToCook;
+    static inline PerApp<FirstWaveTutorial>& OnBlockFinished = FirstRunCues::FirstWaveFinished;
 
     void StartBlock();
     void FinishBlock();

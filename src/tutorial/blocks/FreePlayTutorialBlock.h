@@ -1,13 +1,14 @@
 #pragma once
 
 #include "core/tutorial/TutorialBlockBase.h"
+#include "core/tutorial/TutorialLead.h"
 
 class Button;
 class LocalizedText;
 
 /// The first run's FreePlay step: Zozizi has the player fill the promote bar, then offers a free extra wave from the AD
 /// button, whose tap ends the step.
-class FreePlayTutorialBlock : public TutorialBlockBase {
+class FreePlayTutorialBlock : public TutorialBlockBase, public FreePlayStep {
 public:
     /// The taster's free-play talk that asks for promoting, and the one that follows a bar filled in the tutorial.
     static constexpr int kPromoteTalk = 2;
@@ -23,7 +24,7 @@ public:
     void HideTapHand();
     void ShowAd();
     /// The promote bar filled: her talk goes on.
-    void ThrowLAdDialog();
+    void ThrowLAdDialog() override;
     void ExecuteFourthDialog();
     /// The free wave of the AD button.
     void CallNewWave();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tutorial/FirstRunCues.h"
 #include "core/tutorial/TutorialBlockBase.h"
 #include "engine/scene/Routine.h"
 
@@ -15,7 +16,7 @@ public:
     static void Describe(Schema<IdleTutorialBlock>& s);
 
     /// The chef starts his rest when the step starts.
-    static inline PerApp<IdleTutorial> OnIdleBlockStarted;
+    static inline PerApp<IdleTutorial>& OnIdleBlockStarted = FirstRunCues::IdleStarted;
 
     void StartBlock();
     void FinishBlock();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tutorial/StarLesson.h"
 #include "engine/scene/Component.h"
 #include "save/PersistentVariable.h"
 
@@ -10,7 +11,7 @@ class TasterEmployeeController;
 /// her dialogue lights the badges of the HUD to look at and then closes the lesson. It keeps whether a lesson is
 /// pending (`Trigger`) and done (`Finish`), so a pending one comes back at the next start. It waits for the first run
 /// to be over and for decoration mode to be left.
-class FirstStarTutorial : public Component {
+class FirstStarTutorial : public Component, public StarLesson {
 public:
     /// The ratings that have something to tell.
     static bool IsMilestone(int rating) { return rating == 1 || rating == 2 || rating == 5; }
@@ -23,21 +24,17 @@ public:
     void SetFinish(bool value) { finish.SetValue(value); }
     /// 1 once the second restaurant is bought.
     int SecondRestaurant() const { return secondRestaurant.Value(); }
-    /// A lesson waits for the taster's tap.
-    bool IsPending() const { return Trigger() && !Finish(); }
+    bool IsPending() const override { return Trigger() && !Finish(); }
 
     void OnStart() override;
 
     void VerifyIfR2IsUnlocked();
-    /// Every new rating comes here.
-    void SetTutorialAsActive(int rating);
+    void SetTutorialAsActive(int rating) override;
     void InvokeFlowchart();
-    /// Decoration mode has been left.
-    void CallZozizisTutorial() { InvokeFlowchart(); }
+    void CallZozizisTutorial() override { InvokeFlowchart(); }
     /// Puts the bubble on the taster.
     void InitTutorialFlowchart();
-    /// The taster's tap on her bubble.
-    void StartFlowchart();
+    void StartFlowchart() override;
     /// Dialogue hooks: the badges for the rating, and the end of the lesson.
     void ShowMenuOption();
     void FinishTutorialFlowchart();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tutorial/TutorialLead.h"
 #include "engine/assets/ContentId.h"
 #include "engine/scene/Component.h"
 
@@ -11,7 +12,7 @@ class Animator;
 /// Restaurant 2 opens with its main bar broken. This leads the player to repair it in decoration mode: a hand on the
 /// decoration button, the HUD's other ways out put away until the repair is done, and a mask while it runs. Once it is
 /// done and decoration mode is left, the new chef's dialogue plays. The scene holds it only while the bar is broken.
-class MainBarTutorialController : public Component {
+class MainBarTutorialController : public Component, public MainBarLesson {
 public:
     /// Activities of restaurant 2: its broken main bar, the new chef's dialogue and the chef behind the bar.
     static inline const ContentId kBrokenMainBar{"activity", 2460};
@@ -25,7 +26,7 @@ public:
     void OnShown() override;
     void OnHidden() override;
 
-    bool IsTutorialRunning() const { return isTutorialRunning; }
+    bool IsTutorialRunning() const override { return isTutorialRunning; }
     bool CanCallFlowchart() const { return canCallFlowchart; }
 
     void SetStatus();

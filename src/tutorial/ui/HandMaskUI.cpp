@@ -35,16 +35,6 @@ Routine HandMaskUI::TakeTargetsPlace() {
     SetPosition();
 }
 
-void HandMaskUI::AimAll(const std::vector<std::string>& paths, Ref<RectTransform> target) {
-    for (const std::string& path : paths) {
-        const std::size_t slash = path.find('/');
-        const Ref<GameObject> top = FindObjectNamed(path.substr(0, slash));
-        const Ref<GameObject> hand = top && slash != std::string::npos ? top->Find(path.substr(slash + 1)) : top;
-        if (const Ref<HandMaskUI> mask = hand ? hand->GetComponent<HandMaskUI>() : nullptr)
-            mask->SetSpecificRect(target);
-    }
-}
-
 void HandMaskUI::OnShown() {
     SizeMask();
     ToggleBackground(true);

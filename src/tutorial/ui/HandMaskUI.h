@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tutorial/TutorialHand.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
@@ -9,7 +10,7 @@ class RectTransform;
 /// `specificRect`, or else the hand's first child; its place is taken once, when the frame that creates the hand has
 /// laid the popup out, while its size is taken again at every showing. `blackBackground` is best a `Cutout`, which
 /// also keeps taps off everything but the target.
-class HandMaskUI : public Component {
+class HandMaskUI : public Component, public TutorialHand {
 public:
     static void Describe(Schema<HandMaskUI>& s);
 
@@ -20,12 +21,7 @@ public:
     /// Shows or hides the dark, and gives the full background the other state until the final step lets go of it.
     void ToggleBackground(bool value);
     void SetPosition();
-    /// The popups point it at one of their cells while the first run lasts.
-    void SetSpecificRect(Ref<RectTransform> target) { specificRect = target; }
-    /// Points the hands at these paths at `target`. The hands lie over the popups, in the tutorial's canvas, and are
-    /// named from there: the first name anywhere in the scene, the rest below it, hidden ones too. A hand that has
-    /// gone with its finished step is passed over.
-    static void AimAll(const std::vector<std::string>& paths, Ref<RectTransform> target);
+    void SetSpecificRect(Ref<RectTransform> target) override { specificRect = target; }
 
 private:
     /// In the units of the mask's canvas.
