@@ -44,7 +44,8 @@ public:
         if (const auto known = memory.find(memoryKey); remembered && known != memory.end()) return known->second;
 
         passed.insert(key);
-        const Object* missed = Through(*commands[way.at.second], std::move(way));
+        const Command& command = *commands[way.at.second];
+        const Object* missed = Through(command, std::move(way));
         passed.erase(key);
         if (remembered) memory.emplace(memoryKey, missed);
         return missed;
