@@ -21,11 +21,11 @@ void BFDsManager::NameUnlockedIngredient(std::string key) {
 }
 
 void BFDsManager::CelebrateUnlock(BfdType type, Ref<Sprite> sprite) {
-    unlockBfd->SetBfd(type, std::move(sprite));
+    unlockBfd->SetBfd(type, sprite);
 }
 
 void BFDsManager::CelebrateNewCustomer(Ref<Sprite> sprite, std::string nameKey) {
-    if (newCustomerBfd) newCustomerBfd->SetBfd(std::move(sprite), std::move(nameKey));
+    if (newCustomerBfd) newCustomerBfd->SetBfd(sprite, std::move(nameKey));
 }
 
 void BFDsManager::HandOverStreak(int maxStreak, int extraTips) {
