@@ -43,6 +43,7 @@
 #include "ui/audio/ToolAudioManager.h"
 #include "ui/camera/CameraCulling.h"
 #include "ui/camera/CameraMovementController.h"
+#include "ui/hud/HudFace.h"
 #include "ui/particles/KelpParticles.h"
 #include "ui/particles/ParticleController.h"
 #include "ui/popups/PopupInfoController.h"
@@ -102,6 +103,7 @@ Ref<KNGameManager> KNGameManager::Instance() {
 
 void KNGameManager::ProvideManagers() {
     SceneManagers::Provide(&KNGameManager::MainHud);
+    HudFace::Provide([]() -> HudFace* { return KNGameManager::MainHud().Get(); });
     SceneManagers::Provide(&KNGameManager::CustomerManager);
     SceneManagers::Provide(&KNGameManager::IdleManager);
     SceneManagers::Provide(&KNGameManager::OrdersManager);

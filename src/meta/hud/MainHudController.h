@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "save/PersistentVariable.h"
 #include "ui/camera/CameraMovementController.h"
+#include "ui/hud/HudFace.h"
 
 class AdButton;
 class Animator;
@@ -26,7 +27,7 @@ class SpeedCookingButton;
 /// rooms. It hides the dining room's controls while the kitchen is open, and while a story scene holds the room.
 ///
 /// Its waits run on real time, so a change of the time scale does not stretch them.
-class MainHudController : public Component {
+class MainHudController : public Component, public HudFace {
 public:
     using CameraPoints = CameraMovementController::CameraPoints;
 
@@ -45,7 +46,7 @@ public:
     Ref<CurrencyController> Currency() const { return currencyController; }
     Ref<DecorationMenu> Decoration() const { return decoration; }
     /// Whether the decoration editor is open; false on a HUD without one.
-    bool IsDecorationModeOn() const;
+    bool IsDecorationModeOn() const override;
     Ref<PopupInfoController> InfoPopup() const { return infoPopup; }
     Ref<::Promote> Promote() const { return promote; }
     Ref<MainHudAlertsController> Alerts() const { return alerts; }
@@ -59,9 +60,9 @@ public:
     Ref<GameObject> LeftArrow() const { return leftArrow; }
     Ref<GameObject> RigthArrow() const { return rightArrow; }
     /// The room that the camera shows, or is on its way to.
-    CameraPoints CameraPosition() const { return cameraPosition; }
+    CameraPoints CameraPosition() const override { return cameraPosition; }
     bool IsRepairPopupOpen() const { return isRepairPopupOpen; }
-    void SetIsRepairPopupOpen(bool open) { isRepairPopupOpen = open; }
+    void SetIsRepairPopupOpen(bool open) override { isRepairPopupOpen = open; }
     bool IsMainButtonOpen() const { return isMainButtonOpen; }
     bool IsCheckListOpen() const { return isCheckListopen; }
     /// The task checklist; empty on a HUD without one.
@@ -70,8 +71,16 @@ public:
     void ShowChecklist(bool shown);
 
     /// While it is on, payments that are drawn by chance are doubled.
-    bool DoublePaymentOn() const { return DoublePaymentOnGuid.Value(); }
+    bool DoublePaymentOn() const override { return DoublePaymentOnGuid.Value(); }
     void SetDoublePaymentOn(bool on) { DoublePaymentOnGuid.SetValue(on); }
+
+    bool HasAlerts() const override { return static_cast<bool>(alerts); }
+    void ToggleAlert(HudAlert alert, bool value) override;
+    void StartAlertsRoutine() override;
+    bool HasAdButton() const override { return static_cast<bool>(adButton); }
+    void HideAdButton() override;
+    void SetAdWatched(bool watched) override;
+    Event<>* AdCompleted() override;
 
     /// The lock of the whole HUD. Unlocking outside the kitchen and the tutorial brings back the room's arrows.
     void EnableInteraction(bool status);
@@ -127,7 +136,7 @@ public:
     /// Offers a locked room's unlock as the camera gets there.
     void GoToSideRoom(CameraPoints side);
     /// Closes the side-room popup, if it is open, without a second camera move.
-    void GoToMainRoom();
+    void GoToMainRoom() override;
     /// The camera in the dining room at once, whatever move it was making, as for the kitchen, which stands there.
     void PutCameraInMainRoom();
 

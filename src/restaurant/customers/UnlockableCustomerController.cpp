@@ -5,14 +5,13 @@
 #include "economy/catalogue/NStoreObject.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentCheck.h"
-#include "meta/hud/MainHudAlertsController.h"
-#include "meta/hud/MainHudController.h"
 #include "meta/overlays/BFDsManager.h"
 #include "meta/overlays/NewCustomerBFD.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/customers/CustomerQueueManager.h"
 #include "restaurant/movement/CustomerBaseMovement.h"
 #include "restaurant/waves/SessionManager.h"
+#include "ui/hud/HudFace.h"
 
 void UnlockableCustomerController::Describe(Schema<UnlockableCustomerController>& s) {
     s.Extends<CustomerController>();
@@ -76,9 +75,7 @@ void UnlockableCustomerController::SetNewCustomer() {
     if (const auto overlays = SceneManagers::Get<BFDsManager>(); overlays && overlays->NewCustomerBfd()) {
         overlays->NewCustomerBfd()->SetBfd(unlockSprite, nameKey);
     }
-    if (const auto hud = SceneManagers::Get<MainHudController>(); hud && hud->Alerts()) {
-        hud->Alerts()->ToggleAlert(MainHudAlertsController::AlertType::Client, true);
-    }
+    if (HudFace* hud = HudFace::Current()) hud->ToggleAlert(HudAlert::Client, true);
     SetCustomerVariable(kMet);
     isNewCustomer = false;
 }
