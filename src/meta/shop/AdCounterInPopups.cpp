@@ -5,7 +5,7 @@
 #include "engine/text/localization/Localization.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "meta/shop/RewardedOffer.h"
+#include "restaurant/RewardedOffer.h"
 
 namespace {
 
