@@ -125,6 +125,10 @@ void KNGameManager::ProvideManagers() {
     SceneManagers::Provide(&KNGameManager::FirstStarTut);
     SceneManagers::Provide(&KNGameManager::TradingUI);
     SceneManagers::ProvideKitchenIsOpen(&KNGameManager::KitchenIsOpen);
+    SceneManagers::ProvideAvailableCrossPromo([] {
+        const Ref<::CrossPromoManager> promotion = KNGameManager::CrossPromoManager();
+        return promotion && promotion->AvailableCrossPromo();
+    });
 }
 
 int KNGameManager::TotalPurchases_Decorations() {

@@ -1,6 +1,7 @@
 #include "staff/outfits/PopupEmployeeManager.h"
 
 #include "core/hub/Marrow.h"
+#include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/rating/RatingManager.h"
@@ -16,7 +17,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "meta/shop/AdCounterInPopups.h"
 #include "narrative/scenes/NSceneManager.h"
-#include "promo/crosspromo/gifts/CrossPromoManager.h"
 #include "restaurant/KNGameManager.h"
 #include "services/ads/ToolAdsManager.h"
 #include "services/analytics/KNAnalytics.h"
@@ -162,8 +162,7 @@ void PopupEmployeeManager::EnableAdButton() {
 
 void PopupEmployeeManager::EnableCrossPromoButton() {
     if (!CrossPromoButton) return;
-    const Ref<CrossPromoManager> promotion = KNGameManager::CrossPromoManager();
-    CrossPromoButton->SetActive(promotion && promotion->AvailableCrossPromo() && FirstRun::IsFinished());
+    CrossPromoButton->SetActive(SceneManagers::AvailableCrossPromo() && FirstRun::IsFinished());
 }
 
 void PopupEmployeeManager::OnClickAdButton() {
