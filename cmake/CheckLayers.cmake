@@ -69,7 +69,6 @@ set(allowed_upward
     "services/ads/QuillonOfferwall.cpp|narrative/scenes/NSceneManager.h|NSceneManager::LastLoadedSceneId, kept as the offerwall's oldLevel"
     "staff/characters/ChefController.cpp|tutorial/blocks/FirstWaveTutorialBlock.h|FirstWaveTutorialBlock::OnBlockStarted, OnReadyToCook and OnBlockFinished, which the chef hears"
     "staff/characters/ChefController.cpp|tutorial/blocks/IdleTutorialBlock.h|IdleTutorialBlock::OnIdleBlockStarted, which the chef hears"
-    "staff/decoration/DecorationMenu.cpp|meta/hud/MainHudController.h|MainHudController::CallParameter, ShowCurrencyUI, ShowChecklist, OfferwallButton, ShowAdButtonRoutine"
     "staff/decoration/DecorationMenu.cpp|tutorial/KNTutorialManager.h|KNTutorialManager::AwaitsR2KitchenTutorial, for the decoration button"
     "staff/decoration/DecorationMenu.cpp|tutorial/later/FirstStarTutorial.h|FirstStarTutorial::CallZozizisTutorial, when decoration mode is left"
     "staff/decoration/DecorationMenu.cpp|tutorial/later/MainBarTutorialController.h|MainBarTutorialController::IsTutorialRunning, before the offerwall button shows"

@@ -426,6 +426,12 @@ Event<>* MainHudController::AdCompleted() {
     return adButton ? &adButton->OnAdComplete : nullptr;
 }
 
+void MainHudController::ShowWaitingAdButton() {
+    if (!canShowAdButton) return;
+    StartRoutine(ShowAdButtonRoutine());
+    canShowAdButton = false;
+}
+
 void MainHudController::GoToMainRoom() {
     Log::Info("{} - GoToMainRoom", Owner().Name());
     if (std::exchange(isRepairPopupOpen, false) && popupRepair) {

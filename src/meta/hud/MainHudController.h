@@ -53,7 +53,7 @@ public:
     /// The full-screen curtain's animator: fire "Enter" or "Exit", and wait for its `BasicCurtain`'s event.
     Ref<Animator> BasicTransition() const { return basicTransition; }
     Ref<::MapManager> MapManager() const { return mapManager; }
-    Ref<GameObject> OfferwallButton() const { return offerwallButton; }
+    Ref<GameObject> OfferwallButton() const override { return offerwallButton; }
     Ref<::AdButton> AdButton() const { return adButton; }
     Ref<SpeedCookingButton> SpeedCooking() const { return speedCookingButton; }
     Ref<::DoublePaymentButton> DoublePayment() const { return doublePaymentButton; }
@@ -68,7 +68,7 @@ public:
     /// The task checklist; empty on a HUD without one.
     Ref<::QuestsPopup> QuestsPopup() const { return questsPopup; }
     /// Shows or hides the checklist, which stays hidden until the first-run tutorial is over.
-    void ShowChecklist(bool shown);
+    void ShowChecklist(bool shown) override;
 
     /// While it is on, payments that are drawn by chance are doubled.
     bool DoublePaymentOn() const override { return DoublePaymentOnGuid.Value(); }
@@ -81,6 +81,7 @@ public:
     void HideAdButton() override;
     void SetAdWatched(bool watched) override;
     Event<>* AdCompleted() override;
+    void ShowWaitingAdButton() override;
 
     /// The lock of the whole HUD. Unlocking outside the kitchen and the tutorial brings back the room's arrows.
     void EnableInteraction(bool status);
@@ -101,7 +102,7 @@ public:
     void ToggleMenu();
     /// The main button's tap; a second one within `kMainButtonLockSeconds` is ignored.
     void OnClickMainButton();
-    void CloseMenuIfOpened();
+    void CloseMenuIfOpened() override;
     /// Without any animation.
     void SetMainButtonState(bool value) { isMainButtonOpen = value; }
     void OnClickChecklistButton();
@@ -141,11 +142,11 @@ public:
     void PutCameraInMainRoom();
 
     /// Plays the decoration transition's `trigger`, and hides or brings back the arrows around it.
-    void CallParameter(std::string_view trigger);
+    void CallParameter(std::string_view trigger) override;
     /// Hides the dining room's controls for the kitchen, or brings them back.
     void ToggleForCooking(bool status);
     /// Brings back the currency bar a little later.
-    void ShowCurrencyUI();
+    void ShowCurrencyUI() override;
     /// Offers the wave ad. It waits for the kitchen to close, and for decoration mode, which asks again as it ends.
     void ShowAdButton();
     Routine ShowAdButtonRoutine();

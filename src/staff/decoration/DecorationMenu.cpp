@@ -9,7 +9,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "meta/hud/MainHudController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/FurnitureItemManager.h"
@@ -17,6 +16,7 @@
 #include "tutorial/KNTutorialManager.h"
 #include "tutorial/later/FirstStarTutorial.h"
 #include "tutorial/later/MainBarTutorialController.h"
+#include "ui/hud/HudFace.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {
@@ -94,10 +94,11 @@ void DecorationMenu::OnClickDecorationButton() {
         return;
     }
     RunAnimation(false);
-    const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>();
-    hud->CallParameter(kTransitionTrigger);
-    hud->CloseMenuIfOpened();
-    hud->ShowCurrencyUI();
+    if (HudFace* hud = HudFace::Current()) {
+        hud->CallParameter(kTransitionTrigger);
+        hud->CloseMenuIfOpened();
+        hud->ShowCurrencyUI();
+    }
     if (FirstRun::IsGuiding()) FirstRun::CallHideHandEvent();
     if (decorationTutorialButton && decorationTutorialButton->ActiveSelf()) decorationTutorialButton->SetActive(false);
 }
@@ -125,10 +126,10 @@ void DecorationMenu::ChangeToEditorView() {
 void DecorationMenu::Enter() {
     isDecorationModeOn = true;
     OnSelectDecorationClick(static_cast<int>(Category::All));
-    SceneManagers::Get<MainHudController>()->ShowChecklist(false);
+    HudFace* hud = HudFace::Current();
+    if (hud) hud->ShowChecklist(false);
     if (FirstRun::IsFinished()) {
-        if (const Ref<GameObject> offerwall = SceneManagers::Get<MainHudController>()->OfferwallButton();
-            offerwall && MayShowOfferwall())
+        if (const Ref<GameObject> offerwall = hud ? hud->OfferwallButton() : nullptr; offerwall && MayShowOfferwall())
             offerwall->SetActive(true);
     }
     startTime = NTimeManager::CurrentTime();
@@ -147,14 +148,13 @@ void DecorationMenu::Leave() {
     isDecorationModeOn = false;
     HideAllDecorationsAndPointers();
     TradingManagerUI::CallToggleActivitiesEvent(FurnitureType::All, Toggle::Main);
-    if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>(); hud && hud->canShowAdButton) {
-        hud->StartRoutine(hud->ShowAdButtonRoutine());
-        hud->canShowAdButton = false;
+    HudFace* hud = HudFace::Current();
+    if (hud) {
+        hud->ShowWaitingAdButton();
+        hud->ShowChecklist(true);
     }
-    SceneManagers::Get<MainHudController>()->ShowChecklist(true);
     if (FirstRun::IsFinished()) {
-        if (const Ref<GameObject> offerwall = SceneManagers::Get<MainHudController>()->OfferwallButton())
-            offerwall->SetActive(false);
+        if (const Ref<GameObject> offerwall = hud ? hud->OfferwallButton() : nullptr) offerwall->SetActive(false);
     }
     SendDecoAnalytic();
     *PopupNavigationController::AllowBackButton = FirstRun::IsFinished();

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/object/Event.h"
+#include "engine/object/Ref.h"
 #include "ui/camera/CameraMovementController.h"
+
+class GameObject;
 
 /// The HUD's badges, each on a control that something new waits behind.
 enum class HudAlert { None, Menu, Outfit, Client, Recipe, Ingredient, Map, LeftArrow, RightArrow, All };
@@ -21,6 +26,16 @@ public:
     virtual bool DoublePaymentOn() const = 0;
     virtual void SetIsRepairPopupOpen(bool open) = 0;
     virtual void GoToMainRoom() = 0;
+
+    /// Plays the decoration transition's `trigger`, and hides or brings back the room's arrows around it.
+    virtual void CallParameter(std::string_view trigger) = 0;
+    virtual void CloseMenuIfOpened() = 0;
+    virtual void ShowCurrencyUI() = 0;
+    virtual void ShowChecklist(bool shown) = 0;
+    /// Empty on a HUD without one.
+    virtual Ref<GameObject> OfferwallButton() const = 0;
+    /// Offers the wave ad that waited for decoration mode to end, if one did.
+    virtual void ShowWaitingAdButton() = 0;
 
     /// False while the HUD has no badges; the calls on them below then do nothing.
     virtual bool HasAlerts() const = 0;
