@@ -1,4 +1,4 @@
-#include "meta/shop/AdCounterInPopups.h"
+#include "staff/decoration/AdCounterInPopups.h"
 
 #include "core/time/NTimeManager.h"
 #include "engine/assets/ContentName.h"
