@@ -44,6 +44,7 @@
 #include "ui/audio/ToolAudioManager.h"
 #include "ui/camera/CameraCulling.h"
 #include "ui/camera/CameraMovementController.h"
+#include "ui/hud/HudFace.h"
 #include "ui/particles/KelpParticles.h"
 #include "ui/particles/ParticleController.h"
 #include "ui/popups/PopupInfoController.h"
@@ -103,6 +104,7 @@ Ref<KNGameManager> KNGameManager::Instance() {
 
 void KNGameManager::ProvideManagers() {
     SceneManagers::Provide(&KNGameManager::MainHud);
+    HudFace::Provide([]() -> HudFace* { return KNGameManager::MainHud().Get(); });
     SceneManagers::Provide(&KNGameManager::CustomerManager);
     SceneManagers::Provide(&KNGameManager::IdleManager);
     SceneManagers::Provide(&KNGameManager::OrdersManager);
@@ -124,6 +126,10 @@ void KNGameManager::ProvideManagers() {
     SceneManagers::Provide<StarLesson>(+[] { return Ref<StarLesson>(FirstStarTut()); });
     SceneManagers::Provide(&KNGameManager::TradingUI);
     SceneManagers::ProvideKitchenIsOpen(&KNGameManager::KitchenIsOpen);
+    SceneManagers::ProvideAvailableCrossPromo([] {
+        const Ref<::CrossPromoManager> promotion = KNGameManager::CrossPromoManager();
+        return promotion && promotion->AvailableCrossPromo();
+    });
 }
 
 int KNGameManager::TotalPurchases_Decorations() {

@@ -5,6 +5,7 @@
 #include "staff/characters/ChefController.h"
 #include "staff/characters/EmployeeTimer.h"
 #include "staff/characters/SpecialCharacterController.h"
+#include "staff/decoration/AdCounterInPopups.h"
 #include "staff/decoration/DecorationItemManager.h"
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/decoration/FurnitureItemManager.h"
@@ -26,7 +27,7 @@ void RegisterStaff(Registry& registry) {
                  EmployeeTimer>();
     registry.Add<RestaurantDecorationController, WallExtrasController>();
     registry.Add<TradingManagerUI, DecorationMenu, FurnitureItemManager, PopupFurnitureManager, DecorationItemManager,
-                 PopupDecorationManager, PopupPurchase>();
+                 PopupDecorationManager, PopupPurchase, AdCounterInPopups>();
     registry.Add<BrokenActivityController, AdRepair, BeltAnimationController, TutorialR2MainBar>();
     registry.Add<SideRoomController, PopupRepairManager>();
     AddRestaurantNames(registry, "variable", &BrokenActivityController::CounterVariables);

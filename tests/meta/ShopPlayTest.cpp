@@ -10,7 +10,6 @@
 #include "kitchen/serving/Order.h"
 #include "meta/hud/MainHudController.h"
 #include "meta/shop/AdButton.h"
-#include "meta/shop/AdCounterInPopups.h"
 #include "meta/shop/DoublePaymentButton.h"
 #include "meta/shop/KelpnookShopController.h"
 #include "meta/shop/ShopAdAlertsController.h"
@@ -22,6 +21,7 @@
 #include "restaurant/tables/ScrapsManager.h"
 #include "restaurant/waves/SessionManager.h"
 #include "services/ads/OfferwallPopups.h"
+#include "staff/decoration/AdCounterInPopups.h"
 #include "support/Videos.h"
 #include "ui/popups/PopupNavigationController.h"
 

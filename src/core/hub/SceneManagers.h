@@ -25,8 +25,13 @@ public:
     /// Whether the kitchen is on screen; false while there is no game manager.
     static bool KitchenIsOpen() { return kitchenIsOpen && kitchenIsOpen(); }
 
+    static void ProvideAvailableCrossPromo(bool (*answer)()) { availableCrossPromo = answer; }
+    /// Whether the cross-promotion that the game manager holds has an entry still unused; false while there is none.
+    static bool AvailableCrossPromo() { return availableCrossPromo && availableCrossPromo(); }
+
 private:
     template <class T>
     static inline Accessor<T> provided = nullptr;
     static inline bool (*kitchenIsOpen)() = nullptr;
+    static inline bool (*availableCrossPromo)() = nullptr;
 };

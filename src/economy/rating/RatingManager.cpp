@@ -7,8 +7,6 @@
 #include "economy/rating/RestaurantRating.h"
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
-#include "meta/hud/MainHudAlertsController.h"
-#include "meta/hud/MainHudController.h"
 #include "narrative/activities/NActivityController.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
@@ -17,10 +15,11 @@
 #include "save/SaveManager.h"
 #include "staff/repair/SideRoomController.h"
 #include "ui/audio/Sounds.h"
+#include "ui/hud/HudFace.h"
 
 namespace {
 
-using AlertType = MainHudAlertsController::AlertType;
+using AlertType = HudAlert;
 
 constexpr std::string_view kRatings = RatingManager::kCollection;
 constexpr int kLocked = 0;
@@ -32,9 +31,10 @@ int CurrentRestaurant() {
     return NSceneManager::LastLoadedSceneId();
 }
 
-Ref<MainHudAlertsController> HudAlerts() {
-    const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>();
-    return hud ? hud->Alerts() : nullptr;
+/// The HUD, while it has its badges.
+HudFace* HudAlerts() {
+    HudFace* hud = HudFace::Current();
+    return hud && hud->HasAlerts() ? hud : nullptr;
 }
 
 Ref<MiscUnlocks> Miscellaneous() {
@@ -209,7 +209,7 @@ void RatingManager::UpgradeCurrentRating(Ref<RatingUI> ratingUI, int stars) {
     if (Rating() >= RestaurantRating::kMaxStars) return;
     SetIngredientAppearance(Rating());
     UnlockCustomersInTier(Rating());
-    if (const Ref<MainHudAlertsController> alerts = HudAlerts()) alerts->StartRoutine(alerts->SetAlertsRoutine());
+    if (HudFace* alerts = HudAlerts()) alerts->StartAlertsRoutine();
 }
 
 void RatingManager::UnlockCustomersInTier(int tier) {
@@ -298,13 +298,13 @@ void RatingManager::CheckRemainingPoints() {
 }
 
 void RatingManager::ToggleAlerts() {
-    const Ref<MainHudAlertsController> alerts = HudAlerts();
+    HudFace* alerts = HudAlerts();
     if (alerts && Rating() >= RestaurantRating::kMaxStars) alerts->ToggleAlert(AlertType::Map, true);
     CheckAlertsArrows();
 }
 
 void RatingManager::CheckAlertsArrows() {
-    const Ref<MainHudAlertsController> alerts = HudAlerts();
+    HudFace* alerts = HudAlerts();
     if (!alerts) return;
     alerts->ToggleAlert(AlertType::LeftArrow, false);
     alerts->ToggleAlert(AlertType::RightArrow, false);

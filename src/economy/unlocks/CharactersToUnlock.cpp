@@ -4,10 +4,10 @@
 #include "economy/unlocks/StoryUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/base/Json.h"
-#include "meta/hud/MainHudController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/visitors/AdCustomerController.h"
 #include "ui/camera/CameraMovementController.h"
+#include "ui/hud/HudFace.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ void CharactersToUnlock::SaveCharacter(EmployeesType character, bool GetDataBefo
     characters.push_back({character, GetIndexOfVariables()});
     SaveDataInSaveManager();
     // On the main room, out of decoration mode, the employee comes at once; otherwise on the way back.
-    const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>();
+    const HudFace* hud = HudFace::Current();
     if (hud && !hud->IsDecorationModeOn() && hud->CameraPosition() == CameraMovementController::CameraPoints::Center) {
         UnlockSavedCharacter();
     }

@@ -14,10 +14,9 @@
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/recipes/IngredientsManager.h"
 #include "kitchen/recipes/RecipeManager.h"
-#include "meta/hud/MainHudAlertsController.h"
-#include "meta/hud/MainHudController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "save/SaveManager.h"
+#include "ui/hud/HudFace.h"
 
 namespace {
 
@@ -209,9 +208,7 @@ void MiscUnlocks::GiveIngredient() {
         orders->Ingredients()->GetUnlockedIngredients();
         orders->Recipes()->GetPossibleRecipes();
     }
-    if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>()) {
-        hud->Alerts()->ToggleAlert(MainHudAlertsController::AlertType::Ingredient, true);
-    }
+    if (HudFace* hud = HudFace::Current()) hud->ToggleAlert(HudAlert::Ingredient, true);
     if (possibleIngredients.empty()) SetCanUnlockIngredient(false);
 }
 

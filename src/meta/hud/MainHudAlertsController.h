@@ -2,13 +2,14 @@
 
 #include "economy/progress/Quest.h"
 #include "engine/scene/Component.h"
+#include "ui/hud/HudFace.h"
 
 /// The badges on the HUD that say that something new waits behind a control: the main button, the menu's entries and
 /// the side-room arrows. A badge is on exactly while its object is active. None is saved: the features that raise
 /// them raise them again after a restart.
 class MainHudAlertsController : public Component {
 public:
-    enum class AlertType { None, Menu, Outfit, Client, Recipe, Ingredient, Map, LeftArrow, RightArrow, All };
+    using AlertType = HudAlert;
 
     static void Describe(Schema<MainHudAlertsController>& s);
 

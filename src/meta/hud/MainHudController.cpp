@@ -406,6 +406,32 @@ void MainHudController::GoToSideRoom(CameraPoints side) {
     if (rooms && rooms->IsLocked(NSceneManager::LastLoadedSceneId(), side)) ShowRepairPopup();
 }
 
+void MainHudController::ToggleAlert(HudAlert alert, bool value) {
+    if (alerts) alerts->ToggleAlert(alert, value);
+}
+
+void MainHudController::StartAlertsRoutine() {
+    if (alerts) alerts->StartRoutine(alerts->SetAlertsRoutine());
+}
+
+void MainHudController::HideAdButton() {
+    if (adButton) adButton->Hide();
+}
+
+void MainHudController::SetAdWatched(bool watched) {
+    if (adButton) adButton->SetAdWatched(watched);
+}
+
+Event<>* MainHudController::AdCompleted() {
+    return adButton ? &adButton->OnAdComplete : nullptr;
+}
+
+void MainHudController::ShowWaitingAdButton() {
+    if (!canShowAdButton) return;
+    StartRoutine(ShowAdButtonRoutine());
+    canShowAdButton = false;
+}
+
 void MainHudController::GoToMainRoom() {
     Log::Info("{} - GoToMainRoom", Owner().Name());
     if (std::exchange(isRepairPopupOpen, false) && popupRepair) {

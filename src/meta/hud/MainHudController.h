@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "save/PersistentVariable.h"
 #include "ui/camera/CameraMovementController.h"
+#include "ui/hud/HudFace.h"
 
 class AdButton;
 class Animator;
@@ -26,7 +27,7 @@ class SpeedCookingButton;
 /// rooms. It hides the dining room's controls while the kitchen is open, and while a story scene holds the room.
 ///
 /// Its waits run on real time, so a change of the time scale does not stretch them.
-class MainHudController : public Component {
+class MainHudController : public Component, public HudFace {
 public:
     using CameraPoints = CameraMovementController::CameraPoints;
 
@@ -45,33 +46,42 @@ public:
     Ref<CurrencyController> Currency() const { return currencyController; }
     Ref<DecorationMenu> Decoration() const { return decoration; }
     /// Whether the decoration editor is open; false on a HUD without one.
-    bool IsDecorationModeOn() const;
+    bool IsDecorationModeOn() const override;
     Ref<PopupInfoController> InfoPopup() const { return infoPopup; }
     Ref<::Promote> Promote() const { return promote; }
     Ref<MainHudAlertsController> Alerts() const { return alerts; }
     /// The full-screen curtain's animator: fire "Enter" or "Exit", and wait for its `BasicCurtain`'s event.
     Ref<Animator> BasicTransition() const { return basicTransition; }
     Ref<::MapManager> MapManager() const { return mapManager; }
-    Ref<GameObject> OfferwallButton() const { return offerwallButton; }
+    Ref<GameObject> OfferwallButton() const override { return offerwallButton; }
     Ref<::AdButton> AdButton() const { return adButton; }
     Ref<SpeedCookingButton> SpeedCooking() const { return speedCookingButton; }
     Ref<::DoublePaymentButton> DoublePayment() const { return doublePaymentButton; }
     Ref<GameObject> LeftArrow() const { return leftArrow; }
     Ref<GameObject> RigthArrow() const { return rightArrow; }
     /// The room that the camera shows, or is on its way to.
-    CameraPoints CameraPosition() const { return cameraPosition; }
+    CameraPoints CameraPosition() const override { return cameraPosition; }
     bool IsRepairPopupOpen() const { return isRepairPopupOpen; }
-    void SetIsRepairPopupOpen(bool open) { isRepairPopupOpen = open; }
+    void SetIsRepairPopupOpen(bool open) override { isRepairPopupOpen = open; }
     bool IsMainButtonOpen() const { return isMainButtonOpen; }
     bool IsCheckListOpen() const { return isCheckListopen; }
     /// The task checklist; empty on a HUD without one.
     Ref<::QuestsPopup> QuestsPopup() const { return questsPopup; }
     /// Shows or hides the checklist, which stays hidden until the first-run tutorial is over.
-    void ShowChecklist(bool shown);
+    void ShowChecklist(bool shown) override;
 
     /// While it is on, payments that are drawn by chance are doubled.
-    bool DoublePaymentOn() const { return DoublePaymentOnGuid.Value(); }
+    bool DoublePaymentOn() const override { return DoublePaymentOnGuid.Value(); }
     void SetDoublePaymentOn(bool on) { DoublePaymentOnGuid.SetValue(on); }
+
+    bool HasAlerts() const override { return static_cast<bool>(alerts); }
+    void ToggleAlert(HudAlert alert, bool value) override;
+    void StartAlertsRoutine() override;
+    bool HasAdButton() const override { return static_cast<bool>(adButton); }
+    void HideAdButton() override;
+    void SetAdWatched(bool watched) override;
+    Event<>* AdCompleted() override;
+    void ShowWaitingAdButton() override;
 
     /// The lock of the whole HUD. Unlocking outside the kitchen and the tutorial brings back the room's arrows.
     void EnableInteraction(bool status);
@@ -92,7 +102,7 @@ public:
     void ToggleMenu();
     /// The main button's tap; a second one within `kMainButtonLockSeconds` is ignored.
     void OnClickMainButton();
-    void CloseMenuIfOpened();
+    void CloseMenuIfOpened() override;
     /// Without any animation.
     void SetMainButtonState(bool value) { isMainButtonOpen = value; }
     void OnClickChecklistButton();
@@ -127,16 +137,16 @@ public:
     /// Offers a locked room's unlock as the camera gets there.
     void GoToSideRoom(CameraPoints side);
     /// Closes the side-room popup, if it is open, without a second camera move.
-    void GoToMainRoom();
+    void GoToMainRoom() override;
     /// The camera in the dining room at once, whatever move it was making, as for the kitchen, which stands there.
     void PutCameraInMainRoom();
 
     /// Plays the decoration transition's `trigger`, and hides or brings back the arrows around it.
-    void CallParameter(std::string_view trigger);
+    void CallParameter(std::string_view trigger) override;
     /// Hides the dining room's controls for the kitchen, or brings them back.
     void ToggleForCooking(bool status);
     /// Brings back the currency bar a little later.
-    void ShowCurrencyUI();
+    void ShowCurrencyUI() override;
     /// Offers the wave ad. It waits for the kitchen to close, and for decoration mode, which asks again as it ends.
     void ShowAdButton();
     Routine ShowAdButtonRoutine();

@@ -12,8 +12,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
-#include "meta/shop/RewardedOffer.h"
 #include "restaurant/KNGameManager.h"
+#include "restaurant/RewardedOffer.h"
 #include "services/ads/OfferwallPopups.h"
 #include "services/ads/ToolAdsManager.h"
 

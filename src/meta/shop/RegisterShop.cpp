@@ -2,11 +2,10 @@
 
 #include "engine/assets/Registry.h"
 #include "meta/shop/AdButton.h"
-#include "meta/shop/AdCounterInPopups.h"
 #include "meta/shop/DoublePaymentButton.h"
 #include "meta/shop/KelpnookShopController.h"
 #include "meta/shop/ShopAdAlertsController.h"
 
 void RegisterShop(Registry& registry) {
-    registry.Add<KelpnookShopController, ShopAdAlertsController, AdButton, DoublePaymentButton, AdCounterInPopups>();
+    registry.Add<KelpnookShopController, ShopAdAlertsController, AdButton, DoublePaymentButton>();
 }

@@ -7,8 +7,6 @@
 #include "economy/unlocks/AdUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "kitchen/orders/OrdersManager.h"
-#include "meta/hud/MainHudController.h"
-#include "meta/shop/AdButton.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/RestaurantManager.h"
@@ -20,6 +18,7 @@
 #include "restaurant/speed/SpeedCookingButton.h"
 #include "restaurant/waves/SessionManager.h"
 #include "ui/audio/Sounds.h"
+#include "ui/hud/HudFace.h"
 
 namespace {
 
@@ -61,7 +60,7 @@ void CustomerManager::GetRestaurantManager() {
 Routine CustomerManager::SpawnCustomerWave() {
     int toSpawn = Session().WaveRemainingCustomers();
     if (toSpawn <= 0 || pathManager->GetAvailablePathsCount() <= 0) co_return;
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud(); hud && hud->AdButton()) hud->AdButton()->Hide();
+    if (HudFace* hud = HudFace::Current()) hud->HideAdButton();
     isWave = true;
     Session().SetHasCompletedWave(false);
     if (firstIngredientAppeared) GiveVisitorsTheirChance();

@@ -6,12 +6,11 @@
 #include "economy/celebrations/Celebrations.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentCheck.h"
-#include "meta/hud/MainHudAlertsController.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/customers/CustomerQueueManager.h"
 #include "restaurant/movement/CustomerBaseMovement.h"
 #include "restaurant/waves/SessionManager.h"
+#include "ui/hud/HudFace.h"
 
 void UnlockableCustomerController::Describe(Schema<UnlockableCustomerController>& s) {
     s.Extends<CustomerController>();
@@ -74,9 +73,7 @@ void UnlockableCustomerController::SetTakingSeatBehaviour() {
 void UnlockableCustomerController::SetNewCustomer() {
     if (const Ref<Celebrations> celebrations = SceneManagers::Get<Celebrations>())
         celebrations->CelebrateNewCustomer(unlockSprite, nameKey);
-    if (const auto hud = SceneManagers::Get<MainHudController>(); hud && hud->Alerts()) {
-        hud->Alerts()->ToggleAlert(MainHudAlertsController::AlertType::Client, true);
-    }
+    if (HudFace* hud = HudFace::Current()) hud->ToggleAlert(HudAlert::Client, true);
     SetCustomerVariable(kMet);
     isNewCustomer = false;
 }

@@ -6,11 +6,11 @@
 #include "kitchen/balance/BalanceTables.h"
 #include "kitchen/orders/OrdersManager.h"
 #include "kitchen/recipes/RecipeManager.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "restaurant/seats/PathToTable.h"
 #include "restaurant/tables/DirtyTable.h"
 #include "restaurant/tables/ScrapsManager.h"
+#include "ui/hud/HudFace.h"
 
 void TableBehaviourAfterLeaving::Describe(Schema<TableBehaviourAfterLeaving>& s) {
     s.Field("moneyPosition", &TableBehaviourAfterLeaving::moneyPosition);
@@ -27,7 +27,8 @@ int TableBehaviourAfterLeaving::GetRecipeValue(const Recipe& recipe) {
 int TableBehaviourAfterLeaving::GetCustomerPayment(const CustomerTableCurrency& money, CurrencyType currency,
                                                    Ref<Recipe> order) {
     if (currency == CurrencyType::Coins && order && !order->IsSide()) return GetRecipeValue(*order);
-    return money.DrawAmount(currency) * (SceneManagers::Get<MainHudController>()->DoublePaymentOn() ? 2 : 1);
+    const HudFace* hud = HudFace::Current();
+    return money.DrawAmount(currency) * (hud && hud->DoublePaymentOn() ? 2 : 1);
 }
 
 Payment TableBehaviourAfterLeaving::Bill(const CustomerTableCurrency& money, const SeatRef& path, CurrencyType currency,

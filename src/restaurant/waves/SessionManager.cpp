@@ -2,12 +2,11 @@
 
 #include "core/time/NTimeManager.h"
 #include "core/tutorial/FirstRun.h"
-#include "meta/hud/MainHudController.h"
-#include "meta/shop/AdButton.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/PerRestaurant.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/seats/CustomersPathManager.h"
+#include "ui/hud/HudFace.h"
 
 namespace {
 
@@ -92,8 +91,7 @@ void SessionManager::ResetVariablesForNewSession() {
         currentSessionData->SetChefCooldownPosition(0);
         currentSessionData->SetNewClientAppeared(false);
         currentSessionData->SetWaveRemainingCustomers(customerManager->PathManager()->GetAvailablePathsCount());
-        if (const Ref<MainHudController> hud = KNGameManager::MainHud(); hud && hud->AdButton())
-            hud->AdButton()->SetAdWatched(false);
+        if (HudFace* hud = HudFace::Current()) hud->SetAdWatched(false);
         customerManager->isStoryWave = true;
     }
     currentSessionData->SetWaveComesFromAd(false);

@@ -4,12 +4,11 @@
 #include "core/tutorial/FirstRun.h"
 #include "core/tutorial/FirstRunCues.h"
 #include "engine/animation/Animator.h"
-#include "meta/hud/MainHudController.h"
-#include "meta/shop/AdButton.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/ordering/IdleManager.h"
 #include "staff/characters/EmployeeTimer.h"
+#include "ui/hud/HudFace.h"
 #include "ui/popups/PopupInfoController.h"
 
 namespace {
@@ -57,9 +56,9 @@ void ChefController::OnStart() {
     SetInteractionState(false);
     if (!FirstRun::IsFinished()) return;
     // The wave that a video brings finds him ready to cook. The HUD is made after the restaurant's characters.
-    if (const Ref<MainHudController> hud = KNGameManager::MainHud(); hud && hud->AdButton()) {
-        hud->AdButton()->OnAdComplete.Remove(this, &ChefController::ResetChefTimer);
-        hud->AdButton()->OnAdComplete.Add(this, &ChefController::ResetChefTimer);
+    if (HudFace* hud = HudFace::Current(); hud && hud->HasAdButton()) {
+        hud->AdCompleted()->Remove(this, &ChefController::ResetChefTimer);
+        hud->AdCompleted()->Add(this, &ChefController::ResetChefTimer);
     }
     restPoll = StartRoutine(AwaitEndOfRest());
     if (CooldownHasPassed()) return;
@@ -71,7 +70,7 @@ void ChefController::OnPointerClick(const PointerEvent&) {
     if (canCook) {
         KNGameManager::Instance()->GoToKitchen();
     } else {
-        KNGameManager::MainHud()->InfoPopup()->ShowFor(key);
+        PopupInfoController::Toast()->ShowFor(key);
     }
 }
 

@@ -11,11 +11,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "meta/hud/MainHudController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "staff/decoration/FurnitureItemManager.h"
 #include "staff/repair/TutorialR2MainBar.h"
+#include "ui/hud/HudFace.h"
 #include "ui/popups/PopupNavigationController.h"
 
 namespace {
@@ -93,10 +93,11 @@ void DecorationMenu::OnClickDecorationButton() {
         return;
     }
     RunAnimation(false);
-    const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>();
-    hud->CallParameter(kTransitionTrigger);
-    hud->CloseMenuIfOpened();
-    hud->ShowCurrencyUI();
+    if (HudFace* hud = HudFace::Current()) {
+        hud->CallParameter(kTransitionTrigger);
+        hud->CloseMenuIfOpened();
+        hud->ShowCurrencyUI();
+    }
     if (FirstRun::IsGuiding()) FirstRun::CallHideHandEvent();
     if (decorationTutorialButton && decorationTutorialButton->ActiveSelf()) decorationTutorialButton->SetActive(false);
 }
@@ -124,10 +125,10 @@ void DecorationMenu::ChangeToEditorView() {
 void DecorationMenu::Enter() {
     isDecorationModeOn = true;
     OnSelectDecorationClick(static_cast<int>(Category::All));
-    SceneManagers::Get<MainHudController>()->ShowChecklist(false);
+    HudFace* hud = HudFace::Current();
+    if (hud) hud->ShowChecklist(false);
     if (FirstRun::IsFinished()) {
-        if (const Ref<GameObject> offerwall = SceneManagers::Get<MainHudController>()->OfferwallButton();
-            offerwall && MayShowOfferwall())
+        if (const Ref<GameObject> offerwall = hud ? hud->OfferwallButton() : nullptr; offerwall && MayShowOfferwall())
             offerwall->SetActive(true);
     }
     startTime = NTimeManager::CurrentTime();
@@ -146,14 +147,13 @@ void DecorationMenu::Leave() {
     isDecorationModeOn = false;
     HideAllDecorationsAndPointers();
     TradingManagerUI::CallToggleActivitiesEvent(FurnitureType::All, Toggle::Main);
-    if (const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>(); hud && hud->canShowAdButton) {
-        hud->StartRoutine(hud->ShowAdButtonRoutine());
-        hud->canShowAdButton = false;
+    HudFace* hud = HudFace::Current();
+    if (hud) {
+        hud->ShowWaitingAdButton();
+        hud->ShowChecklist(true);
     }
-    SceneManagers::Get<MainHudController>()->ShowChecklist(true);
     if (FirstRun::IsFinished()) {
-        if (const Ref<GameObject> offerwall = SceneManagers::Get<MainHudController>()->OfferwallButton())
-            offerwall->SetActive(false);
+        if (const Ref<GameObject> offerwall = hud ? hud->OfferwallButton() : nullptr) offerwall->SetActive(false);
     }
     SendDecoAnalytic();
     *PopupNavigationController::AllowBackButton = FirstRun::IsFinished();

@@ -6,11 +6,10 @@
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/widgets/ScrollView.h"
-#include "meta/shop/AdCounterInPopups.h"
-#include "meta/shop/RewardedOffer.h"
-#include "promo/crosspromo/gifts/CrossPromoManager.h"
+#include "restaurant/RewardedOffer.h"
 #include "save/VariableBase.h"
 #include "services/analytics/KNAnalytics.h"
+#include "staff/decoration/AdCounterInPopups.h"
 #include "staff/decoration/FurnitureItemManager.h"
 #include "staff/furniture/RestaurantDecorationController.h"
 #include "ui/hud/HudRequests.h"
@@ -79,8 +78,7 @@ void PopupFurnitureManager::ReOpen() {
 
 void PopupFurnitureManager::EnableCrossPromoButton() {
     if (!crossPromoButton) return;
-    const Ref<CrossPromoManager> promotion = SceneManagers::Get<CrossPromoManager>();
-    crossPromoButton->SetActive(promotion && promotion->AvailableCrossPromo() && FirstRun::IsFinished());
+    crossPromoButton->SetActive(SceneManagers::AvailableCrossPromo() && FirstRun::IsFinished());
 }
 
 void PopupFurnitureManager::OnClickCrossPromoPopup() {

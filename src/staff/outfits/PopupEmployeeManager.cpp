@@ -1,6 +1,7 @@
 #include "staff/outfits/PopupEmployeeManager.h"
 
 #include "core/hub/Marrow.h"
+#include "core/hub/SceneManagers.h"
 #include "core/tutorial/FirstRun.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/rating/RatingManager.h"
@@ -14,12 +15,11 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
-#include "meta/shop/AdCounterInPopups.h"
 #include "narrative/scenes/NSceneManager.h"
-#include "promo/crosspromo/gifts/CrossPromoManager.h"
 #include "restaurant/KNGameManager.h"
 #include "services/ads/ToolAdsManager.h"
 #include "services/analytics/KNAnalytics.h"
+#include "staff/decoration/AdCounterInPopups.h"
 #include "staff/decoration/DecorationItemManager.h"
 #include "staff/outfits/PopupEmployeeStore.h"
 #include "ui/hud/HudRequests.h"
@@ -162,8 +162,7 @@ void PopupEmployeeManager::EnableAdButton() {
 
 void PopupEmployeeManager::EnableCrossPromoButton() {
     if (!CrossPromoButton) return;
-    const Ref<CrossPromoManager> promotion = KNGameManager::CrossPromoManager();
-    CrossPromoButton->SetActive(promotion && promotion->AvailableCrossPromo() && FirstRun::IsFinished());
+    CrossPromoButton->SetActive(SceneManagers::AvailableCrossPromo() && FirstRun::IsFinished());
 }
 
 void PopupEmployeeManager::OnClickAdButton() {

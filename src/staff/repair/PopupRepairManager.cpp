@@ -12,11 +12,11 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "meta/hud/MainHudController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "restaurant/KNGameManager.h"
 #include "services/analytics/KNAnalytics.h"
 #include "ui/audio/Sounds.h"
+#include "ui/hud/HudFace.h"
 #include "ui/hud/HudRequests.h"
 #include "ui/popups/PopupInfoController.h"
 #include "ui/popups/PopupNavigationController.h"
@@ -35,9 +35,8 @@ int RestaurantStars() {
     return rating ? rating->Rating() : 0;
 }
 
-MainHudController* Hud() {
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
-    return hud ? hud.Get() : nullptr;
+HudFace* Hud() {
+    return HudFace::Current();
 }
 
 void EnableHud() {
@@ -71,7 +70,7 @@ void PopupRepairManager::Describe(Schema<PopupRepairManager>& s) {
 
 void PopupRepairManager::OnShown() {
     returnToMainRoom = true;
-    MainHudController* hud = Hud();
+    HudFace* hud = Hud();
     const Ref<SideRoomController> rooms = KNGameManager::SideRoom();
     const UnlockSideRoomSettings* room =
         hud && rooms ? rooms->SettingsFor(NSceneManager::LastLoadedSceneId(), hud->CameraPosition()) : nullptr;
@@ -116,7 +115,7 @@ void PopupRepairManager::SetStars() {
 }
 
 bool PopupRepairManager::Pay(CurrencyType currency, int amount) {
-    MainHudController* hud = Hud();
+    HudFace* hud = Hud();
     if (currency != CurrencyType::Coins && currency != CurrencyType::Cash) return true;
     if (!hud) return false;
     CurrencyController& wallet = *Wallet::Current();
@@ -188,7 +187,7 @@ void PopupRepairManager::ClosePopup() {
 void PopupRepairManager::Close() {
     if (closing) return ModalWithClosePopup::Close();
     closing = true;
-    MainHudController* hud = Hud();
+    HudFace* hud = Hud();
     if (hud) hud->SetIsRepairPopupOpen(false);
     if (returnToMainRoom && hud) {
         hud->GoToMainRoom();

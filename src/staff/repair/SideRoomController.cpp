@@ -1,8 +1,7 @@
 #include "staff/repair/SideRoomController.h"
 
-#include "core/hub/SceneManagers.h"
-#include "meta/hud/MainHudController.h"
 #include "narrative/scenes/NSceneManager.h"
+#include "ui/hud/HudFace.h"
 
 void UnlockSideRoomSettings::Describe(Schema<UnlockSideRoomSettings>& s) {
     using Self = UnlockSideRoomSettings;
@@ -38,7 +37,7 @@ bool SideRoomController::IsLocked(int restaurant, CameraPoints position) const {
 
 void SideRoomController::UnlockSideRoom() {
     Log::Info(" - UnlockSideRoom");
-    const Ref<MainHudController> hud = SceneManagers::Get<MainHudController>();
+    const HudFace* hud = HudFace::Current();
     if (!hud) return;
     const int restaurant = NSceneManager::LastLoadedSceneId();
     for (const UnlockSideRoomSettings& room : sideRoomsSettings) {

@@ -1,11 +1,11 @@
-#include "meta/shop/AdCounterInPopups.h"
+#include "staff/decoration/AdCounterInPopups.h"
 
 #include "core/time/NTimeManager.h"
 #include "engine/assets/ContentName.h"
 #include "engine/text/localization/Localization.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "meta/shop/RewardedOffer.h"
+#include "restaurant/RewardedOffer.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "meta/shop/RewardedOffer.h"
+#include "restaurant/RewardedOffer.h"
 
 #include "core/hub/Marrow.h"
-#include "meta/hud/MainHudController.h"
 #include "restaurant/KNGameManager.h"
 #include "ui/popups/PopupInfoController.h"
 
@@ -13,8 +12,8 @@ bool Show(ToolAdsManager::VideoCallback callback, std::string_view placement) {
         ads->ShowVideoAd(std::move(callback), std::string(placement));
         return true;
     }
-    const Ref<MainHudController> hud = KNGameManager::MainHud();
-    if (hud && hud->InfoPopup()) hud->InfoPopup()->ShowFor(kNoVideoNote, PopupInfoController::kShortSeconds);
+    if (const Ref<PopupInfoController> toast = PopupInfoController::Toast())
+        toast->ShowFor(kNoVideoNote, PopupInfoController::kShortSeconds);
     return false;
 }
 
