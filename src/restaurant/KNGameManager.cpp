@@ -1,6 +1,5 @@
 #include "restaurant/KNGameManager.h"
 
-#include "cheats/game/KNCheats.h"
 #include "core/hub/Marrow.h"
 #include "core/hub/SceneManagers.h"
 #include "core/hub/Singleton.h"
@@ -8,27 +7,26 @@
 #include "core/privacy/CCPA.h"
 #include "core/time/NTimeManager.h"
 #include "core/tutorial/FirstRun.h"
+#include "core/tutorial/StarLesson.h"
 #include "core/tutorial/TutorialLead.h"
 #include "core/utils/TesterTools.h"
 #include "device/Preferences.h"
 #include "device/ads/OfferwallSdk.h"
+#include "economy/celebrations/Celebrations.h"
 #include "economy/currency/CurrencyConverterController.h"
+#include "economy/progress/TaskList.h"
 #include "economy/rating/RatingManager.h"
 #include "economy/rating/RatingUI.h"
 #include "economy/unlocks/StoryUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/input/Input.h"
+#include "engine/object/Declared.h"
 #include "engine/widgets/Canvas.h"
 #include "kitchen/orders/OrdersManager.h"
-#include "meta/daily/DailyRewardsManager.h"
-#include "meta/hud/MainHudController.h"
-#include "meta/map/MapManager.h"
-#include "meta/overlays/BFDsManager.h"
-#include "meta/shop/ShopAdAlertsController.h"
-#include "meta/tasks/KNQuestManager.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "promo/crosspromo/gifts/CrossPromoManager.h"
+#include "restaurant/OpeningCalls.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/ordering/IdleManager.h"
@@ -39,7 +37,6 @@
 #include "staff/decoration/DecorationMenu.h"
 #include "staff/employees/EmployeeEffects.h"
 #include "staff/repair/SideRoomController.h"
-#include "tutorial/later/FirstStarTutorial.h"
 #include "ui/audio/Sounds.h"
 #include "ui/audio/ToolAudioManager.h"
 #include "ui/camera/CameraCulling.h"
@@ -77,18 +74,18 @@ void KNGameManager::Describe(Schema<KNGameManager>& s) {
     s.Field("unlockManager", &KNGameManager::unlockManager);
     s.Field("notifications", &KNGameManager::notifications);
     s.Field("particles", &KNGameManager::particles);
-    s.Field("shopAd", &KNGameManager::shopAd);
+    s.DeclaredField("shopAd", &KNGameManager::shopAd);
     s.Field("cameraMovementController", &KNGameManager::cameraMovementController);
     s.Field("mainHUD", &KNGameManager::mainHUD);
     s.Field("currencyConverter", &KNGameManager::currencyConverter);
-    s.Field("bfdsManager", &KNGameManager::bfdsManager);
+    s.DeclaredField("bfdsManager", &KNGameManager::bfdsManager);
     s.Field("sideRoomController", &KNGameManager::sideRoomController);
-    s.Field("cheats", &KNGameManager::cheats);
+    s.DeclaredField("cheats", &KNGameManager::cheats);
     s.Field("tradingUI", &KNGameManager::tradingUI);
-    s.Field("mapManager", &KNGameManager::mapManager);
-    s.Field("quest", &KNGameManager::quest);
-    s.Field("dailyRewardsManager", &KNGameManager::dailyRewardsManager);
-    s.Field("firstStarTutorial", &KNGameManager::firstStarTutorial);
+    s.DeclaredField("mapManager", &KNGameManager::mapManager);
+    s.DeclaredField("quest", &KNGameManager::quest);
+    s.DeclaredField("dailyRewardsManager", &KNGameManager::dailyRewardsManager);
+    s.DeclaredField("firstStarTutorial", &KNGameManager::firstStarTutorial);
     s.Field("crossPromoManager", &KNGameManager::crossPromoManager);
     s.Field("isCookingStationOn", &KNGameManager::isCookingStationOn).Required();
     s.Field("storyWavesPassed", &KNGameManager::storyWavesPassed).Required();
@@ -104,14 +101,17 @@ Ref<KNGameManager> KNGameManager::Instance() {
 
 void KNGameManager::ProvideManagers() {
     SceneManagers::Provide(&KNGameManager::MainHud);
-    HudFace::Provide([]() -> HudFace* { return KNGameManager::MainHud().Get(); });
+    HudFace::Provide([]() -> HudFace* {
+        const Ref<KNGameManager> game = Instance();
+        return game ? game->hud.Get() : nullptr;
+    });
     SceneManagers::Provide(&KNGameManager::CustomerManager);
     SceneManagers::Provide(&KNGameManager::IdleManager);
     SceneManagers::Provide(&KNGameManager::OrdersManager);
     SceneManagers::Provide(&KNGameManager::SessionManager);
     SceneManagers::Provide(&KNGameManager::Unlocks);
     SceneManagers::Provide(&KNGameManager::Rating);
-    SceneManagers::Provide<Celebrations>(+[] { return Ref<Celebrations>(BFDs()); });
+    SceneManagers::Provide<Celebrations>(+[] { return DeclaredAs<Celebrations>(BFDs()); });
     SceneManagers::Provide(&KNGameManager::DailyRewardsManager);
     SceneManagers::Provide(&KNGameManager::Notifications);
     SceneManagers::Provide(&KNGameManager::Particles);
@@ -119,11 +119,12 @@ void KNGameManager::ProvideManagers() {
     SceneManagers::Provide(&KNGameManager::SideRoom);
     SceneManagers::Provide(&KNGameManager::Cheats);
     SceneManagers::Provide(&KNGameManager::Quest);
+    SceneManagers::Provide<TaskList>(+[] { return DeclaredAs<TaskList>(Quest()); });
     SceneManagers::Provide(&KNGameManager::ShopAd);
     SceneManagers::Provide(&KNGameManager::CrossPromoManager);
     SceneManagers::Provide(&KNGameManager::MapManager);
     SceneManagers::Provide(&KNGameManager::CurrencyConverter);
-    SceneManagers::Provide<StarLesson>(+[] { return Ref<StarLesson>(FirstStarTut()); });
+    SceneManagers::Provide<StarLesson>(+[] { return DeclaredAs<StarLesson>(FirstStarTut()); });
     SceneManagers::Provide(&KNGameManager::TradingUI);
     SceneManagers::ProvideKitchenIsOpen(&KNGameManager::KitchenIsOpen);
     SceneManagers::ProvideAvailableCrossPromo([] {
@@ -154,7 +155,8 @@ void KNGameManager::OnCreate() {
     SetCountersOfBrokenActivitiesToZero();
     ChangeScene(CurrentRestaurant());
     if (mainHUD) {
-        mainHudController = mainHUD->GetComponent<MainHudController>();
+        hud = mainHUD->GetComponent<HudFace>();
+        mainHudController = DeclaredCast<MainHudController>(dynamic_cast<Object*>(hud.Get()));
         mainCanvas = mainHUD->GetComponentInParent<Canvas>();
     }
     *PopupNavigationController::AllowBackButton = FirstRun::IsFinished();
@@ -178,7 +180,7 @@ void KNGameManager::OnShown() {
 
 void KNGameManager::OnStart() {
     TagOfferwallUser();
-    if (FirstRun::IsFinished() && shopAd) shopAd->ShowShopAlert();
+    if (FirstRun::IsFinished() && shopAd) DeclaredAs<ShopAlert>(shopAd)->ShowShopAlert();
     *ParticleController::DefaultLayerName = "Foreground";
     StartRoutine(FinishStarting());
 }
@@ -187,7 +189,7 @@ Routine KNGameManager::FinishStarting() {
     co_await EndOfFrame{};
     SetInitialAudioVolume();
     UpdateDaysPlayed();
-    if (FirstRun::IsFinished() && dailyRewardsManager) dailyRewardsManager->CheckDayReward();
+    if (FirstRun::IsFinished() && dailyRewardsManager) DeclaredAs<DayReward>(dailyRewardsManager)->CheckDayReward();
 }
 
 void KNGameManager::PlayBGM() {
@@ -262,17 +264,17 @@ void KNGameManager::AnswerBackKey() {
     // back key off, so that the key leaves the mode rather than ask to quit; a store or message over the mode closes
     // first, as it would outside it.
     const bool press = Service<Input>().KeyDown(Key::Escape) && !*PopupNavigationController::AllowBackButton &&
-                       mainHudController->IsDecorationModeOn();
+                       hud->IsDecorationModeOn();
     PopupNavigationController& stack = *Marrow::PopUp();
     if (press && stack.IsAnyPopupOpen()) return stack.PopNavigationItem();
     if (isAnyPopupOpen) return;
     if (*PopupNavigationController::AllowBackButton && mainCanvas) mainCanvas->sortingOrder = kCanvasOrderForBackKey;
-    if (press) mainHudController->Decoration()->OnClickDecorationButton();
+    if (press) hud->Decoration()->OnClickDecorationButton();
 }
 
 void KNGameManager::OnAnyPopupOpened() {
     if (!popupNotice.IsRunning()) popupNotice = CallAfter(kPopupNoticeSeconds, &KNGameManager::SetPopupBoolean);
-    mainHudController->HideArrows(MainHudController::CameraPoints::All);
+    hud->HideArrows(HudFace::CameraPoints::All);
 }
 
 void KNGameManager::SetPopupBoolean() {
@@ -283,7 +285,7 @@ void KNGameManager::OnAllPopupsClosed() {
     popupNotice.Stop();
     isAnyPopupOpen = false;
     if (mainCanvas) mainCanvas->sortingOrder = 0;
-    mainHudController->ShowCurrentArrows();
+    hud->ShowCurrentArrows();
 }
 
 void KNGameManager::OnBeginSceneload(int /*id*/, ActivityIds& /*forcedActivities*/) {
@@ -303,15 +305,15 @@ bool KNGameManager::KitchenIsOpen() {
 
 void KNGameManager::GoToKitchen() {
     // Two fingers can tap the chef in one frame. While the room is being decorated, its tools would follow him in.
-    if (IsCookingStationOn() || mainHudController->IsDecorationModeOn()) return;
+    if (IsCookingStationOn() || hud->IsDecorationModeOn()) return;
     RetryLoadAdd(false);
     // The kitchen stands before the dining room: a task's row can lead to it from a side room.
-    mainHudController->PutCameraInMainRoom();
+    hud->PutCameraInMainRoom();
     isCookingStationOn.SetValue(true);
     idleManager->customersReadyToOrder.clear();
-    mainHudController->ToggleForCooking(false);
+    hud->ToggleForCooking(false);
     ShowRatingUI(false);
-    mainHudController->InfoPopup()->HidePopup();
+    hud->InfoPopup()->HidePopup();
     OnGoToKitchen.Raise();
     // The last step of the first run is about the dining room; going to cook instead ends it, and the tutorial.
     if (FirstRun::IsIdleBlockActive()) {
@@ -333,7 +335,7 @@ void KNGameManager::BackToRestaurantAfterFocus() {
 void KNGameManager::ResetVarsOnBackToRestaurant() {
     kCustomersPresent.SetValue(0);
     isCookingStationOn.SetValue(false);
-    mainHudController->ToggleForCooking(true);
+    hud->ToggleForCooking(true);
     ShowRatingUI(true);
     currentKitchen = nullptr;
 }

@@ -13,6 +13,7 @@ class CurrencyConverterController;
 class CustomerManager;
 class DailyRewardsManager;
 class FirstStarTutorial;
+class HudFace;
 class IdleManager;
 class KelpParticles;
 class KNCheats;
@@ -143,6 +144,8 @@ private:
 
     Ref<NSceneController> controller;
     Ref<MainHudController> mainHudController;
+    /// The same component as `mainHudController`, as its calls are made.
+    Ref<HudFace> hud;
     Ref<TradingManagerUI> tradingUI;
     Ref<::SessionManager> sessionManager;
     Ref<::CustomerManager> customerManager;

@@ -35,6 +35,14 @@ public:
         return result;
     }
 
+    /// For a cast made elsewhere, where `T` may be only declared: `value` is the `T` in the object of `id`.
+    static Ref Known(T* value, ObjectId id) {
+        Ref result;
+        result.pointer = value;
+        result.id = id;
+        return result;
+    }
+
     /// Null when empty or destroyed.
     T* Get() const { return id.IsAlive() ? pointer : nullptr; }
     explicit operator bool() const { return id.IsAlive(); }

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "engine/object/Codec.h"
+#include "engine/object/Declared.h"
 
 class Component;
 class Routine;
@@ -29,6 +30,16 @@ public:
         return info.fields.emplace_back(FieldInfo{name, &kValueOps<Value>, MemberPointer(member), locate});
     }
 
+    /// A reference to a type that is only declared here, such as a component of a layer above. It is read, copied and
+    /// checked as any other reference; the type's own description tells the engine how to find it in an object.
+    template <class Value, class Class>
+    FieldInfo& DeclaredField(std::string_view name, Ref<Value> Class::*member) {
+        const auto locate = [](void* self, const MemberPointer& pointer) -> void* {
+            return &(static_cast<T*>(self)->*pointer.As<Ref<Value> Class::*>());
+        };
+        return info.fields.emplace_back(FieldInfo{name, &kDeclaredOps<Value>, MemberPointer(member), locate});
+    }
+
     /// A method that returns a `Routine` is started on its component.
     template <class Result, class Class>
     void Action(std::string_view name, Result (Class::*method)()) {
@@ -48,6 +59,30 @@ public:
     }
 
 private:
+    template <class Value>
+    struct DeclaredCodec {
+        static void Read(Ref<Value>& ref, const Json& json, Reader& reader) {
+            const DeclaredType& type = FindDeclaredType(typeid(Value*));
+            ref = DeclaredCast<Value>(reader.ReadReference(json, TypeTest{type.test, type.type}));
+        }
+        static void Copy(const Ref<Value>& from, Ref<Value>& to, const Remap& remap) {
+            Object* copy = remap.CopyOf(from.GetObjectId());
+            to = copy ? DeclaredCast<Value>(copy) : from;
+        }
+    };
+    template <class Value>
+    static constexpr ValueOps kDeclaredOps{
+        &typeid(Ref<Value>),
+        [](void* value, const Json& json, Reader& reader) {
+            DeclaredCodec<Value>::Read(*static_cast<Ref<Value>*>(value), json, reader);
+        },
+        // References are content only, as `Codec<Ref<T>>` has it.
+        [](const void*) { return Json(); },
+        [](const void* from, void* to, const Remap& remap) {
+            DeclaredCodec<Value>::Copy(*static_cast<const Ref<Value>*>(from), *static_cast<Ref<Value>*>(to), remap);
+        },
+    };
+
     /// How data holds an argument of this type.
     template <class Argument>
     using Stored =
@@ -110,6 +145,7 @@ TypeInfo Build() {
             schema.template Extends<Owner>();
         }
     }
+    if constexpr (std::derived_from<T, Object>) TeachDeclaredType(typeid(T*), DeclaredType::Of<T>());
     if constexpr (std::derived_from<T, Object> && std::is_default_constructible_v<T>) {
         info.construct = []() -> Object* { return new T(); };
         info.hooks = OverriddenHooks<T>();

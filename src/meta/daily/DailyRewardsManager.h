@@ -2,13 +2,14 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/scene/Component.h"
+#include "restaurant/OpeningCalls.h"
 
 /// Opens the day's free reward by the game clock, and lights the shop's badge when it is open. Reach it as
 /// `KNGameManager::DailyRewardsManager()`. The reward itself is claimed on the shop's daily panel.
 ///
 /// The saved values, in "Rewards": the claims made in the life of the save, whether today's is claimed, and the
 /// midnight of the day of the last claim.
-class DailyRewardsManager : public Component {
+class DailyRewardsManager : public Component, public DayReward {
 public:
     static void Describe(Schema<DailyRewardsManager>& s);
 
@@ -17,7 +18,7 @@ public:
 
     /// Waits a while after the first-run tutorial, and out of the kitchen, before the first check.
     Routine LaunchAfterTutorial();
-    void CheckDayReward();
+    void CheckDayReward() override;
 
 private:
     float delayForFirstLaunch = 120;

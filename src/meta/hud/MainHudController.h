@@ -44,10 +44,10 @@ public:
     void Tick() override;
 
     Ref<CurrencyController> Currency() const { return currencyController; }
-    Ref<DecorationMenu> Decoration() const { return decoration; }
+    Ref<DecorationMenu> Decoration() const override { return decoration; }
     /// Whether the decoration editor is open; false on a HUD without one.
     bool IsDecorationModeOn() const override;
-    Ref<PopupInfoController> InfoPopup() const { return infoPopup; }
+    Ref<PopupInfoController> InfoPopup() const override { return infoPopup; }
     Ref<::Promote> Promote() const { return promote; }
     Ref<MainHudAlertsController> Alerts() const { return alerts; }
     /// The full-screen curtain's animator: fire "Enter" or "Exit", and wait for its `BasicCurtain`'s event.
@@ -124,11 +124,11 @@ public:
     /// Holds the map button back while a toast says that the next restaurant is coming.
     Routine ShowMapInfo();
 
-    void HideArrows(CameraPoints side);
+    void HideArrows(CameraPoints side) override;
     /// Does nothing in the kitchen, during the tutorial, or while restaurant 2 waits for its kitchen's lesson.
     void ShowArrows(CameraPoints side);
     /// Those that lead out of the room that the camera shows.
-    void ShowCurrentArrows() { ShowArrowsOf(cameraPosition); }
+    void ShowCurrentArrows() override { ShowArrowsOf(cameraPosition); }
     void ShowArrowsOf(CameraPoints room);
     /// With no checks at all; `None` and the other values show both.
     Routine ShowArrow(CameraPoints side, float delay);
@@ -139,12 +139,12 @@ public:
     /// Closes the side-room popup, if it is open, without a second camera move.
     void GoToMainRoom() override;
     /// The camera in the dining room at once, whatever move it was making, as for the kitchen, which stands there.
-    void PutCameraInMainRoom();
+    void PutCameraInMainRoom() override;
 
     /// Plays the decoration transition's `trigger`, and hides or brings back the arrows around it.
     void CallParameter(std::string_view trigger) override;
     /// Hides the dining room's controls for the kitchen, or brings them back.
-    void ToggleForCooking(bool status);
+    void ToggleForCooking(bool status) override;
     /// Brings back the currency bar a little later.
     void ShowCurrencyUI() override;
     /// Offers the wave ad. It waits for the kitchen to close, and for decoration mode, which asks again as it ends.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/progress/TaskList.h"
 #include "engine/base/DateTime.h"
 #include "meta/quests/QuestManager.h"
 #include "save/PersistentVariable.h"
@@ -13,7 +14,7 @@ class Random;
 ///
 /// Nothing is counted before the first-run tutorial ends, nor while no set runs. A set is due an hour after the last
 /// one was built, or half an hour after it was claimed, by the device's clock.
-class KNQuestManager : public QuestManager {
+class KNQuestManager : public QuestManager, public TaskList {
 public:
     using QuestUpdatePopup = Event<>;
 
@@ -46,10 +47,12 @@ public:
     void UpdateQuestProgress(const Quest& questToUpdate, int progressToAdd) override;
     void RegisterRecipe(std::string_view recipe);
     /// Complete and not yet redeemed.
-    bool IsActiveQuestComplete(const Quest& questId) const { return IsRepeatableActiveQuestRedeemable(questId); }
+    bool IsActiveQuestComplete(const Quest& questId) const override {
+        return IsRepeatableActiveQuestRedeemable(questId);
+    }
 
     Ref<QuestConditionManager> Conditions() const { return questConditions; }
-    bool IsThereTasksActive() const { return isThereTasksActive.Value(); }
+    bool IsThereTasksActive() const override { return isThereTasksActive.Value(); }
     void SetIsThereTasksActive(bool active) const { isThereTasksActive.SetValue(active); }
     DateTime NextQuestsReload() const { return nextQuestsReload.Value(); }
     void SetNextQuestsReload(DateTime date) const { nextQuestsReload.SetValue(date); }

@@ -1,16 +1,17 @@
 #include "staff/employees/EmployeeController.h"
 
+#include "core/hub/SceneManagers.h"
 #include "core/time/NTimeManager.h"
 #include "core/tutorial/FirstRun.h"
 #include "economy/catalogue/GenericObject.h"
 #include "economy/catalogue/NStoreObject.h"
 #include "economy/progress/QuestProgress.h"
+#include "economy/progress/TaskList.h"
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/StoryUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Strings.h"
-#include "meta/tasks/KNQuestManager.h"
 #include "narrative/flowcharts/MarrowFlowchart.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/RestaurantManager.h"
@@ -317,7 +318,7 @@ void EmployeeController::OnPointerClick(const PointerEvent& event) {
 }
 
 void EmployeeController::CheckQuest() const {
-    const Ref<KNQuestManager> tasks = KNGameManager::Quest();
+    const Ref<TaskList> tasks = SceneManagers::Get<TaskList>();
     Log::Debug("{} - CheckQuest, tutorial finished: {}, tasks active: {}, talk done: {}", Owner().Name(),
                FirstRun::IsFinished(), tasks && tasks->IsThereTasksActive(),
                tasks && tasks->IsActiveQuestComplete(Quest::TalkWithEmployee));
