@@ -10,24 +10,8 @@
 
 void DecorationItemManager::Describe(Schema<DecorationItemManager>& s) {
     using Self = DecorationItemManager;
-    s.Field("icon", &Self::icon).Required();
-    s.Field("selected", &Self::selected);
-    s.Field("edge", &Self::edge);
-    s.Field("purchaseText", &Self::purchaseText);
-    s.Field("newText", &Self::newText);
-    s.Field("coin", &Self::coin);
-    s.Field("patternGO", &Self::patternGO);
-    s.Field("lockGO", &Self::lockGO);
-    s.Field("priceText", &Self::priceText);
+    DescribeView(s, false);
     s.Field("spriteIndex", &Self::spriteIndex);
-    s.Field("normalColor", &Self::normalColor);
-    s.Field("selectionColor", &Self::selectionColor);
-}
-
-void DecorationItemManager::SetColor(EdgeColor color) {
-    if (!edge) return;
-    if (color == EdgeColor::selected) edge->color = selectionColor;
-    if (color == EdgeColor::normal) edge->color = normalColor;
 }
 
 void DecorationItemManager::ClearData() {
@@ -54,41 +38,12 @@ Routine DecorationItemManager::DestroyRoutine() {
     Destroy(&Owner());
 }
 
-void DecorationItemManager::SetNewLabel(bool value) {
-    Log::Info("{} - SetNewLabel {}", Owner().Name(), value ? "True" : "False");
-    if (newText) newText->SetActive(value);
-}
-
 void DecorationItemManager::DeleteRewardedItem() const {
     const Ref<UnlocksManager> unlocks = SceneManagers::Get<UnlocksManager>();
     const Ref<MiscUnlocks> rewards = unlocks ? unlocks->Miscellaneous() : nullptr;
     if (!rewards || !product) return;
     rewards->SetRewardedEmployeeSkinsString(
         MiscUnlocks::WithoutRewardedName(rewards->RewardedEmployeeSkinsString(), product->name()));
-}
-
-bool DecorationItemManager::IsNew() const {
-    return newText && newText->ActiveSelf();
-}
-
-void DecorationItemManager::ShowSelectedMarks(bool shown) {
-    if (!selected) return;
-    selected->Owner().SetActive(shown);
-    if (const Ref<GameObject> marks = selected->Owner().Parent()) marks->SetActive(shown);
-}
-
-void DecorationItemManager::ShowPurchaseLabel(bool shown) {
-    if (purchaseText) purchaseText->SetActive(shown);
-}
-
-bool DecorationItemManager::IsPurchaseLabelShown() const {
-    return purchaseText && purchaseText->ActiveSelf();
-}
-
-void DecorationItemManager::SetPurchaseText(std::string text) {
-    if (!purchaseText) return;
-    if (const Ref<Text> label = purchaseText->GetComponentInChildren<Text>(Include::Inactive))
-        label->text = std::move(text);
 }
 
 void DecorationItemManager::ShowCost(int value) {

@@ -64,17 +64,7 @@ void OfferTheMissingMoney(bool tokens) {
 void FurnitureItemManager::Describe(Schema<FurnitureItemManager>& s) {
     using Self = FurnitureItemManager;
     s.Field("animator", &Self::animator);
-    s.Field("icon", &Self::icon).Required();
-    s.Field("selected", &Self::selected).Required();
-    s.Field("edge", &Self::edge).Required();
-    s.Field("purchaseText", &Self::purchaseText).Required();
-    s.Field("newText", &Self::newText);
-    s.Field("coin", &Self::coin).Required();
-    s.Field("patternGO", &Self::patternGO).Required();
-    s.Field("lockGO", &Self::lockGO).Required();
-    s.Field("priceText", &Self::priceText).Required();
-    s.Field("normalColor", &Self::normalColor);
-    s.Field("selectionColor", &Self::selectionColor);
+    DescribeView(s, true);
     s.Field("ratingUI", &Self::ratingUI);
     s.Action("OnClickItem", &Self::OnClickItem);
 }
@@ -110,7 +100,7 @@ void FurnitureItemManager::StartItemManager() {
     isAvailable = item && item->IsUnlocked();
     spriteIndex = product ? product->inventoryId : -1;
     Show(lockGO, true);
-    Show(purchaseText, false);
+    ShowPurchaseLabel(false);
     if (!isAvailable) {
         if (!product) Log::Fault("{}: variant {} has no product in {}", Owner().Path(), sGuid, store.storeName);
         itemEnabled = false;
@@ -165,13 +155,12 @@ void FurnitureItemManager::OnClickItem() {
     if (purchased) {
         SelectItem();
     } else {
-        if (newText && newText->ActiveSelf()) {
+        if (IsNew()) {
             SetNewLabel(false);
             PopupFurnitureManager::DeleteRewardedItem(GetProductName());
         }
-        if (const Ref<Text> label = purchaseText->GetComponentInChildren<Text>(Include::Inactive))
-            label->text = fmt::format("+{}<sprite=45>", RatingManager::GetPointsToAdd(Cost()));
-        Show(purchaseText, true);
+        SetPurchaseText(fmt::format("+{}<sprite=45>", RatingManager::GetPointsToAdd(Cost())));
+        ShowPurchaseLabel(true);
         enablePurchase = true;
     }
     SetColor(EdgeColor::selected);
@@ -197,7 +186,7 @@ void FurnitureItemManager::OnClickPurchaseProduct(bool skinFurniture) {
 void FurnitureItemManager::PurchaseLastSelectedItem(bool comesFromAd) {
     const int cost = Cost();
     if (comesFromAd && product) product->Currencies().at(0).SetValue(0);
-    Show(purchaseText, false);
+    ShowPurchaseLabel(false);
     enablePurchase = false;
     if (FirstRun::IsFinished() && cost > 0)
         KNGameManager::SetTotalPurchases_Decorations(KNGameManager::TotalPurchases_Decorations() + 1);
@@ -255,24 +244,10 @@ void FurnitureItemManager::DeselectItem() {
     ShowSelectedMarks(false);
 }
 
-void FurnitureItemManager::ShowSelectedMarks(bool shown) {
-    selected->Owner().SetActive(shown);
-    if (const Ref<GameObject> marks = selected->Owner().Parent()) marks->SetActive(shown);
-}
-
 void FurnitureItemManager::DisablePurchaseButton() {
     SetColor(EdgeColor::normal);
-    Show(purchaseText, false);
+    ShowPurchaseLabel(false);
     enablePurchase = false;
-}
-
-void FurnitureItemManager::SetColor(EdgeColor color) {
-    if (color == EdgeColor::selected) edge->color = selectionColor;
-    if (color == EdgeColor::normal) edge->color = normalColor;
-}
-
-void FurnitureItemManager::SetNewLabel(bool value) {
-    Show(newText, value);
 }
 
 std::string FurnitureItemManager::GetProductName() const {

@@ -1,21 +1,18 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "staff/decoration/StoreCellView.h"
 
 class Animator;
-class Image;
 class PopupFurnitureManager;
 class RatingUI;
 class Sprite;
 struct ProductObject;
-class Text;
 
 /// One variant's cell in the furniture store. A first tap on a variant that is not owned arms the cell and shows the
 /// stars it earns; the second buys it. An owned variant is placed at the first tap.
-class FurnitureItemManager : public Component {
+class FurnitureItemManager : public StoreCellView {
 public:
     using DecorationMenuHandler = Event<>;
-    enum class EdgeColor { None, normal, selected };
 
     /// A variant was placed; buying one does not count.
     static inline PerApp<DecorationMenuHandler> OnDecorationChanged;
@@ -37,8 +34,6 @@ public:
     void DeselectItem();
     /// Back to plain: not armed, no buy label.
     void DisablePurchaseButton();
-    void SetColor(EdgeColor color);
-    void SetNewLabel(bool value);
     std::string GetProductName() const;
 
     bool ItemEnabled() const { return itemEnabled; }
@@ -51,7 +46,6 @@ private:
     int Cost() const;
     /// The price's coin, or this month's token for a seasonal piece.
     void ShowPriceCurrency();
-    void ShowSelectedMarks(bool shown);
     /// The stars' points of a purchase, flying to the counter while stars remain to be earned.
     void AddRatingPoints(int cost);
 
@@ -65,19 +59,8 @@ private:
     Ref<PopupFurnitureManager> popup;
     const ProductObject* product = nullptr;
     Ref<Animator> animator;
-    Ref<Image> icon;
-    Ref<Image> selected;
-    Ref<Image> edge;
-    Ref<GameObject> purchaseText;
-    Ref<GameObject> newText;
-    Ref<GameObject> coin;
     /// The coin that the cell shows, kept while it shows this month's token for a seasonal piece.
     Ref<Sprite> coinSprite;
-    Ref<GameObject> patternGO;
-    Ref<GameObject> lockGO;
-    Ref<Text> priceText;
-    Color normalColor = kWhite;
-    Color selectionColor = kWhite;
     /// The counter that the stars fly to; the HUD's where none is set.
     Ref<RatingUI> ratingUI;
 };
