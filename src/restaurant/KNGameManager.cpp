@@ -25,8 +25,7 @@
 #include "kitchen/orders/OrdersManager.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneManager.h"
-#include "promo/crosspromo/gifts/CrossPromoManager.h"
-#include "restaurant/OpeningCalls.h"
+#include "restaurant/ManagerFaces.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/ordering/IdleManager.h"
@@ -86,7 +85,7 @@ void KNGameManager::Describe(Schema<KNGameManager>& s) {
     s.DeclaredField("quest", &KNGameManager::quest);
     s.DeclaredField("dailyRewardsManager", &KNGameManager::dailyRewardsManager);
     s.DeclaredField("firstStarTutorial", &KNGameManager::firstStarTutorial);
-    s.Field("crossPromoManager", &KNGameManager::crossPromoManager);
+    s.DeclaredField("crossPromoManager", &KNGameManager::crossPromoManager);
     s.Field("isCookingStationOn", &KNGameManager::isCookingStationOn).Required();
     s.Field("storyWavesPassed", &KNGameManager::storyWavesPassed).Required();
     s.Field("daysPlayed", &KNGameManager::daysPlayed).Required();
@@ -128,7 +127,7 @@ void KNGameManager::ProvideManagers() {
     SceneManagers::Provide(&KNGameManager::TradingUI);
     SceneManagers::ProvideKitchenIsOpen(&KNGameManager::KitchenIsOpen);
     SceneManagers::ProvideAvailableCrossPromo([] {
-        const Ref<::CrossPromoManager> promotion = KNGameManager::CrossPromoManager();
+        const Ref<CrossPromoGifts> promotion = DeclaredAs<CrossPromoGifts>(KNGameManager::CrossPromoManager());
         return promotion && promotion->AvailableCrossPromo();
     });
 }

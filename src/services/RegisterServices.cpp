@@ -2,7 +2,6 @@
 
 #include "engine/assets/Registry.h"
 #include "services/ads/AdsManager.h"
-#include "services/ads/OfferwallPopups.h"
 #include "services/ads/QuillonOfferwall.h"
 #include "services/ads/ToolAdsManager.h"
 #include "services/analytics/MWAnalyticsAdapter.h"
@@ -21,7 +20,7 @@
 
 void RegisterServices(Registry& registry) {
     registry.Add<ToolAdsManager, AdsManager, KNAdsManager>();
-    registry.Add<QuillonOfferwall, RewardPopUpModal, OfferwallStart, OfferwallChecker>();
+    registry.Add<QuillonOfferwall>();
     registry.Add<MWAnalyticsAdapter, CorbelManager, ToolAnalitycsManager, StagekitAnalyticsManager>();
     registry.Add<PennantSessionTracking, SorrelManager, LarkspurTracking>();
     registry.Add<NotificationManager, KNNotifications, ToggleNotifications>();

@@ -46,8 +46,7 @@ void CurrencyController::OnShown() {
     season->Init();
     for (const CurrencyType type : kBalances) {
         if (VariableBase* variable = BalanceOf(type)->Body()) {
-            variable->ChangeVariableEvent.RemoveAll(this);
-            variable->ChangeVariableEvent.Add(this, &CurrencyController::UpdateCurrencyUI);
+            ListenUntilHidden(variable->ChangeVariableEvent, &CurrencyController::UpdateCurrencyUI);
         }
     }
     SetCurrencyText();
@@ -56,9 +55,6 @@ void CurrencyController::OnShown() {
 
 void CurrencyController::OnHidden() {
     StopAllRoutines();
-    for (const CurrencyType type : kBalances) {
-        if (VariableBase* variable = BalanceOf(type)->Body()) variable->ChangeVariableEvent.RemoveAll(this);
-    }
     Log::Info("Disable currency");
 }
 

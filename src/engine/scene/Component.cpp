@@ -70,6 +70,7 @@ void Component::FollowShown() {
         if (listener.span != Span::Shown) continue;
         shown ? listener.subscription->PutOn() : listener.subscription->TakeOff();
     }
+    if (!shown) std::erase_if(listening, [](const Listening& listener) { return listener.span == Span::UntilHidden; });
 }
 
 void Component::Farewell() {

@@ -91,6 +91,13 @@ public:
     void ListenWhileAlive(Event<Args...>& event, Handler handler) {
         Listen(Span::Alive, event, Own<Args...>(std::move(handler)));
     }
+    /// Puts `handler` on `event` now, and takes it off for good the next time this is hidden, or when it is
+    /// destroyed: for an event that the component finds as it is shown, or that only exists from some moment on. Call
+    /// it again for each showing.
+    template <class... Args, class Handler>
+    void ListenUntilHidden(Event<Args...>& event, Handler handler) {
+        Listen(Span::UntilHidden, event, Own<Args...>(std::move(handler)));
+    }
 
     /// Destroys this component and leaves its object.
     void RemoveFromOwner();
@@ -103,8 +110,8 @@ private:
     friend class World;
 
     enum class Stage : std::uint8_t { Asleep, Creating, Created, Started };
-    /// How long a handler given to `ListenWhileShown` or `ListenWhileAlive` stays on its event.
-    enum class Span : std::uint8_t { Shown, Alive };
+    /// How long a handler given to `ListenWhileShown`, `ListenWhileAlive` or `ListenUntilHidden` stays on its event.
+    enum class Span : std::uint8_t { Shown, Alive, UntilHidden };
     struct Listening {
         Span span;
         std::unique_ptr<Subscription> subscription;
@@ -121,9 +128,11 @@ private:
     template <class... Args>
     void Listen(Span span, Event<Args...>& event, Callback<Args...> handler) {
         if (destroying) return;
+        // Events that have gone, such as an advert's that was replaced, are forgotten.
+        std::erase_if(listening, [](const Listening& old) { return old.subscription->EventIsGone(); });
         Subscription& added =
             *listening.emplace_back(span, std::make_unique<Subscription>(event, std::move(handler))).subscription;
-        if (span == Span::Alive || shown) added.PutOn();
+        if (span != Span::Shown || shown) added.PutOn();
     }
     /// Puts the handlers that go with being shown on their events, or takes them off.
     void FollowShown();

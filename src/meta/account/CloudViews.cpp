@@ -95,16 +95,12 @@ void CloudDataView::OnCreate() {
 
 void CloudDataView::OnShown() {
     // Whether sign-in is offered may have changed since it last showed.
-    if (CorbelManager::IsEnabled()) CorbelManager::Instance()->OnLoginSuccess.Add(this, &CloudDataView::OnSignIn);
+    if (CorbelManager::IsEnabled())
+        ListenUntilHidden(CorbelManager::Instance()->OnLoginSuccess, &CloudDataView::OnSignIn);
     ShowStatus({});
     ShowAccount();
     // A player who opens the page signed in has not seen the cloud's copy in this run, and may not upload until then.
     Fetch();
-}
-
-void CloudDataView::OnHidden() {
-    if (const Ref<CorbelManager> backend = CorbelManager::Instance())
-        backend->OnLoginSuccess.Remove(this, &CloudDataView::OnSignIn);
 }
 
 void CloudDataView::OnSignIn() {

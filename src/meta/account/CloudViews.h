@@ -39,7 +39,6 @@ public:
 
     void OnCreate() override;
     void OnShown() override;
-    void OnHidden() override;
 
     /// A sign-in while this page shows fetches the copy again.
     void OnSignIn();

@@ -2,7 +2,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/scene/Component.h"
-#include "restaurant/OpeningCalls.h"
+#include "restaurant/ManagerFaces.h"
 
 /// Opens the day's free reward by the game clock, and lights the shop's badge when it is open. Reach it as
 /// `KNGameManager::DailyRewardsManager()`. The reward itself is claimed on the shop's daily panel.

@@ -12,9 +12,9 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "meta/hud/MainHudController.h"
+#include "meta/shop/OfferwallPopups.h"
 #include "restaurant/KNGameManager.h"
 #include "restaurant/RewardedOffer.h"
-#include "services/ads/OfferwallPopups.h"
 #include "services/ads/ToolAdsManager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "services/ads/OfferwallPopups.h"
+#include "meta/shop/OfferwallPopups.h"
 
 #include "core/hub/Marrow.h"
 #include "core/hub/SceneManagers.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meta/shop/KelpnookShopController.h"
-#include "restaurant/OpeningCalls.h"
+#include "restaurant/ManagerFaces.h"
 
 /// Lights the HUD's shop badge at start when a free offer of the shop is waiting. It never turns the badge off.
 class ShopAdAlertsController : public Component, public ShopAlert {

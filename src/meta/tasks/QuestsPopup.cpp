@@ -62,17 +62,14 @@ void QuestsPopup::OnShown() {
     if (animator) animator->PlayFrom(kOpenState, 0, 0);
     if (!KNTutorialManager::isTutorialFinished()) return;
     StartRoutine(Init());
-    // Kept while hidden, so that what is done in the kitchen or behind the menu shows on return.
+    // Kept while hidden, so that what is done in the kitchen or behind the menu shows on return; the event drops it
+    // once the popup is destroyed.
     KNQuestManager::questUpdatePopup->Remove(this, &QuestsPopup::Setup);
     KNQuestManager::questUpdatePopup->Add(this, &QuestsPopup::Setup);
 }
 
 void QuestsPopup::OnHidden() {
     if (animator) animator->ResetToDefault();
-}
-
-void QuestsPopup::OnDestroyed() {
-    KNQuestManager::questUpdatePopup->RemoveAll(this);
 }
 
 Routine QuestsPopup::Init() {

@@ -29,7 +29,6 @@ public:
     void OnStart() override;
     void OnShown() override;
     void OnHidden() override;
-    void OnDestroyed() override;
 
     void StartPopup();
     void Setup();

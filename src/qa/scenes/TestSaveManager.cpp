@@ -48,12 +48,6 @@ void TestSaveManager::Tick() {
     variable->SetValue(0);
 }
 
-void TestSaveManager::OnDestroyed() {
-    if (VariableBase* variable = test.Body())
-        variable->ChangeVariableEvent.Remove(this, &TestSaveManager::OnNameChanged);
-    if (VariableBase* name = kName.Body()) name->ChangeVariableEvent.Remove(this, &TestSaveManager::OnNameChanged);
-}
-
 void TestSaveManager::OnNameChanged() {
     Log::Info("Remaking File");
 }

@@ -54,7 +54,6 @@ public:
 
     void OnStart() override;
     void Tick() override;
-    void OnDestroyed() override;
 
 private:
     void OnNameChanged();

@@ -5,7 +5,7 @@
 void MedlarBannerManager::Load() {
     DestroyBanner();
     bannerAd = Service<MediationSdk>().CreateBanner(MarrowFramework::KeysFile::Medlar_Banner_AdUnit_Android, setup);
-    bannerAd->onHappening.Add(this, &MedlarBannerManager::OnHappening);
+    ListenUntilHidden(bannerAd->onHappening, &MedlarBannerManager::OnHappening);
     bannerAd->Load();
 }
 
@@ -29,10 +29,6 @@ void MedlarBannerManager::PauseAutoRefresh() {
 
 void MedlarBannerManager::ResumeAutoRefresh() {
     if (bannerAd) bannerAd->SetAutoRefresh(true);
-}
-
-void MedlarBannerManager::OnHidden() {
-    if (bannerAd) bannerAd->onHappening.RemoveAll(this);
 }
 
 void MedlarBannerManager::OnHappening(BannerAd::Happening happening, const std::string& message) const {

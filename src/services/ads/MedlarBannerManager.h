@@ -18,7 +18,6 @@ public:
     void PauseAutoRefresh();
     void ResumeAutoRefresh();
 
-    void OnHidden() override;
     void OnDestroyed() override { DestroyBanner(); }
 
     Callback<> OnBannerLoaded;

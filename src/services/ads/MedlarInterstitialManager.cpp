@@ -13,21 +13,12 @@ void MedlarInterstitialManager::OnShown() {
     if (interstitialAd) ListenToAd();
 }
 
-void MedlarInterstitialManager::OnHidden() {
-    if (!interstitialAd) return;
-    interstitialAd->onLoaded.RemoveAll(this);
-    interstitialAd->onLoadFailed.RemoveAll(this);
-    interstitialAd->onDisplayed.RemoveAll(this);
-    interstitialAd->onClicked.RemoveAll(this);
-    interstitialAd->onClosed.RemoveAll(this);
-}
-
 void MedlarInterstitialManager::ListenToAd() {
-    interstitialAd->onLoaded.Add(this, &MedlarInterstitialManager::OnLoaded);
-    interstitialAd->onLoadFailed.Add(this, &MedlarInterstitialManager::OnLoadFailed);
-    interstitialAd->onDisplayed.Add(this, &MedlarInterstitialManager::OnDisplayed);
-    interstitialAd->onClicked.Add(this, &MedlarInterstitialManager::OnClicked);
-    interstitialAd->onClosed.Add(this, &MedlarInterstitialManager::OnClosed);
+    ListenUntilHidden(interstitialAd->onLoaded, &MedlarInterstitialManager::OnLoaded);
+    ListenUntilHidden(interstitialAd->onLoadFailed, &MedlarInterstitialManager::OnLoadFailed);
+    ListenUntilHidden(interstitialAd->onDisplayed, &MedlarInterstitialManager::OnDisplayed);
+    ListenUntilHidden(interstitialAd->onClicked, &MedlarInterstitialManager::OnClicked);
+    ListenUntilHidden(interstitialAd->onClosed, &MedlarInterstitialManager::OnClosed);
 }
 
 void MedlarInterstitialManager::Load() {

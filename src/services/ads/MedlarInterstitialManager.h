@@ -15,7 +15,6 @@ public:
 
     void OnCreate() override;
     void OnShown() override;
-    void OnHidden() override;
 
     /// True after a showing, false after a failed load.
     Event<bool> onInterstitialClosed;

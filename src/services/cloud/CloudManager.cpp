@@ -50,13 +50,9 @@ std::vector<IDataCloud*> CloudManager::DataClouds() {
 }
 
 void CloudManager::OnShown() {
-    if (VariableBase* saveDate = SaveDate()) saveDate->ChangeVariableEvent.Add(this, &CloudManager::LogSaveDateChanged);
-    if (!CorbelManager::IsEnabled()) Owner().SetActive(false);
-}
-
-void CloudManager::OnHidden() {
     if (VariableBase* saveDate = SaveDate())
-        saveDate->ChangeVariableEvent.Remove(this, &CloudManager::LogSaveDateChanged);
+        ListenUntilHidden(saveDate->ChangeVariableEvent, &CloudManager::LogSaveDateChanged);
+    if (!CorbelManager::IsEnabled()) Owner().SetActive(false);
 }
 
 void CloudManager::OnAppPause(bool pause) {

@@ -38,7 +38,6 @@ public:
     static void Register(Component* component, IDataCloud* part);
 
     void OnShown() override;
-    void OnHidden() override;
     void OnAppPause(bool pause) override;
 
     void WriteData();

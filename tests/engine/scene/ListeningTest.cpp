@@ -4,12 +4,16 @@ namespace {
 
 using Heard = std::string;
 
-/// Hears an event while shown, or while alive. Its hooks are its own and call no base, as a game's would.
+/// Hears an event while shown, while alive, or from each showing until it is hidden. Its hooks are its own and call no
+/// base, as a game's would.
 class Ear : public Component {
 public:
     void OnCreate() override {
         if (span == "shown") ListenWhileShown(*event, &Ear::Hear);
         if (span == "alive") ListenWhileAlive(*event, [this](Heard* heard) { Hear(heard); });
+    }
+    void OnShown() override {
+        if (span == "until hidden") ListenUntilHidden(*event, &Ear::Hear);
     }
     void OnHidden() override {
         if (raiseIn == "hidden") event->Raise(heardInHooks);
@@ -95,16 +99,33 @@ TEST_F(Listening, WhileAliveHearsHiddenUntilDestroyed) {
     EXPECT_FALSE(news.HasHandlers());
 }
 
+TEST_F(Listening, UntilHiddenHearsFromEachShowingToTheNextHiding) {
+    const Ref<Ear> ear = AddEar("a", "until hidden");
+    EXPECT_EQ(Raise(), "a");
+    ear->Owner().SetActive(false);
+    EXPECT_EQ(Raise(), "");
+    EXPECT_FALSE(news.HasHandlers());
+    ear->Owner().SetActive(true);
+    EXPECT_EQ(Raise(), "a");
+
+    // Asked while hidden, it hears at once, and through the next showing until it is hidden again.
+    ear->Owner().SetActive(false);
+    ear->ListenUntilHidden(news, [&](Heard* heard) { *heard += "b"; });
+    EXPECT_EQ(Raise(), "b");
+    ear->Owner().SetActive(true);
+    EXPECT_EQ(Raise(), "ba");
+    ear->Owner().SetActive(false);
+    EXPECT_FALSE(news.HasHandlers());
+}
+
 TEST_F(Listening, EachListenerIsTakenOffBeforeTheHookThatEndsIt) {
     const struct {
         const char* span;
         const char* raiseIn;
         const char* heard;
     } cases[] = {
-        {"shown", "hidden", ""},
-        {"shown", "destroyed", ""},
-        {"alive", "hidden", "a"},
-        {"alive", "destroyed", ""},
+        {"shown", "hidden", ""},    {"shown", "destroyed", ""},     {"alive", "hidden", "a"},
+        {"alive", "destroyed", ""}, {"until hidden", "hidden", ""}, {"until hidden", "destroyed", ""},
     };
     for (const auto& [span, raiseIn, heard] : cases) {
         SCOPED_TRACE(fmt::format("{} {}", span, raiseIn));
