@@ -50,6 +50,16 @@ protected:
         ComeBack(away);
     }
 
+    /// From a first star at ten on the eve of Bruno's ferry, through Mira's arrival to its end.
+    void MeetMiraTheMorningBeforeHerBrothersFerry() {
+        game.options.now = DateTime(2025, 6, 11, 10);
+        LaunchIntoGame();
+        Progress({{"Ratings:R1_Rating", "1"}});
+        TalkTo("MiraArrives");
+        Choose("Any time");
+        ReadToTheEnd();
+    }
+
     void ComeBack(Driver::Duration away = 0) {
         game.Relaunch(away);
         UntilInGame();
@@ -172,12 +182,7 @@ TEST_F(NeighboursPlay, MiraNamesTheDayOfHerBrothersFerryAndHeComesBeforeHerThatD
 }
 
 TEST_F(NeighboursPlay, MiraSaysHerBrothersFerryIsDueTomorrowOnTheEveAndTodayOnHisDayBeforeHisHour) {
-    game.options.now = DateTime(2025, 6, 11, 10);
-    LaunchIntoGame();
-    Progress({{"Ratings:R1_Rating", "1"}});
-    TalkTo("MiraArrives");
-    Choose("Any time");
-    ReadToTheEnd();
+    MeetMiraTheMorningBeforeHerBrothersFerry();
 
     // His ferry is due at ten the next morning.
     struct Visit {
@@ -199,12 +204,7 @@ TEST_F(NeighboursPlay, MiraSaysHerBrothersFerryIsDueTomorrowOnTheEveAndTodayOnHi
 }
 
 TEST_F(NeighboursPlay, BrunoLetsInWhoeverWaitsOnTheStepToAskForWork) {
-    game.options.now = DateTime(2025, 6, 11, 10);
-    LaunchIntoGame();
-    Progress({{"Ratings:R1_Rating", "1"}});
-    TalkTo("MiraArrives");
-    Choose("Any time");
-    ReadToTheEnd();
+    MeetMiraTheMorningBeforeHerBrothersFerry();
     ComeBack(24h);
     // A waitress queued behind another newcomer, who waits for her turn on a day that no visitor holds it up.
     Progress({{"Unlocks:R1_SnipCame", "True"},
